@@ -1,5 +1,7 @@
 #include "Sandbox.h"
 
+#include "GlobalFont.h"
+
 #include <QDir>
 
 Sandbox::Sandbox(int& argc, char* argv[]) {
@@ -14,4 +16,6 @@ Sandbox::Sandbox(int& argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_Use96Dpi);
 
     mApplication = std::make_unique<QApplication>(argc, argv);
+    if (!GlobalFont::load(GlobalFont::embeddedFiles()))
+        qFatal("The fonts are not embedded");
 }
