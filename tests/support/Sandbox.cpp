@@ -1,6 +1,7 @@
 #include "Sandbox.h"
 
 #include "GlobalFont.h"
+#include "simulated/SimulatedPlatform.h"
 
 #include <QDir>
 
@@ -12,10 +13,18 @@ Sandbox::Sandbox(int& argc, char* argv[]) {
         qputenv(variable, QFile::encodeName(mHome.filePath(variable)));
     }
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QCC_TEST_PLATFORM", "offscreen").toUtf8());
+    // Holds for child processes too, and for a platform that is chosen afresh.
+    qputenv("QCC_SIMULATE", "pro");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication::setAttribute(Qt::AA_Use96Dpi);
 
     mApplication = std::make_unique<QApplication>(argc, argv);
+    Platform::install(std::make_shared<SimulatedPlatform>(SimulationSetup{.pluggedIn = false}));
     if (!GlobalFont::load(GlobalFont::embeddedFiles()))
         qFatal("The fonts are not embedded");
+}
+
+Sandbox::~Sandbox() {
+    // Whatever the platform keeps running has to end before the application object does.
+    Platform::install(nullptr);
 }

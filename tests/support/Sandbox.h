@@ -7,10 +7,11 @@
 
 /// The application object of a test, a screenshot or a benchmark: with the program's fonts, with a home folder of
 /// its own, so that the user's settings and workspaces are out of reach, and without a display unless
-/// QCC_TEST_PLATFORM names one of Qt's platform plug-ins.
+/// QCC_TEST_PLATFORM names one of Qt's platform plug-ins. Its platform is the simulation, with nothing plugged in.
 class Sandbox {
 public:
     Sandbox(int& argc, char* argv[]);
+    ~Sandbox();
 
 private:
     QTemporaryDir mHome;

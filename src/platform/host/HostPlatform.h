@@ -1,0 +1,16 @@
+#pragma once
+
+#include "HostAudioDevices.h"
+#include "HostHidBus.h"
+#include "Platform.h"
+
+/// The Linux machine that the program runs on.
+class HostPlatform : public Platform {
+public:
+    HidBus& hid() override { return mHid; }
+    AudioDevices& audioDevices() override { return mAudioDevices; }
+
+private:
+    HostHidBus mHid;
+    HostAudioDevices mAudioDevices;
+};

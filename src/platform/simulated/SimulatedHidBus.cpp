@@ -1,0 +1,43 @@
+#include "SimulatedHidBus.h"
+
+#include "SimulatedInterface.h"
+
+#include <QSettings>
+
+namespace {
+
+class SimulatedEndpoint : public HidEndpoint {
+public:
+    SimulatedEndpoint(std::shared_ptr<SimulatedInterface> device, SimulatedInterface::Connection connection)
+        : mDevice(std::move(device)), mConnection(connection) {}
+    ~SimulatedEndpoint() override { mDevice->close(mConnection); }
+
+    int read(std::span<quint8> report, std::chrono::milliseconds timeout) override {
+        return mDevice->read(mConnection, report, timeout);
+    }
+
+    int write(std::span<const quint8> report) override { return mDevice->write(mConnection, report); }
+
+private:
+    std::shared_ptr<SimulatedInterface> mDevice;
+    SimulatedInterface::Connection mConnection;
+};
+
+} // namespace
+
+SimulatedHidBus::SimulatedHidBus(std::shared_ptr<SimulatedInterface> device, SimulationSetup::LivePage livePage)
+    : mDevice(std::move(device)), mLivePage(livePage) {}
+
+int SimulatedHidBus::init() {
+    // This is the moment for it: the settings have been through their first-start reset, and no window has read them.
+    if (mLivePage != SimulationSetup::RememberedPage)
+        QSettings().setValue("Q91/PageID", static_cast<int>(mLivePage));
+    return 0;
+}
+
+std::unique_ptr<HidEndpoint> SimulatedHidBus::open(quint16 vendorId, quint16 productId) {
+    if (vendorId != SimulatedInterface::vendorId || productId != SimulatedInterface::productId)
+        return nullptr;
+    const auto connection = mDevice->open();
+    return connection ? std::make_unique<SimulatedEndpoint>(mDevice, *connection) : nullptr;
+}

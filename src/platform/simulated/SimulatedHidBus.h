@@ -1,0 +1,20 @@
+#pragma once
+
+#include "HidBus.h"
+#include "SimulationSetup.h"
+
+class SimulatedInterface;
+
+/// A bus with nothing on it but the simulated interface.
+class SimulatedHidBus : public HidBus {
+public:
+    SimulatedHidBus(std::shared_ptr<SimulatedInterface> device, SimulationSetup::LivePage livePage);
+
+    int init() override;
+    int exit() override { return 0; }
+    std::unique_ptr<HidEndpoint> open(quint16 vendorId, quint16 productId) override;
+
+private:
+    std::shared_ptr<SimulatedInterface> mDevice;
+    SimulationSetup::LivePage mLivePage;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Platform.h"
+#include "SimulatedAudioDevices.h"
+#include "SimulatedHidBus.h"
+#include "SimulatedInterface.h"
+
+/// A computer with one simulated interface.
+class SimulatedPlatform : public Platform {
+public:
+    explicit SimulatedPlatform(const SimulationSetup& setup = {});
+
+    SimulatedInterface& device() { return *mDevice; }
+
+    HidBus& hid() override { return mHid; }
+    SimulatedAudioDevices& audioDevices() override { return mAudioDevices; }
+
+private:
+    /// Shared with its open endpoints, which may outlive the platform.
+    std::shared_ptr<SimulatedInterface> mDevice;
+    SimulatedHidBus mHid;
+    SimulatedAudioDevices mAudioDevices;
+};
