@@ -1,3 +1,4 @@
+#include "ButtonPictures.h"
 #include "Drawings.h"
 #include "Gallery.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
 
     Gallery gallery(arguments[3]);
     addDrawings(gallery, arguments[1]);
+    addButtonPictures(gallery);
     gallery.writeResourceList();
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class Gallery;
+
+/// Paints every picture of every PictureSet.
+void addButtonPictures(Gallery& gallery);
