@@ -1,5 +1,6 @@
 #include "Sandbox.h"
 
+#include "AppSettingsSubject.h"
 #include "GlobalFont.h"
 #include "simulated/SimulatedPlatform.h"
 
@@ -22,6 +23,7 @@ Sandbox::Sandbox(int& argc, char* argv[]) {
     Platform::install(std::make_shared<SimulatedPlatform>(SimulationSetup{.pluggedIn = false}));
     if (!GlobalFont::load(GlobalFont::embeddedFiles()))
         qFatal("The fonts are not embedded");
+    AppSettingsSubject::mInstance.init();
 }
 
 Sandbox::~Sandbox() {

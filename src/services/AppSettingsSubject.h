@@ -1,0 +1,48 @@
+#pragma once
+
+#include "AppSettingsObserver.h"
+#include "Language.h"
+#include "ObserverList.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+/// The application's settings, which a default QSettings reads and writes, and the broadcasts of their changes.
+class AppSettingsSubject : public QObject {
+    Q_OBJECT
+
+public:
+    /// Names the organisation and the application before main() runs.
+    static AppSettingsSubject mInstance;
+
+    /// Empties a store that another generation of the program wrote, and fills in the missing defaults.
+    void init();
+
+    /// The stored settings, or their defaults where the store holds nonsense.
+    static Language language();
+    static double scaleFactor();
+
+    AppSettingsSubject& addObserver(AppSettingsObserver* observer);
+    AppSettingsSubject& addObserverList(const QList<AppSettingsObserver*>& observers);
+    AppSettingsSubject& removeObserver(AppSettingsObserver* observer);
+    AppSettingsSubject& removeObserverAll();
+
+    void changeLanguage(const QString& language);
+    void changeScaleFactor(const QString& factor);
+
+    /// The window on which dialogs size and centre themselves; null while there is none.
+    QWidget* mainWindow() const { return mMainWindow; }
+    void setMainWindow(QWidget* window) { mMainWindow = window; }
+
+signals:
+    void attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
+
+private:
+    AppSettingsSubject();
+
+    void change(const QString& key, const QString& value);
+
+    ObserverList<AppSettingsObserver> mObservers;
+    QPointer<QWidget> mMainWindow;
+};

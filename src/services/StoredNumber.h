@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+/// Numbers out of files that anyone may have edited. What is missing, not a number or not finite reads as the
+/// fallback, and every result lies within the bounds.
+namespace StoredNumber {
+
+inline double toDouble(const QVariant& stored, double minimum, double maximum, double fallback = 0) {
+    bool isNumber = false;
+    const double number = stored.toDouble(&isNumber);
+    return std::clamp(isNumber && std::isfinite(number) ? number : fallback, minimum, maximum);
+}
+
+inline int toInt(const QVariant& stored, int minimum = std::numeric_limits<int>::min(),
+                 int maximum = std::numeric_limits<int>::max(), int fallback = 0) {
+    return static_cast<int>(std::lround(toDouble(stored, minimum, maximum, fallback)));
+}
+
+} // namespace StoredNumber

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+/// The values of a workspace by group and key. Copies are cheap.
+using WorkspaceContent = QMap<QString, QVariantMap>;
+
+/// The INI format of workspaces and their exports; see docs/file-formats.md.
+namespace WorkspaceFile {
+
+std::optional<WorkspaceContent> read(const QString& path);
+
+/// Replaces the file in one step, or fails and leaves it as it was. Safe on any thread.
+bool write(const QString& path, const WorkspaceContent& content);
+
+/// Cheaper than reading the whole file.
+QString createDateOf(const QString& path);
+
+QString deviceName(const WorkspaceContent& content);
+WorkspaceContent withDeviceName(WorkspaceContent content, const QString& deviceName);
+
+/// With the header naming this user and this moment.
+WorkspaceContent stamped(WorkspaceContent content);
+
+/// Nothing but the three keys of the header.
+WorkspaceContent headerOf(const WorkspaceContent& content);
+
+/// With the digest that marks an export; nothing when there is no room to work it out.
+std::optional<WorkspaceContent> withDigest(WorkspaceContent content);
+WorkspaceContent withoutDigest(WorkspaceContent content);
+
+/// Whether content that was read from a file is still as it was exported.
+bool matchesDigest(const WorkspaceContent& content);
+
+} // namespace WorkspaceFile

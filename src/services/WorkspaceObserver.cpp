@@ -1,0 +1,57 @@
+#include "WorkspaceObserver.h"
+
+#include "StoredNumber.h"
+#include "WorkspaceSubject.h"
+
+#include <QFileInfo>
+
+WorkspaceObserver::~WorkspaceObserver() {
+    if (mRegistered)
+        WorkspaceSubject::mInstance.removeObserver(this);
+}
+
+void WorkspaceObserver::setValue(QAnyStringView key, const QVariant& value) {
+    if (WorkspaceStore* open = store())
+        open->setValue(mGroupName, key.toString(), value);
+}
+
+QVariant WorkspaceObserver::value(QAnyStringView key) const {
+    const WorkspaceStore* open = store();
+    return open ? open->value(mGroupName, key.toString()) : QVariant(0);
+}
+
+bool WorkspaceObserver::hasValue(QAnyStringView key) const {
+    const WorkspaceStore* open = store();
+    return open && open->contains(mGroupName, key.toString());
+}
+
+void WorkspaceObserver::setValueIfAbsent(QAnyStringView key, const QVariant& value) {
+    if (!hasValue(key))
+        setValue(key, value);
+}
+
+bool WorkspaceObserver::initialiseGroup(Defaults defaults) {
+    if (hasMarker())
+        return false;
+    setMarker();
+    for (const auto& [key, value] : defaults)
+        setValue(key, value);
+    return true;
+}
+
+int WorkspaceObserver::storedInt(QAnyStringView key, int minimum, int maximum, int fallback) const {
+    return StoredNumber::toInt(value(key), minimum, maximum, fallback);
+}
+
+double WorkspaceObserver::storedDouble(QAnyStringView key, double minimum, double maximum, double fallback) const {
+    return StoredNumber::toDouble(value(key), minimum, maximum, fallback);
+}
+
+QString WorkspaceObserver::workspaceFolder() const {
+    const WorkspaceStore* open = store();
+    return open ? QFileInfo(open->fileName()).absolutePath() : QString();
+}
+
+WorkspaceStore* WorkspaceObserver::store() const {
+    return mRegistered ? WorkspaceSubject::mInstance.store() : nullptr;
+}

@@ -1,0 +1,90 @@
+#include "WorkspaceStore.h"
+
+#include <QDebug>
+
+#include <chrono>
+#include <utility>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto gatheringTime = 250ms;
+
+} // namespace
+
+WorkspaceStore::WorkspaceStore(const QString& fileName, const WorkspaceContent& content)
+    : mFileName(fileName), mContent(content) {
+    mGathering.setSingleShot(true);
+    mGathering.setInterval(gatheringTime);
+    mGathering.callOnTimeout([this] { startWriting(); });
+}
+
+WorkspaceStore::~WorkspaceStore() {
+    flush();
+}
+
+bool WorkspaceStore::contains(const QString& group, const QString& key) const {
+    return mContent.value(group).contains(key);
+}
+
+QVariant WorkspaceStore::value(const QString& group, const QString& key) const {
+    return mContent.value(group).value(key);
+}
+
+void WorkspaceStore::setValue(const QString& group, const QString& key, const QVariant& value) {
+    QVariant& stored = mContent[group][key];
+    if (stored.isValid() && stored.metaType() == value.metaType() && stored == value)
+        return;
+    stored = value;
+    mUnwritten = true;
+    if (!mGathering.isActive())
+        mGathering.start();
+}
+
+bool WorkspaceStore::flush() {
+    mGathering.stop();
+    finishWriting();
+    if (mUnwritten)
+        mUnwritten = !recordResult(WorkspaceFile::write(mFileName, mContent));
+    return !mUnwritten;
+}
+
+bool WorkspaceStore::replace(const WorkspaceContent& content) {
+    finishWriting();
+    if (!WorkspaceFile::write(mFileName, content))
+        return false;
+    mContent = content;
+    abandon();
+    return true;
+}
+
+void WorkspaceStore::abandon() {
+    mGathering.stop();
+    finishWriting();
+    mUnwritten = false;
+}
+
+void WorkspaceStore::startWriting() {
+    if (mWriting.valid() && mWriting.wait_for(0s) != std::future_status::ready) {
+        mGathering.start();
+        return;
+    }
+    finishWriting();
+    if (!std::exchange(mUnwritten, false))
+        return;
+    mWriting = std::async(std::launch::async, WorkspaceFile::write, mFileName, mContent);
+    mGathering.start(); // To collect the result, and to try again after a failure.
+}
+
+void WorkspaceStore::finishWriting() {
+    if (mWriting.valid() && !recordResult(mWriting.get()))
+        mUnwritten = true;
+}
+
+bool WorkspaceStore::recordResult(bool written) {
+    if (!written && !mFailing)
+        qWarning().noquote() << "WorkspaceStore::flush //failed to write" << mFileName;
+    mFailing = !written;
+    return written;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "WorkspaceFile.h"
+
+#include <QTimer>
+
+#include <future>
+
+/// The workspace that is being edited. Its values live in memory; changes are gathered for a quarter of a second
+/// and then written by another thread, so that a drag never waits for the disk.
+class WorkspaceStore {
+    Q_DISABLE_COPY_MOVE(WorkspaceStore)
+
+public:
+    /// Takes over a file that already holds this content.
+    WorkspaceStore(const QString& fileName, const WorkspaceContent& content);
+
+    /// Flushes.
+    ~WorkspaceStore();
+
+    QString fileName() const { return mFileName; }
+    WorkspaceContent content() const { return mContent; }
+
+    bool contains(const QString& group, const QString& key) const;
+    QVariant value(const QString& group, const QString& key) const;
+    void setValue(const QString& group, const QString& key, const QVariant& value);
+
+    /// Returns once the file is up to date, or false when it cannot be written.
+    bool flush();
+
+    /// Changes the whole content and the file together, or neither.
+    bool replace(const WorkspaceContent& content);
+
+    /// Forgets what has not reached the file yet, for a file that is about to be deleted.
+    void abandon();
+
+private:
+    void startWriting();
+    void finishWriting();
+    bool recordResult(bool written);
+
+    QString mFileName;
+    WorkspaceContent mContent;
+    QTimer mGathering;
+    std::future<bool> mWriting;
+    bool mUnwritten = false;
+    bool mFailing = false;
+};

@@ -1,0 +1,310 @@
+#include "WorkspaceSubject.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QLatin1StringView extension(".ini");
+
+constexpr char notAssigned[] = "workspace info is empty";
+constexpr char targetFailed[] = "failed to copy file to target folder";
+constexpr char copyFailed[] = "failed to copy file to temp folder";
+constexpr char copyBackFailed[] = "failed to copy file from temp folder";
+
+bool fail(const char* operation, const char* reason) {
+    qWarning("WorkspaceSubject::%s //%s", operation, reason);
+    return false;
+}
+
+/// Writes the temporary copy of a stored file and returns its path. Qt sees to it that only this user can reach the
+/// runtime folder.
+std::optional<QString> writeCopy(const QString& storedPath, const WorkspaceContent& content) {
+    const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QDir folder(runtimeFolder + '/' + QCoreApplication::applicationName() + " Workspace");
+    const QString path = folder.filePath(QFileInfo(storedPath).fileName());
+    if (runtimeFolder.isEmpty() || !folder.mkpath(".") || !WorkspaceFile::write(path, content))
+        return std::nullopt;
+    return path;
+}
+
+/// The store has a timer and a thread, neither of which may outlive the application object.
+void closeWithApplication() {
+    qAddPostRoutine([] { WorkspaceSubject::mInstance.closeWorkspace(); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(closeWithApplication)
+
+WorkspaceSubject WorkspaceSubject::mInstance;
+
+WorkspaceSubject::FilePreprocessing WorkspaceSubject::preferredPreprocessing() {
+    return QSettings().value("AutoSaveWorkspace", true).toBool() ? EditDirectly : EditCopy;
+}
+
+bool WorkspaceSubject::isValidName(const QString& name) {
+    constexpr QStringView reserved = u"\\*?\"<>|/";
+    return !name.isEmpty() && std::none_of(name.begin(), name.end(), [reserved](QChar character) {
+        return character.isNull() || reserved.contains(character);
+    });
+}
+
+WorkspaceSubject& WorkspaceSubject::addObserver(WorkspaceObserver* observer) {
+    observer->mRegistered = true;
+    mObservers.add(observer);
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::addObserverList(const QList<WorkspaceObserver*>& observers) {
+    for (WorkspaceObserver* observer : observers)
+        addObserver(observer);
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::removeObserver(WorkspaceObserver* observer) {
+    mObservers.remove(observer);
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::removeObserverAll() {
+    mObservers.clear();
+    return *this;
+}
+
+void WorkspaceSubject::assignWorkspace(const QString& model, const QString& folder, const QString& prefix) {
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    mModel = model;
+    mFolder = folder.isEmpty() ? QString() : QDir::cleanPath(dataFolder + '/' + folder);
+    mPrefix = prefix;
+}
+
+QStringList WorkspaceSubject::getWorkspaceList() const {
+    if (!isAssigned("getWorkspaceList"))
+        return {};
+
+    QList<std::pair<QString, QString>> datesAndNames;
+    for (const QString& file : QDir(mFolder).entryList(QDir::Files)) {
+        if (!file.startsWith(mPrefix) || !file.endsWith(extension))
+            continue;
+        const QString name = file.chopped(extension.size()).mid(mPrefix.size());
+        if (isValidName(name))
+            datesAndNames.append({WorkspaceFile::createDateOf(pathOf(name)), name});
+    }
+    std::sort(datesAndNames.begin(), datesAndNames.end());
+
+    QStringList names;
+    for (const auto& [date, name] : datesAndNames)
+        names.append(name);
+    return names;
+}
+
+bool WorkspaceSubject::hasWorkspace(const QString& name) const {
+    return !mFolder.isEmpty() && isValidName(name) && QFile::exists(pathOf(name));
+}
+
+QString WorkspaceSubject::lastWorkspaceName() const {
+    return QSettings().value(lastWorkspaceKey()).toString();
+}
+
+bool WorkspaceSubject::modifyWorkspace(const QString& name, FilePreprocessing mode) {
+    if (!accepts("modifyWorkspace", name) || !openFile(name, mode)) {
+        // This page's widgets must not go on to write into another page's workspace.
+        if (!isOpen(pathOf(mOpenName)))
+            closeWorkspace();
+        return false;
+    }
+
+    QSettings().setValue(lastWorkspaceKey(), mOpenName);
+    emit attributeChanged("Workspace", "ModifyFile", mStore->fileName());
+    emit attributeChanged("Workspace", "LoadSettings", "1");
+    mObservers.forEach([](WorkspaceObserver& observer) { observer.loadSettings(); });
+    emit attributeChanged("Workspace", "LoadSettings", "0");
+    return true;
+}
+
+bool WorkspaceSubject::modifyWorkspacePreprocessing(FilePreprocessing mode) {
+    if (!mStore)
+        return fail("modifyWorkspacePreprocessing", notAssigned);
+    if ((mode == EditCopy) == editsCopy())
+        return true;
+
+    const WorkspaceContent content = mStore->content();
+    if (mode == EditDirectly && !WorkspaceFile::write(mStoredPath, content))
+        return fail("modifyFilePreprocessing", copyBackFailed);
+    const std::optional<QString> edited = mode == EditCopy ? writeCopy(mStoredPath, content) : mStoredPath;
+    if (!edited)
+        return fail("modifyFilePreprocessing", copyFailed);
+
+    releaseStore();
+    mStore = std::make_unique<WorkspaceStore>(*edited, content);
+    return true;
+}
+
+void WorkspaceSubject::closeWorkspace() {
+    releaseStore();
+    mStoredPath.clear();
+    mOpenName.clear();
+}
+
+bool WorkspaceSubject::createWorkspace(const QString& name) {
+    if (!accepts("createWorkspace", name))
+        return false;
+    return writeStored(pathOf(name), WorkspaceFile::stamped(WorkspaceFile::withDeviceName({}, deviceName()))) ||
+           fail("createWorkspace", "failed to write file");
+}
+
+bool WorkspaceSubject::removeWorkspace(const QString& name) {
+    if (!accepts("removeWorkspace", name))
+        return false;
+
+    const QString path = pathOf(name);
+    if (isOpen(path))
+        mStore->flush();
+    if (QFile::exists(path) && !QFile::remove(path))
+        return fail("removeWorkspace", "failed to remove file");
+    if (isOpen(path)) {
+        mStore->abandon();
+        closeWorkspace();
+    }
+    return true;
+}
+
+bool WorkspaceSubject::clearWorkspace() {
+    if (!isAssigned("clearWorkspace") || !mStore)
+        return false;
+    return writeStored(mStoredPath, WorkspaceFile::headerOf(mStore->content())) || fail("saveFile", copyBackFailed);
+}
+
+bool WorkspaceSubject::clearWorkspace(const QString& name) {
+    if (!accepts("clearWorkspace", name))
+        return false;
+    const std::optional<WorkspaceContent> content = readStored(pathOf(name));
+    if (!content)
+        return fail("clearWorkspace", "file does not exist");
+    return writeStored(pathOf(name), WorkspaceFile::headerOf(*content)) ||
+           fail("clearWorkspace", "failed to write file");
+}
+
+bool WorkspaceSubject::saveWorkspace() {
+    if (!isAssigned("saveWorkspace") || !mStore)
+        return false;
+    if (!editsCopy())
+        return mStore->flush();
+    return writeStored(mStoredPath, mStore->content()) || fail("saveFile", copyBackFailed);
+}
+
+bool WorkspaceSubject::workspaceSaveAs(const QString& name) {
+    if (!accepts("workspaceSaveAs", name) || !mStore)
+        return false;
+    mStore->flush();
+    return writeStored(pathOf(name), WorkspaceFile::stamped(mStore->content())) || fail("fileSaveAs", targetFailed);
+}
+
+bool WorkspaceSubject::importWorkspace(const QString& file, const QString& name) {
+    if (!isAssigned("importWorkspace"))
+        return false;
+    if (file.isEmpty() || name.isEmpty())
+        return fail("importWorkspace", "file or workspaceName is empty");
+    if (!accepts("importWorkspace", name))
+        return false;
+
+    const std::optional<WorkspaceContent> content = WorkspaceFile::read(file);
+    return (content && writeStored(pathOf(name), WorkspaceFile::withoutDigest(*content))) ||
+           fail("importWorkspace", targetFailed);
+}
+
+bool WorkspaceSubject::exportWorkspace(const QString& file, const QString& name) {
+    if (!isAssigned("exportWorkspace"))
+        return false;
+    if (file.isEmpty())
+        return fail("exportWorkspace", "file is empty");
+
+    std::optional<WorkspaceContent> content;
+    if (!name.isEmpty()) {
+        if (!accepts("exportWorkspace", name))
+            return false;
+        content = readStored(pathOf(name));
+    } else if (mStore) {
+        mStore->flush();
+        content = mStore->content();
+    }
+    if (content)
+        content = WorkspaceFile::withDigest(WorkspaceFile::stamped(*content));
+    return (content && WorkspaceFile::write(file, *content)) || fail("exportWorkspace", targetFailed);
+}
+
+bool WorkspaceSubject::isValid(const QString& file) const {
+    const std::optional<WorkspaceContent> content = WorkspaceFile::read(file);
+    return content && WorkspaceFile::deviceName(*content) == deviceName() && WorkspaceFile::matchesDigest(*content);
+}
+
+bool WorkspaceSubject::isAssigned(const char* operation) const {
+    return (!mModel.isEmpty() && !mFolder.isEmpty() && !mPrefix.isEmpty()) || fail(operation, notAssigned);
+}
+
+bool WorkspaceSubject::accepts(const char* operation, const QString& name) const {
+    return isAssigned(operation) && (isValidName(name) || fail(operation, "workspace name is not allowed"));
+}
+
+QString WorkspaceSubject::pathOf(const QString& name) const {
+    return mFolder + '/' + mPrefix + name + extension;
+}
+
+QString WorkspaceSubject::lastWorkspaceKey() const {
+    return mModel + '/' + mPrefix + "Workspace";
+}
+
+/// A file that is being edited directly may lag behind its store.
+std::optional<WorkspaceContent> WorkspaceSubject::readStored(const QString& path) const {
+    if (isOpen(path) && !editsCopy() && !mStore->flush())
+        return mStore->content();
+    return WorkspaceFile::read(path);
+}
+
+/// When the file is that of the open workspace, what is being edited follows it.
+bool WorkspaceSubject::writeStored(const QString& path, const WorkspaceContent& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!isOpen(path))
+        return WorkspaceFile::write(path, content);
+    return (!editsCopy() || WorkspaceFile::write(path, content)) && mStore->replace(content);
+}
+
+bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
+    const QString path = pathOf(name);
+    std::optional<WorkspaceContent> content = QFile::exists(path) ? readStored(path) : WorkspaceContent();
+    if (content && WorkspaceFile::deviceName(*content) != deviceName()) {
+        content = WorkspaceFile::withDeviceName(*content, deviceName());
+        writeStored(path, *content);
+    }
+    if (!content || !QFile::exists(path))
+        return fail("modifyFile", "file does not exist");
+
+    // Opening a workspace again overwrites its own copy, which the old store must then leave alone.
+    if (mStore)
+        mStore->flush();
+    const std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content) : path;
+    if (!edited)
+        return fail("modifyFile", copyFailed);
+    if (editsCopy() && mStore->fileName() == *edited)
+        mStore->abandon();
+    else
+        releaseStore();
+
+    mStore = std::make_unique<WorkspaceStore>(*edited, *content);
+    mStoredPath = path;
+    mOpenName = name;
+    return true;
+}
+
+void WorkspaceSubject::releaseStore() {
+    if (editsCopy()) {
+        mStore->abandon();
+        QFile::remove(mStore->fileName());
+    }
+    mStore.reset();
+}

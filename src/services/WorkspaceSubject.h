@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ObserverList.h"
+#include "WorkspaceObserver.h"
+#include "WorkspaceStore.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+/// The workspaces of the active page, the one of them that is open, and the widgets that load from it.
+///
+/// An operation returns whether it worked and logs why it did not. One that fails changes no file.
+class WorkspaceSubject : public QObject {
+    Q_OBJECT
+
+public:
+    enum FilePreprocessing {
+        EditDirectly = 0, ///< Every change reaches the stored file.
+        EditCopy = 1,     ///< Changes go to a temporary copy until they are saved.
+    };
+
+    static WorkspaceSubject mInstance;
+
+    /// The mode that the setting "AutoSaveWorkspace" asks for.
+    static FilePreprocessing preferredPreprocessing();
+
+    /// A name becomes part of a file name: it is not empty and holds no slash, backslash or any of * ? < > | ".
+    static bool isValidName(const QString& name);
+
+    WorkspaceSubject& addObserver(WorkspaceObserver* observer);
+    WorkspaceSubject& addObserverList(const QList<WorkspaceObserver*>& observers);
+    WorkspaceSubject& removeObserver(WorkspaceObserver* observer);
+    WorkspaceSubject& removeObserverAll();
+
+    /// Chooses the page whose workspaces the other operations mean. The folder lies in the user's application data.
+    void assignWorkspace(const QString& model, const QString& folder, const QString& prefix);
+
+    QString prefix() const { return mPrefix; }
+
+    /// The prefix without its last character: names the page in a file's header, and is the extension of exports.
+    QString deviceName() const { return mPrefix.left(mPrefix.size() - 1); }
+
+    /// Oldest first.
+    QStringList getWorkspaceList() const;
+
+    /// As the file system sees it, which may ignore case.
+    bool hasWorkspace(const QString& name) const;
+
+    /// The name under which modifyWorkspace last opened a workspace of this page, in this run or an earlier one.
+    QString lastWorkspaceName() const;
+
+    /// Opens a workspace, which is created when missing, and has every observer load from it.
+    /// Unsaved changes in a temporary copy are dropped.
+    bool modifyWorkspace(const QString& name, FilePreprocessing mode);
+
+    /// Changes how the open workspace is edited. Leaving EditCopy saves it.
+    bool modifyWorkspacePreprocessing(FilePreprocessing mode);
+
+    /// Also happens when the application ends. Unsaved changes in a temporary copy are dropped.
+    void closeWorkspace();
+
+    /// Empty and null while no workspace is open.
+    QString openWorkspaceName() const { return mOpenName; }
+    WorkspaceStore* store() const { return mStore.get(); }
+
+    bool createWorkspace(const QString& name);
+    bool removeWorkspace(const QString& name);
+
+    /// Leaves only the header, in the stored file too. No observer is told.
+    bool clearWorkspace();
+    bool clearWorkspace(const QString& name);
+
+    bool saveWorkspace();
+    bool workspaceSaveAs(const QString& name);
+
+    bool importWorkspace(const QString& file, const QString& name);
+
+    /// Without a name, exports the open workspace with its unsaved changes.
+    bool exportWorkspace(const QString& file, const QString& name = {});
+
+    /// Whether the file is an unchanged export from a page like this one.
+    bool isValid(const QString& file) const;
+
+signals:
+    void attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
+
+private:
+    WorkspaceSubject() = default;
+
+    bool isAssigned(const char* operation) const;
+    bool accepts(const char* operation, const QString& name) const;
+    QString pathOf(const QString& name) const;
+    QString lastWorkspaceKey() const;
+    bool isOpen(const QString& path) const { return mStore && mStoredPath == path; }
+    bool editsCopy() const { return mStore && mStore->fileName() != mStoredPath; }
+
+    std::optional<WorkspaceContent> readStored(const QString& path) const;
+    bool writeStored(const QString& path, const WorkspaceContent& content);
+    bool openFile(const QString& name, FilePreprocessing mode);
+    void releaseStore();
+
+    QString mModel;
+    QString mFolder;
+    QString mPrefix;
+
+    QString mOpenName;
+    QString mStoredPath;
+    std::unique_ptr<WorkspaceStore> mStore;
+    ObserverList<WorkspaceObserver> mObservers;
+};
