@@ -4,6 +4,7 @@
 
 class AudioDevices;
 class HidBus;
+class LoginItems;
 
 /// Everything that the program takes from the operating system and the hardware. There are two: the host, and a
 /// simulation with an interface plugged in. Nothing outside this folder knows which one it is talking to.
@@ -20,4 +21,5 @@ public:
 
     virtual HidBus& hid() = 0;
     virtual AudioDevices& audioDevices() = 0;
+    virtual LoginItems& loginItems() = 0;
 };

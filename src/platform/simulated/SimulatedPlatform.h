@@ -4,6 +4,7 @@
 #include "SimulatedAudioDevices.h"
 #include "SimulatedHidBus.h"
 #include "SimulatedInterface.h"
+#include "host/XdgLoginItems.h"
 
 /// A computer with one simulated interface.
 class SimulatedPlatform : public Platform {
@@ -14,10 +15,12 @@ public:
 
     HidBus& hid() override { return mHid; }
     SimulatedAudioDevices& audioDevices() override { return mAudioDevices; }
+    LoginItems& loginItems() override { return mLoginItems; }
 
 private:
     /// Shared with its open endpoints, which may outlive the platform.
     std::shared_ptr<SimulatedInterface> mDevice;
     SimulatedHidBus mHid;
     SimulatedAudioDevices mAudioDevices;
+    XdgLoginItems mLoginItems;
 };
