@@ -18,7 +18,7 @@ ButtonBlock& ButtonBlock::setState(const QString& button, const QString& state, 
         setToggle(index, state.toInt() != 0);
     else
         isNews = choose(selection, button);
-    showStates(mStateMask);
+    showStates();
 
     if (emitSignal && isNews) {
         if (index >= 0)
@@ -50,8 +50,8 @@ void ButtonBlock::addButton(const QString& name, QPushButton* button, int select
             [this, name, selection] { setClicked(name, selection != toggle || !isOn(name)); });
 }
 
-QFont ButtonBlock::fontOfSize(int pointSize) const {
-    return Styling::withPointSize(mFont, pointSize);
+void ButtonBlock::setButtonFont(const QString& name, int pointSize) {
+    Styling::setFont(button(name), Styling::withPointSize(mFont, name.startsWith("ANTI") ? pointSize + 2 : pointSize));
 }
 
 void ButtonBlock::resizeEvent(QResizeEvent* /*event*/) {

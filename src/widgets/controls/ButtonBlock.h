@@ -49,9 +49,8 @@ signals:
 protected:
     /// The selection of a button that is in none.
     static constexpr int toggle = 0;
-
-    /// The phase symbol is much smaller than the capitals beside it.
-    static constexpr int symbolExtraPoints = 2;
+    static constexpr int firstSelection = 1;
+    static constexpr int secondSelection = 2;
 
     explicit ButtonBlock(QWidget* parent) : QWidget(parent) {}
 
@@ -62,13 +61,15 @@ protected:
     void acceptAnyChoice() { mAcceptsAnyChoice = true; }
 
     static QString stateText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+    /// Bit i is set while the button added as the i-th is on.
+    unsigned stateMask() const { return mStateMask; }
     bool isOnAt(qsizetype index) const { return index >= 0 && (mStateMask >> index & 1U) != 0; }
     const QList<QPushButton*>& buttons() const { return mButtons; }
     const QFont& baseFont() const { return mFont; }
-    QFont fontOfSize(int pointSize) const;
+    /// The base font at that size; two points more for the phase symbol, which is small beside the capitals.
+    void setButtonFont(const QString& name, int pointSize);
 
-    /// Bit i of the mask is set while the button added as the i-th is on.
-    virtual void showStates(unsigned mask) = 0;
+    virtual void showStates() = 0;
     /// Places the buttons and fits their fonts.
     virtual void layOut() = 0;
     /// Runs just before stateChanged is emitted for a known button.

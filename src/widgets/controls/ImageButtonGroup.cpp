@@ -2,7 +2,6 @@
 
 #include "GlobalFont.h"
 #include "PictureButtons.h"
-#include "Styling.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -19,7 +18,7 @@ ImageButtonGroup::ImageButtonGroup(const Table& table, QWidget* parent)
     for (const QString& name : table.pictures.buttons) {
         QPushButton* button = mFrame->button(name);
         button->setCheckable(true);
-        addButton(name, button, isChoice ? 1 : toggle);
+        addButton(name, button, isChoice ? firstSelection : toggle);
         if (table.clickKinds.contains(name))
             mClicks.watch(button);
     }
@@ -33,8 +32,8 @@ QString ImageButtonGroup::picture(const QString& button) const {
     return mFrame->picture(std::max(int(buttonNames().indexOf(button)), 0));
 }
 
-void ImageButtonGroup::showStates(unsigned mask) {
-    mFrame->showLit(mask);
+void ImageButtonGroup::showStates() {
+    mFrame->showLit(stateMask());
     for (int index = 0; index < buttons().size(); ++index)
         buttons()[index]->setChecked(isOnAt(index));
 }
@@ -51,7 +50,7 @@ void ImageButtonGroup::fitFont() {
     const QRect room({0, 0}, mTable.pictures.buttonRect(measured, size()).size());
     const int pointSize = GlobalFont::getSuitablePointSize(baseFont(), mTable.font.text, room) - 1;
     for (const QString& name : buttonNames())
-        Styling::setFont(button(name), fontOfSize(name == "ANTI" ? pointSize + symbolExtraPoints : pointSize));
+        setButtonFont(name, pointSize);
 }
 
 void ImageButtonGroup::reportClick(const ClickClassifier::Click& click) {

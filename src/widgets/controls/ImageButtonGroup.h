@@ -42,7 +42,7 @@ protected:
 
     ImageButtonGroup(const Table& table, QWidget* parent);
 
-    void showStates(unsigned mask) override;
+    void showStates() override;
     void layOut() override;
 
 private:
