@@ -1,0 +1,163 @@
+#include "EditableSlider.h"
+
+#include "GlobalFont.h"
+#include "SliderStyle.h"
+#include "Styling.h"
+
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+const QString editorStyle = QStringLiteral("QLineEdit { color: rgb(161, 161, 161); background-color: transparent;"
+                                           " border: none; selection-color: rgb(0, 121, 107);"
+                                           " selection-background-color: rgb(224, 247, 250); }");
+
+} // namespace
+
+EditableSlider::EditableSlider(Qt::Orientation orientation, QWidget* parent)
+    : ValueControl(parent), mLineEdit(this), mSlider(orientation, this) {
+    mLineEdit.setAlignment(Qt::AlignCenter);
+    mSlider.installEventFilter(this);
+    connect(&mLineEdit, &QLineEdit::editingFinished, this, &EditableSlider::in_mLineEdit_editingFinished);
+    connect(&mSlider, &QSlider::valueChanged, this, &EditableSlider::in_mSlider_valueChanged);
+}
+
+EditableSlider::~EditableSlider() {
+    // An editor that goes with the focus in it finishes its edit, and by then the subclass is no more.
+    mLineEdit.disconnect(this);
+    mSlider.removeEventFilter(this);
+}
+
+EditableSlider& EditableSlider::setHeightRatio(int editor, int gap, int slider) {
+    mHeightRatio = {editor, gap, slider};
+    layOutIfVisible();
+    return *this;
+}
+
+void EditableSlider::assignValue(float value) {
+    const QScopedValueRollback silence(mSilent, true);
+    enter(value);
+}
+
+void EditableSlider::textFontChanged() {
+    layOutIfVisible();
+}
+
+void EditableSlider::setPositions(int lowest, int highest) {
+    const QScopedValueRollback silence(mSilent, true);
+    storeRange(valueAt(lowest), valueAt(std::max(lowest, highest)));
+    mSlider.setRange(lowest, highest);
+}
+
+void EditableSlider::moveTo(int position) {
+    if (std::clamp(position, mSlider.minimum(), mSlider.maximum()) == mSlider.value())
+        in_mSlider_valueChanged(mSlider.value());
+    else
+        mSlider.setValue(position);
+}
+
+void EditableSlider::in_mLineEdit_editingFinished() {
+    const QString typed = mLineEdit.text();
+    if (typed == minusInfinity)
+        moveTo(mSlider.minimum());
+    else if (typed == plusInfinity)
+        moveTo(mSlider.maximum());
+    else if (std::any_of(typed.begin(), typed.end(), [](QChar character) { return character.isDigit(); }))
+        enter(typed.toFloat());
+    else
+        showValue(value());
+    mLineEdit.clearFocus();
+}
+
+void EditableSlider::in_mSlider_valueChanged(int position) {
+    const float reached = valueAt(position);
+    if (!isSelectable(reached))
+        return;
+    showValue(reached);
+    if (mSilent)
+        storeValue(reached);
+    else
+        commit(reached);
+}
+
+void EditableSlider::showValue(float value) {
+    const QString shown = orInfinity(digits(value), value);
+    if (shown != mLineEdit.text())
+        mLineEdit.setText(shown);
+}
+
+bool EditableSlider::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &mSlider || !mSlider.isEnabled())
+        return false;
+
+    switch (event->type()) {
+    case QEvent::Wheel:
+        turnWheel(static_cast<QWheelEvent*>(event)->angleDelta().y() / wheelNotch);
+        break;
+    case QEvent::MouseButtonDblClick:
+        enter(defaultValue());
+        break;
+    case QEvent::KeyPress:
+        return filterSliderKey(static_cast<QKeyEvent*>(event)->key());
+    default:
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+bool EditableSlider::filterSliderKey(int key) {
+    // One stray key must not throw a level to the end of its range.
+    if (key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        return true;
+    const int direction = arrowDirection(key);
+    return direction != 0 && pressArrow(direction);
+}
+
+void EditableSlider::resizeEvent(QResizeEvent*) {
+    layOutIfVisible();
+}
+
+void EditableSlider::showEvent(QShowEvent*) {
+    layOutIfVisible();
+}
+
+void EditableSlider::layOutIfVisible() {
+    if (!isVisible())
+        return;
+    Styling::setStyleSheet(&mLineEdit, editorStyle);
+    if (mSlider.orientation() == Qt::Vertical)
+        layOutVertically();
+    else
+        layOutHorizontally();
+}
+
+void EditableSlider::layOutVertically() {
+    const float unit = height() / 100.0F;
+    const auto share = [unit](int percent) { return static_cast<int>(percent * unit); };
+
+    mLineEdit.setGeometry(0, 0, width(), share(mHeightRatio.editor));
+    mSlider.setGeometry(static_cast<int>(width() / 2 - 0.4 * width()), mLineEdit.height() + share(mHeightRatio.gap),
+                        static_cast<int>(0.8 * width()), static_cast<int>(share(mHeightRatio.slider) - unit));
+
+    const int points = GlobalFont::getSuitablePointSize(textFont(), "+9.0", mLineEdit.rect());
+    Styling::setFont(&mLineEdit, Styling::withPointSize(textFont(), points));
+    Styling::setStyleSheet(&mSlider, SliderStyle::vertical(mSlider.width()));
+}
+
+void EditableSlider::layOutHorizontally() {
+    const float unit = width() / 100.0F;
+
+    mSlider.setGeometry(static_cast<int>(2 * unit), 0, static_cast<int>(90 * unit), height());
+    mLineEdit.setGeometry(static_cast<int>(mSlider.geometry().right() + 2 * unit),
+                          static_cast<int>((height() - 0.8 * height()) * 0.5),
+                          static_cast<int>(width() - mSlider.width() - 4 * unit), static_cast<int>(0.8 * height()));
+
+    const int points = GlobalFont::getSuitablePointSize(textFont(), mLineEdit.text(), mLineEdit.rect());
+    Styling::setFont(&mLineEdit, Styling::withPointSize(textFont(), static_cast<int>(0.8 * points)));
+    Styling::setStyleSheet(&mSlider, SliderStyle::horizontal(mSlider.height()));
+}

@@ -1,0 +1,231 @@
+#include "HSliderS1M1.h"
+
+#include "GlobalFont.h"
+#include "SharedValidator.h"
+#include "Styling.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+/// Pixels of mouse travel for each pixel of the handle's: the groove is too short to be set precisely otherwise.
+constexpr int dragScale = 2;
+
+// Shares of the widget's height.
+constexpr double marginShare = 0.1;
+constexpr double grooveShare = 0.3;
+
+} // namespace
+
+HSliderS1M1::HSliderS1M1(QWidget* parent) : ValueControl(parent), mLineEdit(this) {
+    setFocusPolicy(Qt::WheelFocus);
+    setMouseTracking(true);
+    resize(38, 19);
+    storeRange(0, 200);
+    setValue(centre()).setDefaultValue(centre()).setTextColor(Theme::accent);
+
+    mLineEdit.setAlignment(Qt::AlignCenter);
+    mLineEdit.setValidator(sharedValidator("C|[LR]([1-9][0-9]?)?"));
+    mLineEdit.setContextMenuPolicy(Qt::NoContextMenu);
+    mLineEdit.installEventFilter(this);
+    connect(&mLineEdit, &QLineEdit::editingFinished, this, &HSliderS1M1::finishEdit);
+}
+
+HSliderS1M1::~HSliderS1M1() {
+    // An editor that goes with the focus in it would still finish its edit.
+    mLineEdit.disconnect(this);
+    mLineEdit.removeEventFilter(this);
+}
+
+HSliderS1M1& HSliderS1M1::setValue(float value, bool emitSignal) {
+    if (updateValue(value, emitSignal))
+        showValue();
+    return *this;
+}
+
+bool HSliderS1M1::updateValue(float value, bool emitSignal) {
+    if (std::isnan(value) || clamped(value) == this->value())
+        return false;
+    storeValue(clamped(value));
+    updateHandleRect();
+    if (emitSignal)
+        emit valueChanged(this->value());
+    return true;
+}
+
+HSliderS1M1& HSliderS1M1::setDefaultValue(float value) {
+    setDefault(value);
+    return *this;
+}
+
+HSliderS1M1& HSliderS1M1::setRange(float oneEnd, float otherEnd) {
+    const auto [lowest, highest] = std::minmax(oneEnd, otherEnd);
+    if (lowest == minimum() && highest == maximum())
+        return *this;
+    storeRange(lowest, highest);
+    updateValue(value(), true);
+    updateHandleRect();
+    showValue();
+    return *this;
+}
+
+HSliderS1M1& HSliderS1M1::setFont(const QFont& font) {
+    ValueControl::setFont(font);
+    return *this;
+}
+
+HSliderS1M1& HSliderS1M1::setTextColor(const QColor& colour) {
+    Styling::setStyleSheet(&mLineEdit, QString("background: transparent; border: none; color: %1;"
+                                               " selection-color: rgb(0, 121, 107);"
+                                               " selection-background-color: rgb(224, 247, 250);")
+                                           .arg(colour.name()));
+    return *this;
+}
+
+QString HSliderS1M1::getTextFromValue(float value) const {
+    if (value == centre())
+        return "C";
+    const QString side = value < centre() ? "L" : "R";
+    const bool isAtEnd = value == minimum() || value == maximum();
+    return isAtEnd ? side : side + QString::number(std::abs(value - centre()));
+}
+
+float HSliderS1M1::getValueFromText(const QString& text) const {
+    const QString distance = text.mid(1);
+    if (text.startsWith('L'))
+        return distance.isEmpty() ? minimum() : centre() - distance.toFloat();
+    if (text.startsWith('R'))
+        return distance.isEmpty() ? maximum() : centre() + distance.toFloat();
+    return text.startsWith('C') ? centre() : std::numeric_limits<float>::max();
+}
+
+int HSliderS1M1::posFromValue(float value) const {
+    return static_cast<int>(dragScale * (mGroove.left() + mGroove.width() * shareOf(value)));
+}
+
+float HSliderS1M1::valueFromPos(const QPoint& position) const {
+    if (mGroove.isEmpty())
+        return value();
+    const double x = std::clamp(static_cast<double>(position.x()) / dragScale, mGroove.left(), mGroove.right());
+    return qRound(minimum() + (x - mGroove.left()) / mGroove.width() * (maximum() - minimum()));
+}
+
+void HSliderS1M1::updateHandleRect() {
+    const double handleWidth = 0.08 * mGroove.width();
+    mHandle = {mGroove.left() + (mGroove.width() - handleWidth) * shareOf(value()), mGroove.top(), handleWidth,
+               mGroove.height()};
+}
+
+void HSliderS1M1::textFontChanged() {
+    const int points = GlobalFont::getSuitablePointSize(textFont(), static_cast<int>(1.4 * textRect().height()));
+    Styling::setFont(&mLineEdit, Styling::withPointSize(textFont(), points));
+}
+
+void HSliderS1M1::resizeEvent(QResizeEvent*) {
+    const double margin = marginShare * height();
+    mGroove = {margin, margin, width() - 2 * margin, grooveShare * height()};
+    updateHandleRect();
+    mLineEdit.setGeometry(textRect().toRect());
+    textFontChanged();
+}
+
+void HSliderS1M1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    const double bodyRadius = 0.1 * height();
+    painter.setBrush(mBackgroundColour);
+    painter.drawRoundedRect(rect(), bodyRadius, bodyRadius);
+
+    const double grooveRadius = 0.3 * mGroove.height();
+    painter.setBrush(mGrooveColour);
+    painter.drawRoundedRect(mGroove, grooveRadius, grooveRadius);
+    painter.fillRect(mHandle, mHandleColour);
+}
+
+void HSliderS1M1::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !mGroove.contains(point))
+        return;
+
+    const bool isOnHandle = mHandle.contains(point);
+    const int anchor = isOnHandle ? posFromValue(value()) : dragScale * point.x();
+    mDragOffset = anchor - point.x();
+    if (!isOnHandle)
+        setValue(snappedToEnds(valueFromPos({anchor, 0})), true);
+}
+
+void HSliderS1M1::mouseMoveEvent(QMouseEvent* event) {
+    if (mDragOffset)
+        setValue(valueFromPos({*mDragOffset + event->position().toPoint().x(), 0}), true);
+}
+
+void HSliderS1M1::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        mDragOffset.reset();
+}
+
+void HSliderS1M1::mouseDoubleClickEvent(QMouseEvent*) {
+    setValue(defaultValue(), true);
+}
+
+void HSliderS1M1::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    setValue(value() + (event->angleDelta().y() > 0 ? -1 : 1), true);
+}
+
+void HSliderS1M1::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Up)
+        setValue(value() - 1, true);
+    else if (key == Qt::Key_Right || key == Qt::Key_Down)
+        setValue(value() + 1, true);
+}
+
+bool HSliderS1M1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &mLineEdit && event->type() == QEvent::FocusOut && text().isEmpty())
+        showValue();
+    return false;
+}
+
+double HSliderS1M1::shareOf(float value) const {
+    const double span = maximum() - minimum();
+    return span == 0 ? 0 : (value - minimum()) / span;
+}
+
+float HSliderS1M1::snappedToEnds(float value) const {
+    const double span = maximum() - minimum();
+    if (value < 0.05 * span)
+        return minimum();
+    return value > 0.95 * span ? maximum() : value;
+}
+
+QRectF HSliderS1M1::textRect() const {
+    const double top = (grooveShare + 2 * marginShare) * height();
+    return {0, top, static_cast<double>(width()), (1 - marginShare) * height() - top};
+}
+
+HSliderS1M1& HSliderS1M1::recolour(QColor& property, const QColor& colour) {
+    if (property != colour) {
+        property = colour;
+        update();
+    }
+    return *this;
+}
+
+void HSliderS1M1::showValue() {
+    mLineEdit.setText(getTextFromValue(value()));
+}
+
+void HSliderS1M1::finishEdit() {
+    updateValue(getValueFromText(text()), true);
+    mLineEdit.clearFocus();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "EditableSlider.h"
+
+/// A slider of whole numbers. It starts at 18 in -50 to 50, with the default 0.
+///
+/// Its value and signal are those of a ValueControl once more, as int.
+class IntegerSlider : public ChainedSlider<IntegerSlider> {
+    Q_OBJECT
+public:
+    int value() const { return slider().value(); }
+    /// The number that a double click leads to.
+    int defaultValue() const { return nearestPosition(ValueControl::defaultValue()); }
+
+    /// A value outside the new range moves to its nearer end.
+    IntegerSlider& setRange(int minimum, int maximum);
+    /// The step of the arrow keys.
+    IntegerSlider& setStep(int step);
+
+signals:
+    void valueChanged(int value);
+
+protected:
+    IntegerSlider(Qt::Orientation orientation, const QString& zeroText, QWidget* parent);
+
+private:
+    float valueAt(int position) const final { return position; }
+    QString digits(float value) const final;
+    void enter(float value) final { moveTo(nearestPosition(value)); }
+    void turnWheel(int notches) final { moveTo(value() + notches); }
+
+    int nearestPosition(float value) const { return qRound(clamped(value)); }
+
+    QString mZeroText;
+};

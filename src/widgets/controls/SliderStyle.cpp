@@ -1,0 +1,26 @@
+#include "SliderStyle.h"
+
+QString SliderStyle::vertical(int width, const Colours& colours) {
+    return QString("QSlider { background-color: transparent; }"
+                   "QSlider::groove:vertical { background: %1; border-radius: %3px; width: %4px; }"
+                   "QSlider::add-page:vertical { background: %2; border-radius: %3px; width: %4px; }"
+                   "QSlider::handle:vertical { border-image: url(:/Icon/SliderHandle.png); height: %5px;"
+                   " margin: 0px -%6px -1px -%6px; }")
+        .arg(colours.groove.name(), colours.filled.name())
+        .arg(0.1 * width)
+        .arg(0.25 * width)
+        .arg(0.7 * width)
+        .arg(0.225 * width);
+}
+
+QString SliderStyle::horizontal(int height, const Colours& colours) {
+    return QString("QSlider { background-color: transparent; }"
+                   "QSlider::groove:horizontal { background: %1; border-radius: %3px; margin: %4px 0px; }"
+                   "QSlider::sub-page:horizontal { background: %2; border-radius: %3px; margin: %4px 0px; }"
+                   "QSlider::handle:horizontal { border-image: url(:/Icon/SliderHandle.png); width: %5px;"
+                   " margin: -%4px 0px -%4px -1px; }")
+        .arg(colours.groove.name(), colours.filled.name())
+        .arg(height / 8)
+        .arg(0.37 * height)
+        .arg(0.6 * height);
+}

@@ -1,0 +1,72 @@
+#include "ValueControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+ValueControl& ValueControl::setValue(float value) {
+    if (!std::isnan(value))
+        assignValue(value);
+    return *this;
+}
+
+ValueControl& ValueControl::setDefault(float value) {
+    if (!std::isnan(value))
+        assignDefault(value);
+    return *this;
+}
+
+ValueControl& ValueControl::setFont(const QFont& font) {
+    if (font != mTextFont) {
+        mTextFont = font;
+        textFontChanged();
+    }
+    return *this;
+}
+
+ValueControl& ValueControl::showInfinity(bool show) {
+    mShowsInfinity = show;
+    return *this;
+}
+
+ValueControl& ValueControl::showInfinitesimal(bool show) {
+    mShowsInfinitesimal = show;
+    return *this;
+}
+
+void ValueControl::storeValue(float value) {
+    if (value == mValue)
+        return;
+    mValue = value;
+    update();
+}
+
+void ValueControl::storeRange(float minimum, float maximum) {
+    mMinimum = minimum;
+    mMaximum = maximum;
+    update();
+}
+
+void ValueControl::commit(float value) {
+    if (value == mValue)
+        return;
+    storeValue(value);
+    emit valueChanged(value);
+}
+
+float ValueControl::clamped(float value) const {
+    return std::max(mMinimum, std::min(value, mMaximum));
+}
+
+QString ValueControl::orInfinity(const QString& text, float number) const {
+    if (mShowsInfinitesimal && number == mMinimum)
+        return minusInfinity.toString();
+    if (mShowsInfinity && number == mMaximum)
+        return plusInfinity.toString();
+    return text;
+}
+
+int ValueControl::arrowDirection(int key) {
+    if (key == Qt::Key_Up || key == Qt::Key_Right)
+        return 1;
+    return key == Qt::Key_Down || key == Qt::Key_Left ? -1 : 0;
+}
