@@ -1,0 +1,270 @@
+#include "FramelessWindow.h"
+
+#include "SvgButton.h"
+#include "Theme.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr Qt::WindowFlags toolWindowFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+
+constexpr qreal bodyCornerRadius = 10;
+constexpr QColor bodyOutline{70, 70, 70};
+constexpr int shadowAlpha = 110;
+
+constexpr int titleBarShare = 11; // one part of title bar to ten of content
+constexpr int smallestTitleBar = 18;
+
+constexpr double largestScale = 10;
+
+/// How far into the body an edge can be grabbed.
+constexpr int grip = 10;
+
+} // namespace
+
+FramelessWindow::FramelessWindow(QWidget* parent)
+    : QDialog(parent, toolWindowFlags), mMinimizeButton(new SvgButton(this, ":/Icon/minimize.svg")),
+      mCloseButton(new SvgButton(this, ":/Icon/close.svg")) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+    setAttribute(Qt::WA_Hover, mResizable);
+
+    mMinimizeButton->setObjectName("titleBarMinimize");
+    mCloseButton->setObjectName("titleBarClose");
+    connect(mMinimizeButton, &QPushButton::clicked, this, [this] {
+        showMinimized();
+        emit buttonClicked(MinimizeButton);
+    });
+    connect(mCloseButton, &QPushButton::clicked, this, &FramelessWindow::closeClicked);
+    layOut();
+}
+
+void FramelessWindow::setParent(QWidget* parent) {
+    QDialog::setParent(parent, toolWindowFlags);
+}
+
+void FramelessWindow::setCentralWidget(QWidget* widget) {
+    if (!widget || widget == mCentralWidget)
+        return;
+    if (mCentralWidget) {
+        mCentralWidget->hide();
+        mCentralWidget->deleteLater();
+    }
+    mCentralWidget = widget;
+    widget->setParent(this);
+    widget->lower();
+    layOut();
+    widget->show();
+}
+
+void FramelessWindow::setWindowButtons(WindowButtons buttons) {
+    mButtons = buttons;
+    layOut();
+}
+
+void FramelessWindow::setWindowMode(WindowMode mode) {
+    mMode = mode;
+    layOut();
+    update();
+}
+
+void FramelessWindow::setShadowRadius(int radius) {
+    mShadowRadius = std::max(radius, 0);
+    layOut();
+    update();
+}
+
+void FramelessWindow::setResizable(bool resizable) {
+    mResizable = resizable;
+    setAttribute(Qt::WA_Hover, resizable);
+    showResizeCursor({});
+}
+
+void FramelessWindow::restoreWindow() {
+    if (!std::exchange(mRestore, false))
+        return;
+    show();
+    raise();
+}
+
+void FramelessWindow::reject() {
+    done(mCloseCode);
+}
+
+void FramelessWindow::closeClicked() {
+    const QPointer<FramelessWindow> alive(this);
+    done(mCloseCode);
+    if (alive)
+        emit buttonClicked(CloseButton);
+}
+
+QRect FramelessWindow::bodyRect() const {
+    return rect().adjusted(mShadowRadius, mShadowRadius, -mShadowRadius, -mShadowRadius);
+}
+
+QSize FramelessWindow::scaledWithShadow(QSize body, double factor) const {
+    // The factor comes from the settings file, where anything may stand.
+    const double scale = factor > 0 && factor <= largestScale ? factor : 1;
+    return {static_cast<int>((body.width() + 2 * mShadowRadius) * scale),
+            static_cast<int>((body.height() + 2 * mShadowRadius) * scale)};
+}
+
+void FramelessWindow::layOut() {
+    const QRect body = bodyRect();
+    const int barHeight = mMode == Framed ? std::max(body.height() / titleBarShare, smallestTitleBar) : 0;
+    const int inset = barHeight / 4;
+    const int side = barHeight - inset;
+
+    QRect place(body.right() + 1 - inset - side, body.top() + inset, side, side);
+    for (const auto& [button, type] : {std::pair{mCloseButton, CloseButton}, {mMinimizeButton, MinimizeButton}}) {
+        const bool shown = mMode == Framed && mButtons.testFlag(type);
+        button->setGeometry(place);
+        button->setVisible(shown);
+        if (shown)
+            place.translate(-barHeight, 0);
+    }
+    if (mCentralWidget)
+        mCentralWidget->setGeometry(body.adjusted(0, barHeight, 0, 0));
+}
+
+void FramelessWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    layOut();
+}
+
+void FramelessWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    layOut();
+}
+
+void FramelessWindow::paintEvent(QPaintEvent* event) {
+    if (mMode == Bare)
+        return;
+    QPainter painter(this);
+    paintShadow(painter, event->rect(), bodyCornerRadius);
+    paintBody(painter, bodyCornerRadius);
+}
+
+// Painted as rings: a graphics effect would render and blur the whole window for every change of a child.
+void FramelessWindow::paintShadow(QPainter& painter, const QRect& dirty, qreal cornerRadius) const {
+    const int corner = qRound(cornerRadius);
+    if (bodyRect().adjusted(corner, corner, -corner, -corner).contains(dirty))
+        return;
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 0; ring < mShadowRadius; ++ring) {
+        const qreal reach = ring + 0.5;
+        const qreal strength = 1 - reach / mShadowRadius;
+        painter.setPen(QColor(0, 0, 0, qRound(shadowAlpha * strength * strength * strength)));
+        painter.drawRoundedRect(QRectF(bodyRect()).adjusted(-reach, -reach, reach, reach), cornerRadius + reach,
+                                cornerRadius + reach);
+    }
+}
+
+void FramelessWindow::paintBody(QPainter& painter, qreal cornerRadius) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(bodyOutline);
+    painter.setBrush(Theme::band);
+    painter.drawRoundedRect(QRectF(bodyRect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+}
+
+// A dialog answers Return by clicking its first button, which here could be an effect's on/off switch.
+void FramelessWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        QDialog::keyPressEvent(event);
+}
+
+bool FramelessWindow::event(QEvent* event) {
+    if (event->type() == QEvent::HoverMove && !mDrag)
+        showResizeCursor(edgesAt(static_cast<QHoverEvent*>(event)->position().toPoint()));
+    else if (event->type() == QEvent::Hide)
+        mDrag.reset();
+    return QDialog::event(event);
+}
+
+void FramelessWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint position = event->position().toPoint();
+    mDrag = Drag{event->globalPosition(), position, geometry(), edgesAt(position)};
+}
+
+void FramelessWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!event->buttons().testFlag(Qt::LeftButton))
+        mDrag.reset();
+    if (!mDrag)
+        return;
+
+    const QPointF offset = event->globalPosition() - mDrag->globalOrigin;
+    if (mDrag->edges)
+        handleResizing(offset.toPoint());
+    else if (mMovable)
+        handleMoving(offset);
+}
+
+void FramelessWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        mDrag.reset();
+}
+
+void FramelessWindow::handleMoving(const QPointF& offset) {
+    if (mDrag)
+        move(mDrag->geometry.topLeft() + offset.toPoint());
+}
+
+void FramelessWindow::handleResizing(QPoint offset) {
+    if (!mDrag)
+        return;
+    const Qt::Edges edges = mDrag->edges;
+    const QRect before = mDrag->geometry;
+    const auto growth = [edges](Qt::Edge near, Qt::Edge far, int distance) {
+        return edges.testFlag(near) ? -distance : edges.testFlag(far) ? distance : 0;
+    };
+
+    const int twoGrips = 2 * (mShadowRadius + grip);
+    const QSize wanted = before.size() + QSize(growth(Qt::LeftEdge, Qt::RightEdge, offset.x()),
+                                               growth(Qt::TopEdge, Qt::BottomEdge, offset.y()));
+    QRect after(before.topLeft(),
+                wanted.expandedTo(minimumSize()).expandedTo({twoGrips, twoGrips}).boundedTo(maximumSize()));
+    if (edges.testFlag(Qt::LeftEdge))
+        after.moveRight(before.right());
+    if (edges.testFlag(Qt::TopEdge))
+        after.moveBottom(before.bottom());
+    setGeometry(after);
+}
+
+Qt::Edges FramelessWindow::edgesAt(QPoint position) const {
+    if (!mResizable)
+        return {};
+
+    const QRect inner = bodyRect().adjusted(grip, grip, -grip, -grip);
+    Qt::Edges edges;
+    edges.setFlag(Qt::LeftEdge, position.x() < inner.left());
+    edges.setFlag(Qt::RightEdge, position.x() > inner.right());
+    edges.setFlag(Qt::TopEdge, position.y() < inner.top());
+    edges.setFlag(Qt::BottomEdge, position.y() > inner.bottom());
+    return !mCornerOnly || edges == (Qt::RightEdge | Qt::BottomEdge) ? edges : Qt::Edges();
+}
+
+void FramelessWindow::showResizeCursor(Qt::Edges edges) {
+    const bool sideways = edges.testAnyFlags(Qt::LeftEdge | Qt::RightEdge);
+    const bool upOrDown = edges.testAnyFlags(Qt::TopEdge | Qt::BottomEdge);
+
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (sideways && upOrDown)
+        shape = edges.testFlag(Qt::LeftEdge) == edges.testFlag(Qt::TopEdge) ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    else if (sideways)
+        shape = Qt::SizeHorCursor;
+    else if (upOrDown)
+        shape = Qt::SizeVerCursor;
+
+    if (shape != cursor().shape())
+        setCursor(shape);
+}

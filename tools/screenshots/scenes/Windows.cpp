@@ -1,0 +1,93 @@
+#include "MenuS1M1.h"
+#include "MessageBoxS3M1.h"
+#include "MessageBoxWidget1.h"
+#include "MessageBoxWidget2.h"
+#include "MessageBoxWidget3.h"
+#include "MessageBoxWidget4.h"
+#include "MessageBoxWidget5.h"
+#include "MessageBoxWidget6.h"
+#include "MessageBoxWidget7.h"
+#include "RunMessageBox.h"
+#include "Scene.h"
+#include "Sheet.h"
+#include "TabWidgetS1M1.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+
+namespace {
+
+/// Puts a message box on the sheet as it looks over a main window of the given height.
+template <typename Content>
+Content* addBox(Sheet& sheet, const Camera& camera, int windowHeight, QSizeF size = MessageBoxSize::normal) {
+    auto* content = new Content;
+    content->setLanguage(languageName(camera.language()));
+    auto* box = new MessageBoxS3M1(content);
+    box->setModal(false);
+    box->setWindowFlags(Qt::Widget);
+    sheet.add(Content::staticMetaObject.className(), box, centredOn({0, 0, 1, windowHeight}, size).size());
+    return content;
+}
+
+void shootBoxes(const Camera& camera, const QString& name, int height) {
+    const QString workspace = "\" " + Bilingual{"Friday stream", "周五直播"}.in(camera.language()) + " \"";
+    Sheet sheet(Theme::strip);
+    addBox<MessageBoxWidget1>(sheet, camera, height, MessageBoxSize::compact)->showItemText(workspace);
+    addBox<MessageBoxWidget2>(sheet, camera, height)->showItemText(workspace);
+    addBox<MessageBoxWidget3>(sheet, camera, height);
+    addBox<MessageBoxWidget4>(sheet, camera, height);
+    sheet.nextRow();
+    addBox<MessageBoxWidget5>(sheet, camera, height)->modifyVersion("74.02.33.36.2a", "74.02.33.40.01");
+    addBox<MessageBoxWidget6>(sheet, camera, height);
+
+    auto* import = addBox<MessageBoxWidget7>(sheet, camera, height);
+    import->findChild<QLineEdit*>("linePath")->setText("Documents/Podcast.Q91_Prof");
+    import->findChild<QLineEdit*>("lineName")->setText("Podcast");
+    import->setNotice(Bilingual{"Workspace already exists", "工作区已存在"}.in(camera.language()));
+    camera.shoot(name, sheet);
+}
+
+const Scene messageBoxes("message-boxes", [](const Camera& camera) {
+    shootBoxes(camera, "message-boxes-small", 520);
+    shootBoxes(camera, "message-boxes", 860);
+});
+
+MenuS1M1* optionPanel(Language language, const Bilingual& title, int titlePercent, const QList<Bilingual>& buttons) {
+    auto* menu = new MenuS1M1(nullptr, title.in(language));
+    for (const Bilingual& button : buttons)
+        menu->addButton({button.in(language), button.english, true});
+    menu->setStretchFactor(titlePercent, 100 - titlePercent);
+    menu->setButtonFontSizeRatio(0.5);
+    menu->setButtonChecked("Chat", true);
+    return menu;
+}
+
+const Scene optionPanels("option-panels", [](const Camera& camera) {
+    const QList<Bilingual> scenes{{"Chat", "聊天"}, {"Vocal", "唱歌"}};
+    const QList<Bilingual> presets{{"Load preset1", "调用配置1"},
+                                   {"Load preset2", "调用配置2"},
+                                   {"Save preset1", "保存配置1"},
+                                   {"Save preset2", "保存配置2"}};
+    Sheet sheet;
+    for (const double scale : {1.0, 1.4, 2.0}) {
+        sheet.add("MenuS1M1", optionPanel(camera.language(), {"Scene", "场景"}, 30, scenes), QSize(79, 73) * scale);
+        sheet.add("MenuS1M1", optionPanel(camera.language(), {"User presets", "用户配置"}, 18, presets),
+                  QSize(79, 125) * scale);
+    }
+    camera.shoot("option-panels", sheet);
+});
+
+const Scene tabs("tabs", [](const Camera& camera) {
+    TabWidgetS1M1 window;
+    for (const Bilingual& title :
+         {Bilingual{"System", "系统设置"}, {"Device", "设备设置"}, {"Sample", "采样率设置"}, {"About", "关于"}}) {
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setWidget(new QWidget);
+        window.addTab(area, title.in(camera.language()));
+    }
+    window.setScaleFactor(1.5);
+    camera.shoot("tabs", window);
+});
+
+} // namespace
