@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "StripBase.h"
 
 #include <array>
 
 /// A strip that takes part in its field's solo: while any strip is soloed the others are muted, and afterwards each
 /// gets back the mute that the user gave it. A strip has a SOLO and a MUTE for both channels and for each alone.
-class Solo : public QWidget {
+class Solo : public StripBase {
     Q_OBJECT
 
 public:
-    explicit Solo(QWidget* parent = nullptr) : QWidget(parent) {}
+    using StripBase::StripBase;
 
     /// How many solos are on in the strip's field, which owns the count and sets this. Null counts as none.
     const int* mSoloCount = nullptr;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Theme.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+class QPushButton;
+class StripBase;
+
+/// The channel name at the top of a strip, with the button that hides the strip.
+///
+/// The name is cut to what fits the strip at its narrowest. The button appears when the pointer rests on the band
+/// of an enabled, movable strip, and makes the strip emit (channel name, "Hide", "1").
+class NameBand : public QLineEdit {
+    Q_OBJECT
+
+public:
+    struct Look {
+        QColor text = Theme::textOff;
+        QColor background = Theme::nameBar;
+        int fitPointSize = 5;
+        int fitMargin = 6;
+        bool closable = true;
+
+        /// The close button's side for a band's height.
+        int (*closeSide)(int height) = [](int height) { return height / 2; };
+    };
+
+    NameBand(StripBase& strip, QWidget* parent, const Look& look);
+
+    /// Places the band and its close button, in the strip's coordinates.
+    void place(const QRect& band, int cornerRadius);
+
+    /// The point size of a strip's title on a band of this height.
+    static int titlePointSize(const QFont& font, int height);
+
+signals:
+    /// Editing has ended; an emptied name has become the channel name again.
+    void nameEdited(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void addCloseButton();
+    void cutToFit();
+    void finishEditing();
+    bool mayClose() const;
+    void offerCloseIfUnderCursor();
+    void withdrawCloseUnlessHovered();
+    void withdrawClose();
+
+    StripBase& mStrip;
+    Look mLook;
+    QPushButton* mClose = nullptr;
+    QTimer mTimer;
+    int mCornerRadius = 0;
+};
