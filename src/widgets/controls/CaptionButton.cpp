@@ -17,9 +17,10 @@ constexpr QColor hoverBorder{0x80, 0x80, 0x80};
 constexpr double hoverBorderWidth = 2;
 constexpr QSize barProportions{8, 28};
 
-/// The share of a box's width, and of any button's height, that a caption may take.
+/// The shares of a box that its caption may take, as long as its capitals stay legible.
 constexpr double captionWidthShare = 0.84;
-constexpr double capitalsHeightShare = 0.6;
+constexpr double capitalsHeightShare = 0.5;
+constexpr double legibleCapitalsHeight = 6;
 
 class Bar : public QWidget {
 public:
@@ -98,11 +99,17 @@ void CaptionButton::paintCaption(QPainter& painter) const {
     else
         painter.setPen(mLit ? Theme::textOn : Theme::textOff);
 
-    const QSizeF room(mBar ? width() : width() * captionWidthShare, height() * capitalsHeightShare);
-    painter.setFont(shrunkToFit(font(), text(), room));
+    painter.setFont(shrunkToFit(font(), text(), captionRoom()));
 
     // The font's line leaves room for Chinese; captions look centred when their capitals are.
     const QFontMetricsF metrics(painter.font());
     const double left = mBar ? 0 : (width() - metrics.horizontalAdvance(text())) / 2;
     painter.drawText(QPoint(qRound(left), qRound((height() + metrics.capHeight()) / 2)), text());
+}
+
+QSizeF CaptionButton::captionRoom() const {
+    // A line of a text row may reach past its parent's edge.
+    if (mBar)
+        return geometry().intersected(parentWidget()->rect()).size().expandedTo({1, 1});
+    return {width() * captionWidthShare, std::max(height() * capitalsHeightShare, legibleCapitalsHeight)};
 }

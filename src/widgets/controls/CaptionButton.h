@@ -30,6 +30,7 @@ protected:
 private:
     void paintBox(QPainter& painter) const;
     void paintCaption(QPainter& painter) const;
+    QSizeF captionRoom() const;
     bool isHovered() const { return isEnabled() && underMouse(); }
 
     QColor mOnColour;
