@@ -75,13 +75,23 @@ void ButtonClustersTest::layout_data() {
     QTest::addColumn<QList<QRect>>("places");
     using Rects = QList<QRect>;
 
-    newBlockRow<PushButtonS1M1>() << QSize(200, 300) << 12 << Rects{{44, 45, 200, 30}, {44, 84, 200, 30}, {44, 123, 200, 30}, {0, 183, 200, 30}, {0, 222, 200, 30}, {0, 261, 200, 30}};
+    newBlockRow<PushButtonS1M1>() << QSize(200, 300) << 12
+                                  << Rects{{44, 45, 200, 30}, {44, 84, 200, 30}, {44, 123, 200, 30},
+                                           {0, 183, 200, 30}, {0, 222, 200, 30}, {0, 261, 200, 30}};
     newBlockRow<PushButtonS1M2>() << QSize(100, 52) << 8 << Rects{{30, 0, 40, 20}, {30, 31, 40, 20}};
-    newBlockRow<PushButtonS1M3>() << QSize(100, 100) << 4 << Rects{{0, 61, 100, 10}, {0, 74, 100, 10}, {0, 87, 100, 10}};
-    newBlockRow<PushButtonS1M4>() << QSize(200, 200) << 3 << Rects{{40, 24, 160, 15}, {40, 43, 160, 15}, {40, 62, 160, 15}, {13, 113, 176, 15}, {13, 132, 176, 15}, {13, 151, 176, 15}, {13, 170, 176, 15}};
-    newWeightedRow<PushButtonS1M6>(38) << QSize(200, 100) << 3 << Rects{{12, 10, 76, 32}, {112, 10, 76, 32}, {12, 57, 76, 32}, {112, 57, 76, 32}};
+    newBlockRow<PushButtonS1M3>() << QSize(100, 100) << 4
+                                  << Rects{{0, 61, 100, 10}, {0, 74, 100, 10}, {0, 87, 100, 10}};
+    newBlockRow<PushButtonS1M4>() << QSize(200, 200) << 3
+                                  << Rects{{40, 24, 160, 15},  {40, 43, 160, 15},  {40, 62, 160, 15},
+                                           {13, 113, 176, 15}, {13, 132, 176, 15}, {13, 151, 176, 15},
+                                           {13, 170, 176, 15}};
+    newWeightedRow<PushButtonS1M6>(38) << QSize(200, 100) << 3
+                                       << Rects{
+                                              {12, 10, 76, 32}, {112, 10, 76, 32}, {12, 57, 76, 32}, {112, 57, 76, 32}};
     newWeightedRow<PushButtonS1M7>(50) << QSize(106, 40) << 16 << Rects{{27, 0, 52, 40}};
-    newBlockRow<PushButtonS1M8>() << QSize(200, 200) << 3 << Rects{{20, 30, 84, 19}, {20, 53, 84, 19}, {20, 76, 84, 19}, {112, 30, 70, 19}, {112, 76, 70, 19}};
+    newBlockRow<PushButtonS1M8>()
+        << QSize(200, 200) << 3
+        << Rects{{20, 30, 84, 19}, {20, 53, 84, 19}, {20, 76, 84, 19}, {112, 30, 70, 19}, {112, 76, 70, 19}};
     newWeightedRow<PushButtonS1M9>(120) << QSize(100, 100) << 3 << Rects{{-10, 10, 120, 32}, {-10, 57, 120, 32}};
     newBlockRow<PushButtonS1M11>() << QSize(100, 80) << 8 << Rects{{30, 30, 40, 20}, {30, 60, 40, 20}, {30, 0, 40, 20}};
     newBlockRow<PushButtonS1M14>() << QSize(101, 2) << 0 << Rects{{5, 0, 40, 2}, {55, 0, 40, 2}};
@@ -107,15 +117,24 @@ void ButtonClustersTest::colours_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("onColour");
 
-    newBlockRow<PushButtonS1M3>() << "Ducking" << "Ducking" << QColor(97, 173, 194);
-    newBlockRow<PushButtonS1M5>() << "HALL" << "HALL" << QColor(0, 126, 168);
-    newBlockRow<PushButtonS1M6>() << "SOLORight" << "SOLO" << QColor(190, 175, 48);
-    newBlockRow<PushButtonS1M7>() << "MUTE" << "MUTE" << QColor(149, 40, 37);
-    newBlockRow<PushButtonS1M8>() << "MUTE" << "MUTE" << QColor(107, 5, 5);
-    newBlockRow<PushButtonS1M9>() << "48V" << "48V" << QColor(222, 55, 55);
-    newBlockRow<PushButtonS1M10>() << "48V" << "48V" << QColor(234, 78, 80);
-    newBlockRow<PushButtonS1M12>() << "AUTO" << "AUTO" << QColor(129, 171, 84);
-    newBlockRow<PushButtonS1M13>() << "ANTILeft" << "∅" << QColor(104, 188, 212);
+    newBlockRow<PushButtonS1M3>() << "Ducking"
+                                  << "Ducking" << QColor(97, 173, 194);
+    newBlockRow<PushButtonS1M5>() << "HALL"
+                                  << "HALL" << QColor(0, 126, 168);
+    newBlockRow<PushButtonS1M6>() << "SOLORight"
+                                  << "SOLO" << QColor(190, 175, 48);
+    newBlockRow<PushButtonS1M7>() << "MUTE"
+                                  << "MUTE" << QColor(149, 40, 37);
+    newBlockRow<PushButtonS1M8>() << "MUTE"
+                                  << "MUTE" << QColor(107, 5, 5);
+    newBlockRow<PushButtonS1M9>() << "48V"
+                                  << "48V" << QColor(222, 55, 55);
+    newBlockRow<PushButtonS1M10>() << "48V"
+                                   << "48V" << QColor(234, 78, 80);
+    newBlockRow<PushButtonS1M12>() << "AUTO"
+                                   << "AUTO" << QColor(129, 171, 84);
+    newBlockRow<PushButtonS1M13>() << "ANTILeft"
+                                   << "∅" << QColor(104, 188, 212);
 }
 
 void ButtonClustersTest::colours() {
@@ -188,8 +207,10 @@ void ButtonClustersTest::fontsAreFitted() {
     source.resize(400, 400);
     source.setFont(font).show();
     const QRect box = source.button("MUTE")->rect();
-    QCOMPARE(source.button("48V")->font().pointSize(), int(GlobalFont::getSuitablePointSize(font, "MUTE", box) / 100.0 * 85));
-    QCOMPARE(source.button("Mic1")->font().pointSize(), int(GlobalFont::getSuitablePointSize(font, box.height()) / 100.0 * 80));
+    QCOMPARE(source.button("48V")->font().pointSize(),
+             int(GlobalFont::getSuitablePointSize(font, "MUTE", box) / 100.0 * 85));
+    QCOMPARE(source.button("Mic1")->font().pointSize(),
+             int(GlobalFont::getSuitablePointSize(font, box.height()) / 100.0 * 80));
 
     PushButtonS1M13 stereo;
     stereo.setFont(font).show();

@@ -94,7 +94,8 @@ void ImageButtonGroupsTest::everyCombinationShowsItsPicture_data() {
     newBlockRow<PushButtonGroupS1M7>() << "ANTI SOLO MUTE" << 10 << QList{0, 1, 2, 4, 3, 6, 7, 5};
     newBlockRow<PushButtonGroupS1M8>() << "MUTE" << 11 << QList{0, 1};
     newBlockRow<PushButtonGroupS1M10>() << "EQ" << 14 << QList{0, 1};
-    newBlockRow<PushButtonGroupS1M11>() << "48V AUTO EQ DUCKING" << 15 << QList{0, 1, 9, 2, 13, 8, 10, 3, 15, 6, 12, 5, 14, 7, 11, 4};
+    newBlockRow<PushButtonGroupS1M11>() << "48V AUTO EQ DUCKING" << 15
+                                        << QList{0, 1, 9, 2, 13, 8, 10, 3, 15, 6, 12, 5, 14, 7, 11, 4};
     newBlockRow<PushButtonGroupS1M12>() << "48V AUTO EQ" << 16 << QList{0, 1, 5, 2, 7, 4, 6, 3};
 }
 
@@ -111,7 +112,8 @@ void ImageButtonGroupsTest::everyCombinationShowsItsPicture() {
             group->setOn(names[bit], (mask >> bit & 1) != 0);
         QCOMPARE(pictureOf(*group), QString("PBG%1_%2").arg(set).arg(pictures[mask]));
         for (int bit = 0; bit < names.size(); ++bit)
-            QCOMPARE(fillOf(*group, names[bit]), mask >> bit & 1 ? ButtonFaces::onColour(names[bit]) : Theme::buttonOff);
+            QCOMPARE(fillOf(*group, names[bit]),
+                     mask >> bit & 1 ? ButtonFaces::onColour(names[bit]) : Theme::buttonOff);
     }
 }
 
@@ -165,12 +167,24 @@ void ImageButtonGroupsTest::settingAToggle_data() {
     QTest::addColumn<QString>("mute");
     QTest::addColumn<QString>("reported");
 
-    QTest::newRow("silent") << "MUTE" << "0" << false << "0" << "";
-    QTest::newRow("unchanged") << "MUTE" << "1" << true << "1" << "MUTE=1";
-    QTest::newRow("any integer") << "MUTE" << " -2 " << true << "1" << "MUTE= -2 ";
-    QTest::newRow("text") << "MUTE" << "abc" << true << "0" << "MUTE=abc";
-    QTest::newRow("beyond 32 bits") << "MUTE" << "4294967297" << false << "0" << "";
-    QTest::newRow("wrong case") << "mute" << "0" << true << "1" << "";
+    QTest::newRow("silent") << "MUTE"
+                            << "0" << false << "0"
+                            << "";
+    QTest::newRow("unchanged") << "MUTE"
+                               << "1" << true << "1"
+                               << "MUTE=1";
+    QTest::newRow("any integer") << "MUTE"
+                                 << " -2 " << true << "1"
+                                 << "MUTE= -2 ";
+    QTest::newRow("text") << "MUTE"
+                          << "abc" << true << "0"
+                          << "MUTE=abc";
+    QTest::newRow("beyond 32 bits") << "MUTE"
+                                    << "4294967297" << false << "0"
+                                    << "";
+    QTest::newRow("wrong case") << "mute"
+                                << "0" << true << "1"
+                                << "";
 }
 
 void ImageButtonGroupsTest::settingAToggle() {
