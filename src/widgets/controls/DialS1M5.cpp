@@ -197,7 +197,7 @@ void DialS1M5::createEditor() {
     mEditor->setContextMenuPolicy(Qt::NoContextMenu);
     mEditor->setValidator(mEditValidator);
     mEditor->installEventFilter(this);
-    connect(mEditor, &QLineEdit::editingFinished, this, &DialS1M5::finishEdit);
+    whenEditEnds(mEditor, [this] { finishEdit(); });
 }
 
 void DialS1M5::openEditor() {

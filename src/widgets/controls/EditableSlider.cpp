@@ -22,13 +22,12 @@ EditableSlider::EditableSlider(Qt::Orientation orientation, QWidget* parent)
     : ValueControl(parent), mLineEdit(this), mSlider(orientation, this) {
     mLineEdit.setAlignment(Qt::AlignCenter);
     mSlider.installEventFilter(this);
-    connect(&mLineEdit, &QLineEdit::editingFinished, this, &EditableSlider::in_mLineEdit_editingFinished);
+    whenEditEnds(&mLineEdit, [this] { in_mLineEdit_editingFinished(); });
     connect(&mSlider, &QSlider::valueChanged, this, &EditableSlider::in_mSlider_valueChanged);
 }
 
 EditableSlider::~EditableSlider() {
-    // An editor that goes with the focus in it finishes its edit, and by then the subclass is no more.
-    mLineEdit.disconnect(this);
+    // The slider still gets events when only its QWidget part is left.
     mSlider.removeEventFilter(this);
 }
 

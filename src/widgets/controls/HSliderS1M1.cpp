@@ -35,12 +35,11 @@ HSliderS1M1::HSliderS1M1(QWidget* parent) : ValueControl(parent), mLineEdit(this
     mLineEdit.setValidator(sharedValidator("C|[LR]([1-9][0-9]?)?"));
     mLineEdit.setContextMenuPolicy(Qt::NoContextMenu);
     mLineEdit.installEventFilter(this);
-    connect(&mLineEdit, &QLineEdit::editingFinished, this, &HSliderS1M1::finishEdit);
+    whenEditEnds(&mLineEdit, [this] { finishEdit(); });
 }
 
 HSliderS1M1::~HSliderS1M1() {
-    // An editor that goes with the focus in it would still finish its edit.
-    mLineEdit.disconnect(this);
+    // The editor still gets events when only its QWidget part is left.
     mLineEdit.removeEventFilter(this);
 }
 
@@ -133,6 +132,8 @@ void HSliderS1M1::resizeEvent(QResizeEvent*) {
     mGroove = {margin, margin, width() - 2 * margin, grooveShare * height()};
     updateHandleRect();
     mLineEdit.setGeometry(textRect().toRect());
+    // The font's line is taller than the editor and its capitals sit low in it: lift them clear of the lower edge.
+    mLineEdit.setTextMargins(0, -qRound(0.25 * mLineEdit.height()), 0, 0);
     textFontChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "ValueControl.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <cmath>
 
@@ -63,6 +65,19 @@ QString ValueControl::orInfinity(const QString& text, float number) const {
     if (mShowsInfinity && number == mMaximum)
         return plusInfinity.toString();
     return text;
+}
+
+void ValueControl::whenEditEnds(QLineEdit* editor, const std::function<void()>& finish) {
+    connect(editor, &QLineEdit::editingFinished, this, [editor, finish] {
+        // A window takes the focus away as it hides, also from within its destructor, when the receivers of our
+        // signal are half gone. So the edit waits for the event loop, and vanishes with the editor if that goes first.
+        const QWidget* window = editor->window();
+        const bool isHiding = window->isHidden() && window->isVisible();
+        if (isHiding)
+            QMetaObject::invokeMethod(editor, finish, Qt::QueuedConnection);
+        else
+            finish();
+    });
 }
 
 int ValueControl::arrowDirection(int key) {

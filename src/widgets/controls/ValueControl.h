@@ -4,6 +4,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class QLineEdit;
+
 /// What every dial and slider is to its owner: a number in a range, with a default that a double click restores.
 /// Setters are silent; only the user's actions emit valueChanged().
 class ValueControl : public QWidget {
@@ -51,6 +55,9 @@ protected:
 
     /// The text, or the infinity sign that stands for `number` at an end of the range.
     QString orInfinity(const QString& text, float number) const;
+
+    /// Has `finish` called whenever the editor finishes an edit, except while its window is being destroyed.
+    void whenEditEnds(QLineEdit* editor, const std::function<void()>& finish);
 
     /// 1 for Up and Right, -1 for Down and Left, 0 for any other key.
     static int arrowDirection(int key);
