@@ -79,12 +79,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<Values>("expected");
-        QTest::newRow("the same") << "18" << "+18" << Values{};
-        QTest::newRow("another") << "+5" << "+5" << Values{5};
-        QTest::newRow("signed zero") << "-0" << "0" << Values{0};
-        QTest::newRow("a key too many") << "-51" << "-5" << Values{-5};
-        QTest::newRow("a lone sign") << "-" << "+18" << Values{};
-        QTest::newRow("nothing") << "" << "+18" << Values{};
+        QTest::newRow("the same") << "18"
+                                  << "+18" << Values{};
+        QTest::newRow("another") << "+5"
+                                 << "+5" << Values{5};
+        QTest::newRow("signed zero") << "-0"
+                                     << "0" << Values{0};
+        QTest::newRow("a key too many") << "-51"
+                                        << "-5" << Values{-5};
+        QTest::newRow("a lone sign") << "-"
+                                     << "+18" << Values{};
+        QTest::newRow("nothing") << ""
+                                 << "+18" << Values{};
     }
 
     void integerEntries() {
@@ -115,12 +121,24 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<Values>("expected");
-        QTest::newRow("a half") << "-3.5" << "-3.5" << "-3.5" << Values{-3.5};
-        QTest::newRow("another fraction") << "-3.7" << "-3." << "-3.0" << Values{-3};
-        QTest::newRow("whole zone") << "-15." << "-15" << "-15" << Values{-15};
-        QTest::newRow("odd in the even zone") << "-21" << "-21" << "-22" << Values{-22};
-        QTest::newRow("below the bottom") << "-35" << "-3" << "-3.0" << Values{-3};
-        QTest::newRow("above the top") << "4" << "" << "-1.0" << Values{};
+        QTest::newRow("a half") << "-3.5"
+                                << "-3.5"
+                                << "-3.5" << Values{-3.5};
+        QTest::newRow("another fraction") << "-3.7"
+                                          << "-3."
+                                          << "-3.0" << Values{-3};
+        QTest::newRow("whole zone") << "-15."
+                                    << "-15"
+                                    << "-15" << Values{-15};
+        QTest::newRow("odd in the even zone") << "-21"
+                                              << "-21"
+                                              << "-22" << Values{-22};
+        QTest::newRow("below the bottom") << "-35"
+                                          << "-3"
+                                          << "-3.0" << Values{-3};
+        QTest::newRow("above the top") << "4"
+                                       << ""
+                                       << "-1.0" << Values{};
     }
 
     void faderEntries() {
