@@ -36,4 +36,7 @@ function(qcc_add_library name folder)
     target_include_directories(qcc_${name} PUBLIC ${folder})
     target_link_libraries(qcc_${name} PUBLIC ${arg_USES})
     qcc_use_qt(qcc_${name})
+
+    # AUTOMOC watches only the files it has already seen, and would miss a header that has just been added.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/qcc_${name}_autogen/timestamp)
 endfunction()
