@@ -1,0 +1,230 @@
+#include "EqualizerTool.h"
+
+#include "FilterFile.h"
+#include "ResponseFile.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct FileQuestion {
+    QFileDialog::AcceptMode mode;
+    Bilingual title;
+    const char* filter;
+};
+
+constexpr FileQuestion openResponse{QFileDialog::AcceptOpen, {"Select FR File", "选择频响文件"}, "FR Files (*.csv *.txt *.mic)"};
+constexpr FileQuestion saveResponse{QFileDialog::AcceptSave, {"Save FR File", "保存频响文件"}, "FR Files (*.csv)"};
+constexpr FileQuestion openFilters{QFileDialog::AcceptOpen, {"Import Filter Parameters", "导入滤波参数"}, "txt Files (*.txt)"};
+constexpr FileQuestion saveFilters{QFileDialog::AcceptSave, {"Export Filter Parameters", "导出滤波参数"}, "txt Files (*.txt)"};
+
+QString givenOrAsked(const QString& path, const FileQuestion& question, Language language) {
+    if (!path.isEmpty())
+        return path;
+    const QString title = question.title.in(language);
+    return question.mode == QFileDialog::AcceptOpen ? QFileDialog::getOpenFileName(nullptr, title, {}, question.filter)
+                                                    : QFileDialog::getSaveFileName(nullptr, title, {}, question.filter);
+}
+
+std::optional<QString> readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The stream recognises the byte-order marks that spreadsheets write.
+    return QTextStream(&file).readAll().remove(u'\r');
+}
+
+bool writeText(const QString& path, const QString& text) {
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) >= 0 && file.commit();
+}
+
+QString refuse(const char* operation, const char* reason) {
+    qWarning("EqualizerTool::%s //%s", operation, reason);
+    return {};
+}
+
+QList<unsigned> logarithmicGrid(unsigned frequencyMin, unsigned frequencyMax, unsigned count) {
+    // The whole-number division and the truncation fix the frequencies that exported files hold.
+    const double step = std::log(frequencyMax / frequencyMin) / count;
+    QList<unsigned> grid;
+    for (unsigned i = 0; i < count; ++i) {
+        const auto frequency = unsigned(std::exp(i * step) * frequencyMin);
+        if (grid.isEmpty() || frequency != grid.last())
+            grid.append(frequency);
+    }
+    return grid;
+}
+
+} // namespace
+
+template <typename LevelAt>
+void EqualizerTool::setCurve(const QString& name, const LevelAt& levelAt) {
+    QList<QPointF> curve(mFrequencies.size());
+    for (qsizetype i = 0; i < curve.size(); ++i)
+        curve[i] = QPointF(mFrequencies.at(i), levelAt(i));
+    mCurves[name] = curve;
+}
+
+EqualizerTool::EqualizerTool(unsigned frequencyMin, unsigned frequencyMax, unsigned count, bool debug)
+    : mFrequencies(logarithmicGrid(frequencyMin, frequencyMax, count)) {
+    const QList<QPointF> flat = responseOf({}, mFrequencies);
+    for (const char* name : {"Target", "TargetRaw", "TargetCompensated", "Source", "SourceRaw", "SourceCompensated"})
+        mCurves[name] = flat;
+    const QList<QPointF> uncomputed(mFrequencies.size(), QPointF(frequencyMin, 0));
+    for (const char* name :
+         {"Combined", "FilteredRaw", "FilteredRawAlignment", "FilteredCompensated", "FilteredCompensatedAlignment"})
+        mCurves[name] = uncomputed;
+    if (debug)
+        qWarning() << "EqualizerTool::EqualizerTool //SampleCount Request[" << count << "] Actual[" << flat.size() << "]";
+}
+
+void EqualizerTool::modifyBandData(const QList<BandData>& bands, double /*sampleRate*/) {
+    if (bands.size() > 1) {
+        mBands.clear();
+        mBandCurves.clear();
+    }
+    for (const BandData& band : bands) {
+        if (const auto known = findBand(band.name); known != mBands.end())
+            *known = band;
+        else
+            mBands.append(band);
+        calculateCurveBand(band.name);
+    }
+    calculateCurveCombined();
+    calculateCurveFiltered();
+}
+
+void EqualizerTool::modifyBandData(const BandData& band, double sampleRate) {
+    modifyBandData(QList{band}, sampleRate);
+}
+
+void EqualizerTool::modifyBandData(const QString& name, bool enabled, FilterType type, double frequency, double gain,
+                                   double q, double sampleRate) {
+    modifyBandData(BandData{name, enabled, type, frequency, gain, q}, sampleRate);
+}
+
+void EqualizerTool::modifyPreGain(double preGain) {
+    mPreGain = preGain;
+    calculateCurveCombined();
+    calculateCurveFiltered();
+}
+
+QList<FilterBand>::iterator EqualizerTool::findBand(const QString& name) {
+    return std::find_if(mBands.begin(), mBands.end(), [&name](const BandData& band) { return band.name == name; });
+}
+
+FilterCoefficients EqualizerTool::calculateFilterCoefficient(FilterType type, double frequency, double gain, double q,
+                                                             double /*sampleRate*/) {
+    return FilterCoefficients::of(type, frequency, gain, q);
+}
+
+void EqualizerTool::calculateCurveBand(const QString& name) {
+    if (const auto band = findBand(name); band != mBands.end())
+        mBandCurves[name] = responseOf(*band, mFrequencies);
+}
+
+void EqualizerTool::calculateCurveCombined() {
+    // Filters in series multiply their responses, which adds their levels in dB.
+    setCurve("Combined", [this](qsizetype i) {
+        double level = 0;
+        for (const auto& [name, curve] : mBandCurves)
+            level += curve.at(i).y();
+        return level + mPreGain;
+    });
+}
+
+void EqualizerTool::calculateCurveTarget() {
+    mCurves["TargetRaw"] = mCurves["Target"];
+    setCurve("TargetCompensated", [](qsizetype) { return 0.0; });
+}
+
+void EqualizerTool::calculateCurveSource() {
+    const QList<QPointF>& source = mCurves["Source"];
+    const QList<QPointF>& target = mCurves["Target"];
+    mCurves["SourceRaw"] = source;
+    setCurve("SourceCompensated", [&](qsizetype i) { return source[i].y() - target[i].y(); });
+}
+
+void EqualizerTool::calculateCurveFiltered() {
+    const QList<QPointF>& source = mCurves["Source"];
+    const QList<QPointF>& target = mCurves["Target"];
+    const QList<QPointF>& combined = mCurves["Combined"];
+    const qsizetype middle = mFrequencies.size() / 2;
+    const auto raw = [&](qsizetype i) { return source[i].y() + combined[i].y(); };
+    const auto aligned = [&](qsizetype i) { return raw(i) - source[middle].y() - combined[middle].y(); };
+    setCurve("FilteredRaw", raw);
+    setCurve("FilteredRawAlignment", aligned);
+    setCurve("FilteredCompensated", [&](qsizetype i) { return raw(i) - target[i].y(); });
+    setCurve("FilteredCompensatedAlignment", [&](qsizetype i) { return aligned(i) - target[i].y(); });
+}
+
+const QList<QPointF>* EqualizerTool::getCurve(const QString& name) const {
+    for (const auto* curves : {&mCurves, &mBandCurves}) {
+        if (const auto found = curves->find(name); found != curves->end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+QString EqualizerTool::importCurve(const QString& name, const QString& path) {
+    if (name != u"Source" && name != u"Target")
+        return refuse(__func__, "The current curve does not support import");
+    const QString file = givenOrAsked(path, openResponse, mLanguage);
+    if (file.isEmpty())
+        return {};
+    const std::optional<QString> text = readText(file);
+    if (!text)
+        return refuse(__func__, "failed to open curve file");
+    const std::optional<QList<QPointF>> curve = ResponseFile::parse(*text, mFrequencies);
+    if (!curve)
+        return refuse(__func__, "The current curve is invalid");
+
+    mCurves[name] = *curve;
+    calculateCurveTarget();
+    calculateCurveSource();
+    calculateCurveFiltered();
+    return file;
+}
+
+QString EqualizerTool::exportCurve(const QString& name, const QString& path) const {
+    if (name != u"Combined")
+        return refuse(__func__, "The current curve does not support export");
+    const QString file = givenOrAsked(path, saveResponse, mLanguage);
+    if (!file.isEmpty() && !writeText(file, ResponseFile::format(mCurves.at(name))))
+        return refuse(__func__, "failed to open curve file");
+    return file;
+}
+
+QString EqualizerTool::importBandData(const QString& path) {
+    const QString file = givenOrAsked(path, openFilters, mLanguage);
+    if (file.isEmpty())
+        return {};
+    const std::optional<QString> text = readText(file);
+    if (!text)
+        return refuse(__func__, "failed to open filter parameters file");
+    const std::optional<FilterFile::Content> content = FilterFile::parse(*text);
+    if (!content)
+        return refuse(__func__, "The current filter parameters file is invalid");
+
+    for (BandData& band : mBands) {
+        band = content->bands.value(band.name, {.name = band.name});
+        mBandCurves[band.name] = responseOf(band, mFrequencies);
+    }
+    modifyPreGain(content->preGain.value_or(mPreGain));
+    return file;
+}
+
+QString EqualizerTool::exportBandData(const QString& path) const {
+    const QString file = givenOrAsked(path, saveFilters, mLanguage);
+    if (!file.isEmpty() && !writeText(file, FilterFile::format(mPreGain, mBands)))
+        return refuse(__func__, "failed to open filter parameters file");
+    return file;
+}
