@@ -19,10 +19,13 @@ struct FileQuestion {
     const char* filter;
 };
 
-constexpr FileQuestion openResponse{QFileDialog::AcceptOpen, {"Select FR File", "选择频响文件"}, "FR Files (*.csv *.txt *.mic)"};
+constexpr FileQuestion openResponse{
+    QFileDialog::AcceptOpen, {"Select FR File", "选择频响文件"}, "FR Files (*.csv *.txt *.mic)"};
 constexpr FileQuestion saveResponse{QFileDialog::AcceptSave, {"Save FR File", "保存频响文件"}, "FR Files (*.csv)"};
-constexpr FileQuestion openFilters{QFileDialog::AcceptOpen, {"Import Filter Parameters", "导入滤波参数"}, "txt Files (*.txt)"};
-constexpr FileQuestion saveFilters{QFileDialog::AcceptSave, {"Export Filter Parameters", "导出滤波参数"}, "txt Files (*.txt)"};
+constexpr FileQuestion openFilters{
+    QFileDialog::AcceptOpen, {"Import Filter Parameters", "导入滤波参数"}, "txt Files (*.txt)"};
+constexpr FileQuestion saveFilters{
+    QFileDialog::AcceptSave, {"Export Filter Parameters", "导出滤波参数"}, "txt Files (*.txt)"};
 
 QString givenOrAsked(const QString& path, const FileQuestion& question, Language language) {
     if (!path.isEmpty())
@@ -83,7 +86,8 @@ EqualizerTool::EqualizerTool(unsigned frequencyMin, unsigned frequencyMax, unsig
          {"Combined", "FilteredRaw", "FilteredRawAlignment", "FilteredCompensated", "FilteredCompensatedAlignment"})
         mCurves[name] = uncomputed;
     if (debug)
-        qWarning() << "EqualizerTool::EqualizerTool //SampleCount Request[" << count << "] Actual[" << flat.size() << "]";
+        qWarning() << "EqualizerTool::EqualizerTool //SampleCount Request[" << count << "] Actual[" << flat.size()
+                   << "]";
 }
 
 void EqualizerTool::modifyBandData(const QList<BandData>& bands, double /*sampleRate*/) {

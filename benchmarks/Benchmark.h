@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+/// A family of figures. Defining one at namespace scope, in a file of figures/, is all it takes to have it run.
+struct Benchmark {
+    using Script = void (*)();
+
+    Benchmark(const char* name, Script script) : name(name), script(script) { all().append(this); }
+
+    static QList<const Benchmark*>& all();
+
+    const char* name;
+    Script script;
+};
+
+namespace Measure {
+
+/// Prints one figure as "name value unit".
+void report(const QString& name, double value, const char* unit);
+
+/// Shows a window and waits until it is on the screen.
+void show(QWidget& window);
+
+/// Runs the event loop for a while. Returns the share of one core, in per cent, that the process used meanwhile.
+double processorLoad(int milliseconds);
+
+/// The median time, in milliseconds, of a step and of the repainting that it causes. The step is told its number.
+double medianStepTime(int steps, const std::function<void(int)>& step);
+
+} // namespace Measure
