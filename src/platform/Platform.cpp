@@ -14,8 +14,11 @@ std::shared_ptr<Platform> installed;
 
 std::shared_ptr<Platform> chosenByEnvironment() {
     const QString mode = qEnvironmentVariable("QCC_SIMULATE");
-    if (const auto setup = SimulationSetup::named(mode))
-        return std::make_shared<SimulatedPlatform>(*setup);
+    if (const auto setup = SimulationSetup::named(mode)) {
+        auto simulation = std::make_shared<SimulatedPlatform>(*setup);
+        simulation->offerNewerFirmware(setup->factoryFresh);
+        return simulation;
+    }
     if (!mode.isEmpty())
         qWarning() << "Platform::current //QCC_SIMULATE names no mode:" << mode;
     return std::make_shared<HostPlatform>();

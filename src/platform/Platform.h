@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QUrl>
+
 #include <memory>
 
 class AudioDevices;
 class HidBus;
+class Installer;
+struct QccDfuBus;
 class LoginItems;
 
 /// Everything that the program takes from the operating system and the hardware. There are two: the host, and a
@@ -21,5 +25,10 @@ public:
 
     virtual HidBus& hid() = 0;
     virtual AudioDevices& audioDevices() = 0;
+
+    /// The DFU library's way to the devices, or null where there is none. It may outlive the platform.
+    virtual std::shared_ptr<const QccDfuBus> dfuBus() = 0;
+    virtual QUrl updateServerUrl() = 0;
+    virtual Installer& installer() = 0;
     virtual LoginItems& loginItems() = 0;
 };

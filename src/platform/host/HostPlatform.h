@@ -1,7 +1,9 @@
 #pragma once
 
 #include "HostAudioDevices.h"
+#include "BuildSettings.h"
 #include "HostHidBus.h"
+#include "HostInstaller.h"
 #include "Platform.h"
 #include "XdgLoginItems.h"
 
@@ -10,10 +12,14 @@ class HostPlatform : public Platform {
 public:
     HidBus& hid() override { return mHid; }
     AudioDevices& audioDevices() override { return mAudioDevices; }
+    std::shared_ptr<const QccDfuBus> dfuBus() override { return nullptr; }
+    QUrl updateServerUrl() override { return QUrl(BuildSettings::updateServer); }
+    Installer& installer() override { return mInstaller; }
     LoginItems& loginItems() override { return mLoginItems; }
 
 private:
     HostHidBus mHid;
     HostAudioDevices mAudioDevices;
+    HostInstaller mInstaller;
     XdgLoginItems mLoginItems;
 };

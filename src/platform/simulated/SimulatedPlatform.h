@@ -3,7 +3,10 @@
 #include "Platform.h"
 #include "SimulatedAudioDevices.h"
 #include "SimulatedHidBus.h"
+#include "SimulatedBootloader.h"
+#include "SimulatedInstaller.h"
 #include "SimulatedInterface.h"
+#include "SimulatedUpdateServer.h"
 #include "host/XdgLoginItems.h"
 
 /// A computer with one simulated interface.
@@ -12,9 +15,18 @@ public:
     explicit SimulatedPlatform(const SimulationSetup& setup = {});
 
     SimulatedInterface& device() { return *mDevice; }
+    SimulatedBootloader& bootloader() { return *mBootloader; }
+    SimulatedUpdateServer& updateServer() { return mUpdateServer; }
+
+    /// Gives a person something to install: newer firmware on the server, flashed slowly enough to watch, and for an
+    /// interface fresh from the factory the same firmware as a file in the program's data folder.
+    void offerNewerFirmware(bool alsoAsFile);
 
     HidBus& hid() override { return mHid; }
     SimulatedAudioDevices& audioDevices() override { return mAudioDevices; }
+    std::shared_ptr<const QccDfuBus> dfuBus() override { return {mBootloader, &mBootloader->bus()}; }
+    QUrl updateServerUrl() override { return mUpdateServer.url(); }
+    SimulatedInstaller& installer() override { return mInstaller; }
     LoginItems& loginItems() override { return mLoginItems; }
 
 private:
@@ -22,5 +34,8 @@ private:
     std::shared_ptr<SimulatedInterface> mDevice;
     SimulatedHidBus mHid;
     SimulatedAudioDevices mAudioDevices;
+    std::shared_ptr<SimulatedBootloader> mBootloader;
+    SimulatedUpdateServer mUpdateServer;
+    SimulatedInstaller mInstaller;
     XdgLoginItems mLoginItems;
 };

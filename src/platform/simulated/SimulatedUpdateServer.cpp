@@ -1,0 +1,148 @@
+#include "SimulatedUpdateServer.h"
+
+#include "BuildSettings.h"
+#include "SimulatedImage.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <future>
+
+namespace {
+
+constexpr const char* SoftwarePath = "/Software/QControlCenter.dmg";
+constexpr qsizetype DiskImageSize = 1 << 20;
+
+QByteArray head(const QByteArray& status, qsizetype length, const QByteArray& moreFields = {}) {
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n" +
+           moreFields + "\r\n";
+}
+
+/// The path of the request that is waiting in a socket, once all of it has arrived.
+std::optional<QString> takeRequest(QTcpSocket& socket) {
+    if (!socket.peek(socket.bytesAvailable()).contains("\r\n\r\n"))
+        return std::nullopt;
+    return QUrl::fromEncoded(socket.readAll().split(' ').value(1)).path();
+}
+
+} // namespace
+
+SimulatedUpdateServer::SimulatedUpdateServer(const QString& model, const QString& firmwareVersion)
+    : mModel(model), mSoftwareVersion(BuildSettings::version), mFirmwareVersion(firmwareVersion) {}
+
+SimulatedUpdateServer::~SimulatedUpdateServer() {
+    if (mThread) {
+        mThread->quit();
+        mThread->wait();
+    }
+}
+
+QUrl SimulatedUpdateServer::url(const QString& path) {
+    const std::scoped_lock lock(mMutex);
+    if (!mThread)
+        listen();
+    return address(path);
+}
+
+void SimulatedUpdateServer::offerSoftware(const QString& version) {
+    const std::scoped_lock lock(mMutex);
+    mSoftwareVersion = version;
+}
+
+void SimulatedUpdateServer::offerFirmware(const QString& version) {
+    const std::scoped_lock lock(mMutex);
+    mFirmwareVersion = version;
+}
+
+QUrl SimulatedUpdateServer::publish(const QString& path, const QByteArray& content) {
+    QUrl published = url(path);
+    const std::scoped_lock lock(mMutex);
+    mFiles.insert(path, content);
+    return published;
+}
+
+QUrl SimulatedUpdateServer::redirect(const QString& path, const QUrl& target) {
+    QUrl published = url(path);
+    const std::scoped_lock lock(mMutex);
+    mRedirects.insert(path, target);
+    return published;
+}
+
+void SimulatedUpdateServer::setConduct(Conduct conduct) {
+    const std::scoped_lock lock(mMutex);
+    mConduct = conduct;
+}
+
+void SimulatedUpdateServer::listen() {
+    std::promise<quint16> port;
+    std::future<quint16> listening = port.get_future();
+    mThread.reset(QThread::create([this, port = std::move(port)]() mutable {
+        QTcpServer server;
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                if (const auto path = takeRequest(*socket))
+                    answer(*socket, *path);
+            });
+        });
+        QEventLoop loop;
+        server.listen(QHostAddress::LocalHost);
+        port.set_value(server.serverPort());
+        loop.exec();
+    }));
+    mThread->start();
+    mPort = listening.get();
+}
+
+void SimulatedUpdateServer::answer(QTcpSocket& socket, const QString& path) {
+    const std::scoped_lock lock(mMutex);
+    if (mConduct == Conduct::NoNetwork) {
+        socket.abort();
+        return;
+    }
+    const std::optional<QByteArray> file = mConduct == Conduct::NoJson ? "<html>Please sign in</html>" : content(path);
+    const bool sendsHalf = mConduct == Conduct::Stalls || mConduct == Conduct::CutsShort;
+    if (mRedirects.contains(path))
+        socket.write(head("302 Found", 0, "Location: " + mRedirects.value(path).toEncoded() + "\r\n"));
+    else if (!file || mConduct == Conduct::NotFound)
+        socket.write(head("404 Not Found", 0));
+    else
+        socket.write(head("200 OK", file->size()) + (sendsHalf ? file->left(file->size() / 2) : *file));
+    if (mConduct != Conduct::Stalls)
+        socket.disconnectFromHost();
+}
+
+QUrl SimulatedUpdateServer::address(const QString& path) const {
+    QUrl url("http://127.0.0.1");
+    url.setPort(mPort);
+    url.setPath(path);
+    return url;
+}
+
+QString SimulatedUpdateServer::firmwarePath() const {
+    return "/Firmware/" + SimulatedImage::fileName(mModel, mFirmwareVersion);
+}
+
+QJsonObject SimulatedUpdateServer::manifest() const {
+    const auto offer = [this](const QString& name, const QString& version, const QString& path) {
+        return QJsonObject{{name, QJsonObject{{"Version", version}, {"URL", address(path).toString()}}}};
+    };
+    return {{"Software", offer("Mac", mSoftwareVersion, SoftwarePath)},
+            {"Device", offer(mModel, mFirmwareVersion, firmwarePath())}};
+}
+
+std::optional<QByteArray> SimulatedUpdateServer::content(const QString& path) const {
+    if (mFiles.contains(path))
+        return mFiles.value(path);
+    if (path == manifestPath)
+        return QJsonDocument(manifest()).toJson();
+    if (path == firmwarePath())
+        return SimulatedImage::file(mModel, mFirmwareVersion);
+    if (path == SoftwarePath)
+        return QByteArray(DiskImageSize, '\0');
+    return std::nullopt;
+}

@@ -1,0 +1,46 @@
+#include "UpdaterSoftware.h"
+
+#include "BuildSettings.h"
+#include "Installer.h"
+#include "Platform.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+/// The program lies two folders deep in its bundle.
+QString applicationBundle() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../..");
+}
+
+} // namespace
+
+UpdaterSoftware& UpdaterSoftware::instance() {
+    static UpdaterSoftware updater;
+    return updater;
+}
+
+UpdaterSoftware::UpdaterSoftware() : UpdaterBase("update.dmg") {
+    setCurrentVersion(BuildSettings::version);
+}
+
+void UpdaterSoftware::doUpdate(const QString& path) {
+    std::shared_ptr<QTemporaryDir> folder = takeFolderOf(path);
+    if (!folder)
+        folder = std::make_shared<QTemporaryDir>();
+    const InstallRequest request{folder->filePath("install.sh"), QFileInfo(path).absoluteFilePath(),
+                                 applicationBundle()};
+    if (!QFileInfo(path).isFile() || !QFile::copy(":/Script/install.sh", request.script) ||
+        !Platform::current().installer().start(request)) {
+        qWarning() << "Failed to start the installation of" << path;
+        report("DownloadState", "Failed");
+        return;
+    }
+    // The script clears its folder away. The reports that are still queued go out before the end.
+    folder->setAutoRemove(false);
+    QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}

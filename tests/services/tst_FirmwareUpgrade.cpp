@@ -1,0 +1,216 @@
+#include "Simulation.h"
+#include "TestMain.h"
+#include "USBAudioAPI.h"
+#include "UpdateReports.h"
+#include "UpdaterFirmwareQ1.h"
+#include "host/HostPlatform.h"
+#include "simulated/SimulatedImage.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace std::chrono_literals;
+using Conduct = SimulatedBootloader::Conduct;
+using Stage = SimulatedInterface::Stage;
+
+namespace {
+
+constexpr const char* OldVersion = "74.02.33.36.22";
+constexpr const char* NewVersion = "74.02.33.36.2a";
+
+QByteArray payload() {
+    return SimulatedImage::payload("Q91", NewVersion);
+}
+
+QByteArray image() {
+    return SimulatedImage::file("Q91", NewVersion);
+}
+
+QByteArray withFlippedBit(QByteArray bytes) {
+    bytes[bytes.size() / 2] ^= 1;
+    return bytes;
+}
+
+QString written(const QTemporaryDir& folder, const QString& name, const QByteArray& content) {
+    QFile file(folder.filePath(name));
+    QDir().mkpath(QFileInfo(file).path());
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() ? file.fileName() : QString();
+}
+
+/// An archive with the image as `entry`, and another file that is not to be flashed.
+QByteArray zipped(const QString& entry) {
+    const QTemporaryDir folder;
+    written(folder, entry, image());
+    written(folder, "Q91_FW_1.bin", "not this one");
+    QProcess zip;
+    zip.setWorkingDirectory(folder.path());
+    zip.start("zip", {"-qr", "-", "."});
+    zip.waitForFinished();
+    return zip.readAllStandardOutput();
+}
+
+} // namespace
+
+class tst_FirmwareUpgrade : public QObject {
+    Q_OBJECT
+
+    std::optional<Simulation> mSimulation;
+    const QTemporaryDir mFolder;
+    UpdaterFirmwareQ1& updater() { return UpdaterFirmwareQ1::instance(); }
+    SimulatedInterface& device() { return mSimulation->platform().device(); }
+    SimulatedBootloader& bootloader() { return mSimulation->platform().bootloader(); }
+
+    /// The last state report of an upgrade from a file.
+    QString upgrade(const QByteArray& content, const QString& name = "Q91_FW.bin") {
+        const UpdateReports reports(updater());
+        updater().doUpdate(written(mFolder, name, content));
+        return reports.statesAtEnd().last();
+    }
+
+private slots:
+    void initTestCase() {
+        USBAudioAPI::mInstance.init();
+        USBAudioAPI::mInstance.modifyDevicePIDList({{"0x152A", "0x875C"}});
+    }
+
+    void init() {
+        mSimulation.emplace();
+        device().setRestartTime(20ms);
+    }
+
+    void cleanupTestCase() { mSimulation.reset(); }
+
+    /// The simulation and the library share the function, so only a known value shows that it is the standard one.
+    void suffixChecksumIsTheStandardOne() {
+        QCOMPARE(Dfu::checksum(reinterpret_cast<const uint8_t*>("123456789"), 9), ~0xCBF43926U);
+    }
+
+    void installs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("downloaded");
+        QTest::newRow("image") << "Q91_FW.bin" << image() << false;
+        QTest::newRow("image without suffix") << "Q91_FW.bin" << payload() << false;
+        QTest::newRow("image for any device") << "Q91_FW.bin" << SimulatedImage::withDfuSuffix(payload(), 0xFFFF, 0xFFFF) << false;
+        QTest::newRow("archive") << "Q91_FW_1.2.zip" << zipped("Q91_FW_1.2.bin") << false;
+        QTest::newRow("archive named like a pattern") << "Q91_FW_[1].zip" << zipped("Q91_FW_[1].bin") << false;
+        QTest::newRow("archive named like an option") << "-x.zip" << zipped("-x.bin") << false;
+        QTest::newRow("downloaded image") << "Q91_FW.bin" << image() << true;
+        QTest::newRow("downloaded archive") << "Q91 FW.zip" << zipped("Q91 FW.bin") << true;
+    }
+
+    void installs() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, downloaded);
+        const UpdateReports reports(updater());
+        QStringList states{"UpdateState=Start", "UpdateState=Success"};
+        if (downloaded) {
+            states = QStringList{"DownloadState=Start", "DownloadState=Success"} + states;
+            updater().update(mSimulation->platform().updateServer().publish('/' + name, content).toString());
+        } else {
+            updater().doUpdate(written(mFolder, name, content));
+        }
+        QCOMPARE(reports.statesAtEnd(), states);
+        QCOMPARE(reports.values("UpdateProgress").last(), "100");
+        QCOMPARE(reports.values("UpdateFileSize"), QStringList{"195.3KB"});
+        QCOMPARE(reports.values("UpdateCompleted").last(), "195.3KB");
+        QCOMPARE(device().firmwareVersion(), NewVersion);
+        QTRY_COMPARE(device().stage(), Stage::Application);
+    }
+
+    void refusesBeforeTouchingTheDevice_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("warning");
+        const auto suffixed = SimulatedImage::withDfuSuffix;
+        QTest::newRow("empty") << "a.bin" << QByteArray() << "is empty";
+        QTest::newRow("suffix alone") << "a.bin" << suffixed({}, 0x152A, 0x875C) << "is empty";
+        QTest::newRow("bad CRC") << "a.bin" << withFlippedBit(image()) << "is damaged";
+        QTest::newRow("other vendor") << "a.bin" << suffixed(payload(), 0x1234, 0x875C) << "another device";
+        QTest::newRow("other product") << "a.bin" << suffixed(payload(), 0x152A, 0x1234) << "another device";
+        QTest::newRow("missing entry") << "a.zip" << zipped("b.bin") << "Failed to unpack";
+        QTest::newRow("entry in a folder") << "a.zip" << zipped("x/a.bin") << "Failed to unpack";
+        QTest::newRow("name that matches any entry") << "*.zip" << zipped("b.bin") << "Failed to unpack";
+        QTest::newRow("no archive") << "a.zip" << image() << "Failed to unpack";
+        QTest::newRow("archive named as an image") << "a.bin" << zipped("b.bin") << "Failed to unpack";
+        QTest::newRow("no file") << "" << QByteArray() << "Failed to open";
+    }
+
+    void refusesBeforeTouchingTheDevice() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, warning);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QCOMPARE(upgrade(content, name), "UpdateState=Failed");
+        QCOMPARE(bootloader().requestCount(), 0);
+    }
+
+    void failsMidwayAndSucceedsOnTheNextTry_data() {
+        QTest::addColumn<Conduct>("conduct");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("unplugged") << Conduct::Unplugs << image() << "connection to the device was lost";
+        QTest::newRow("hangs") << Conduct::StaysBusy << image() << "did not answer in time";
+        QTest::newRow("flash error") << Conduct::WriteFails << image() << "rejected";
+        QTest::newRow("damaged, without suffix") << Conduct::Normal << withFlippedBit(payload()) << "rejected";
+    }
+
+    void failsMidwayAndSucceedsOnTheNextTry() {
+        QFETCH(Conduct, conduct);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, warning);
+        bootloader().setConduct(conduct);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QCOMPARE(upgrade(content), "UpdateState=Failed");
+        QCOMPARE(device().firmwareVersion(), OldVersion);
+
+        device().plugIn();
+        bootloader().setConduct(Conduct::Normal);
+        QCOMPARE(device().stage(), Stage::Bootloader);
+        QCOMPARE(upgrade(image()), "UpdateState=Success");
+        QCOMPARE(device().firmwareVersion(), NewVersion);
+    }
+
+    void reportsProgressWhileItWrites() {
+        bootloader().setConduct(Conduct::StaysBusy);
+        const UpdateReports reports(updater());
+        updater().doUpdate(written(mFolder, "Q91_FW.bin", image()));
+        QTRY_VERIFY(reports.all().contains("UpdateCompleted=80.0KB"));
+        QCOMPARE(reports.values("UpdateProgress").last(), "40");
+        bootloader().setConduct(Conduct::Normal);
+        QCOMPARE(reports.statesAtEnd().last(), "UpdateState=Success");
+    }
+
+    void failsWithoutADevice() {
+        device().unplug();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No device is connected"));
+        QCOMPARE(upgrade(image()), "UpdateState=Failed");
+
+        Platform::install(std::make_shared<HostPlatform>());
+        QCOMPARE(USBAudioAPI::mInstance.dfuLink().bootloaderNames(), QStringList());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be written to a device on this system"));
+        QCOMPARE(upgrade(image()), "UpdateState=Failed");
+    }
+
+    void plainSimulatedRunHasFirmwareToInstall() {
+        qputenv("QCC_SIMULATE", "factory");
+        Platform::install(nullptr);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Q91_FW_74.02.33.36.23.bin$"));
+        SimulatedInterface& fresh = dynamic_cast<SimulatedPlatform&>(Platform::current()).device();
+        qunsetenv("QCC_SIMULATE");
+        QVERIFY(!fresh.open());
+
+        QVERIFY(updater().fetchUpdateData());
+        const UpdateReports reports(updater());
+        updater().update(UpdaterFirmwareQ1::offeredUrl("Q91"));
+        QCOMPARE(reports.statesAtEnd().last(), "UpdateState=Success");
+        QCOMPARE(fresh.firmwareVersion(), "74.02.33.36.23");
+        QCOMPARE(UpdaterFirmwareQ1::offeredVersion("Q91"), "74.02.33.36.23");
+        QTRY_VERIFY(fresh.open());
+    }
+};
+
+QCC_TEST_MAIN(tst_FirmwareUpgrade)
+#include "tst_FirmwareUpgrade.moc"
