@@ -13,8 +13,8 @@ constexpr QByteArrayView ZipSignature("PK\3\4");
 
 /// unzip reads an entry's name as a pattern, or as an option.
 QString literalPattern(QString name) {
-    static const QRegularExpression special(R"([-*?[\\])");
-    return name.replace(special, R"(\\0)");
+    static const QRegularExpression special(R"(([-*?[\\]))");
+    return name.replace(special, R"(\\1)");
 }
 
 std::optional<QByteArray> unzip(const QString& archive, const QString& entry) {

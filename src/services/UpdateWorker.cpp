@@ -38,5 +38,6 @@ void UpdateWorker::post(std::function<void(QObject* parent)> job) {
         qAddPostRoutine([] { worker.reset(); });
     }
     QObject* context = worker->context();
-    QMetaObject::invokeMethod(context, [context, job = std::move(job)] { job(context); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context, [context, job = std::move(job)] { job(context); }, Qt::QueuedConnection);
 }

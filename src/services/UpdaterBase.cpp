@@ -84,7 +84,8 @@ QString UpdaterBase::manifestText(const QString& section, const QString& name, c
 }
 
 void UpdaterBase::report(const QString& key, const QString& value) {
-    QMetaObject::invokeMethod(this, [this, key, value] { emit sigProgress(key, value); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, key, value] { emit sigProgress(key, value); }, Qt::QueuedConnection);
 }
 
 std::function<void(qint64 done, qint64 total)> UpdaterBase::progressReporter(const QString& phase) {

@@ -42,5 +42,6 @@ void UpdaterSoftware::doUpdate(const QString& path) {
     }
     // The script clears its folder away. The reports that are still queued go out before the end.
     folder->setAutoRemove(false);
-    QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }

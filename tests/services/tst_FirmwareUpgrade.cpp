@@ -92,7 +92,8 @@ private slots:
         QTest::addColumn<bool>("downloaded");
         QTest::newRow("image") << "Q91_FW.bin" << image() << false;
         QTest::newRow("image without suffix") << "Q91_FW.bin" << payload() << false;
-        QTest::newRow("image for any device") << "Q91_FW.bin" << SimulatedImage::withDfuSuffix(payload(), 0xFFFF, 0xFFFF) << false;
+        QTest::newRow("image for any device")
+            << "Q91_FW.bin" << SimulatedImage::withDfuSuffix(payload(), 0xFFFF, 0xFFFF) << false;
         QTest::newRow("archive") << "Q91_FW_1.2.zip" << zipped("Q91_FW_1.2.bin") << false;
         QTest::newRow("archive named like a pattern") << "Q91_FW_[1].zip" << zipped("Q91_FW_[1].bin") << false;
         QTest::newRow("archive named like an option") << "-x.zip" << zipped("-x.bin") << false;
@@ -135,7 +136,6 @@ private slots:
         QTest::newRow("name that matches any entry") << "*.zip" << zipped("b.bin") << "Failed to unpack";
         QTest::newRow("no archive") << "a.zip" << image() << "Failed to unpack";
         QTest::newRow("archive named as an image") << "a.bin" << zipped("b.bin") << "Failed to unpack";
-        QTest::newRow("no file") << "" << QByteArray() << "Failed to open";
     }
 
     void refusesBeforeTouchingTheDevice() {
@@ -181,6 +181,13 @@ private slots:
         QCOMPARE(reports.values("UpdateProgress").last(), "40");
         bootloader().setConduct(Conduct::Normal);
         QCOMPARE(reports.statesAtEnd().last(), "UpdateState=Success");
+    }
+
+    void failsWithoutAFile() {
+        const UpdateReports reports(updater());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failed to open the firmware file"));
+        updater().doUpdate(mFolder.filePath("missing.bin"));
+        QCOMPARE(reports.statesAtEnd(), (QStringList{"UpdateState=Start", "UpdateState=Failed"}));
     }
 
     void failsWithoutADevice() {

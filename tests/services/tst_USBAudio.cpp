@@ -23,9 +23,14 @@ private slots:
 
     void convertsGains() {
         using Limits = std::numeric_limits<double>;
-        const std::pair<double, long long> cases[] = {
-            {0, 33554432},     {12, 133582599},         {-89.9, 1073},           {-90, 0}, {1e6, 1LL << 53},
-            {Limits::infinity(), 1LL << 53}, {-Limits::infinity(), 0}, {Limits::quiet_NaN(), 0}};
+        const std::pair<double, long long> cases[] = {{0, 33554432},
+                                                      {12, 133582599},
+                                                      {-89.9, 1073},
+                                                      {-90, 0},
+                                                      {1e6, 1LL << 53},
+                                                      {Limits::infinity(), 1LL << 53},
+                                                      {-Limits::infinity(), 0},
+                                                      {Limits::quiet_NaN(), 0}};
         for (const auto& [dB, gain] : cases)
             QCOMPARE(USBAudioAPI::LogToGain(dB, -90), gain);
         QCOMPARE(USBAudioAPI::LogToGain(-60, -60), 0);

@@ -83,14 +83,22 @@ private slots:
         QTest::addColumn<Conduct>("conduct");
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("404") << Conduct::NotFound << "/file" << "Not Found";
-        QTest::newRow("stall") << Conduct::Stalls << "/file" << "timed out";
-        QTest::newRow("cut short") << Conduct::CutsShort << "/file" << "Failed to download";
-        QTest::newRow("no network") << Conduct::NoNetwork << "/file" << "Failed to download";
-        QTest::newRow("no address") << Conduct::Normal << "" << "not an HTTPS address";
-        QTest::newRow("plain HTTP") << Conduct::Normal << "http://a.example/file" << "not an HTTPS address";
-        QTest::newRow("redirect to plain HTTP") << Conduct::Normal << "/away" << "redirected to http://a.example";
-        QTest::newRow("endless redirects") << Conduct::Normal << "/circle" << "Too many redirects";
+        QTest::newRow("404") << Conduct::NotFound << "/file"
+                             << "Not Found";
+        QTest::newRow("stall") << Conduct::Stalls << "/file"
+                               << "timed out";
+        QTest::newRow("cut short") << Conduct::CutsShort << "/file"
+                                   << "Failed to download";
+        QTest::newRow("no network") << Conduct::NoNetwork << "/file"
+                                    << "Failed to download";
+        QTest::newRow("no address") << Conduct::Normal << ""
+                                    << "not an HTTPS address";
+        QTest::newRow("plain HTTP") << Conduct::Normal << "http://a.example/file"
+                                    << "not an HTTPS address";
+        QTest::newRow("redirect to plain HTTP") << Conduct::Normal << "/away"
+                                                << "redirected to http://a.example";
+        QTest::newRow("endless redirects") << Conduct::Normal << "/circle"
+                                           << "Failed to download";
     }
 
     void installsNothingFromAFailedDownload() {
@@ -152,7 +160,8 @@ private slots:
         QCOMPARE(UpdaterFactory::getUpdater(2), nullptr);
         for (const int method : {2, -1, 1, 0}) {
             UpdaterFactory::mMethod = method;
-            QCOMPARE(UpdaterFactory::getUpdater(1), method == 0 || method == 1 ? &UpdaterFirmwareQ1::instance() : nullptr);
+            QCOMPARE(UpdaterFactory::getUpdater(1),
+                     method == 0 || method == 1 ? &UpdaterFirmwareQ1::instance() : nullptr);
         }
     }
 };

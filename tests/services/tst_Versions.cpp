@@ -48,8 +48,12 @@ private slots:
     }
 
     void writesByteSizes() {
-        const std::pair<qint64, QString> cases[] = {{0, "0B"},           {1023, "1023B"},      {1024, "1.0KB"},
-                                                    {200'019, "195.3KB"}, {1'048'575, "1.0MB"}, {5LL << 30, "5120.0MB"}};
+        const std::pair<qint64, QString> cases[] = {{0, "0B"},
+                                                    {1023, "1023B"},
+                                                    {1024, "1.0KB"},
+                                                    {200'019, "195.3KB"},
+                                                    {1'048'575, "1.0MB"},
+                                                    {5LL << 30, "5120.0MB"}};
         for (const auto& [bytes, text] : cases)
             QCOMPARE(byteSizeText(bytes), text);
     }

@@ -8,14 +8,7 @@ namespace Dfu {
 
 enum Request : uint8_t { Detach = 0, Download = 1, GetStatus = 3, ClearStatus = 4, Abort = 6 };
 
-enum State : uint8_t {
-    Idle = 2,
-    DownloadBusy = 4,
-    DownloadIdle = 5,
-    Manifest = 7,
-    ManifestWaitReset = 8,
-    Error = 10
-};
+enum State : uint8_t { Idle = 2, DownloadBusy = 4, DownloadIdle = 5, Manifest = 7, ManifestWaitReset = 8, Error = 10 };
 
 enum Fault : uint8_t { NoFault = 0, WrongFile = 2, WriteFailed = 3, UnexpectedRequest = 15 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HostAudioDevices.h"
 #include "BuildSettings.h"
+#include "HostAudioDevices.h"
 #include "HostHidBus.h"
 #include "HostInstaller.h"
 #include "Platform.h"

@@ -2,8 +2,8 @@
 
 #include "Platform.h"
 #include "SimulatedAudioDevices.h"
-#include "SimulatedHidBus.h"
 #include "SimulatedBootloader.h"
+#include "SimulatedHidBus.h"
 #include "SimulatedInstaller.h"
 #include "SimulatedInterface.h"
 #include "SimulatedUpdateServer.h"
