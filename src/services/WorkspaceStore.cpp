@@ -47,6 +47,8 @@ bool WorkspaceStore::flush() {
     finishWriting();
     if (mUnwritten)
         mUnwritten = !recordResult(WorkspaceFile::write(mFileName, mContent));
+    if (mUnwritten)
+        mGathering.start();
     return !mUnwritten;
 }
 

@@ -25,7 +25,7 @@ public:
     QVariant value(const QString& group, const QString& key) const;
     void setValue(const QString& group, const QString& key, const QVariant& value);
 
-    /// Returns once the file is up to date, or false when it cannot be written.
+    /// Returns once the file is up to date, or false when it cannot be written; the store then keeps trying.
     bool flush();
 
     /// Changes the whole content and the file together, or neither.

@@ -284,20 +284,30 @@ bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
     if (!content || !QFile::exists(path))
         return fail("modifyFile", "file does not exist");
 
-    // Opening a workspace again overwrites its own copy, which the old store must then leave alone.
+    if (isOpen(path) && editsCopy() == (mode == EditCopy))
+        return reopenFile(*content);
+
+    // Pages may share the name of their temporary copy, which the old store must leave alone from here on.
     if (mStore)
         mStore->flush();
     const std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content) : path;
     if (!edited)
         return fail("modifyFile", copyFailed);
-    if (editsCopy() && mStore->fileName() == *edited)
-        mStore->abandon();
-    else
+    if (!mStore || mStore->fileName() != *edited)
         releaseStore();
 
     mStore = std::make_unique<WorkspaceStore>(*edited, *content);
     mStoredPath = path;
     mOpenName = name;
+    return true;
+}
+
+/// Keeps a store that has changes which it could not write yet.
+bool WorkspaceSubject::reopenFile(const WorkspaceContent& stored) {
+    if (editsCopy())
+        return mStore->replace(stored) || fail("modifyFile", copyFailed);
+    if (mStore->flush())
+        mStore = std::make_unique<WorkspaceStore>(mStoredPath, stored);
     return true;
 }
 

@@ -99,6 +99,7 @@ private:
     std::optional<WorkspaceContent> readStored(const QString& path) const;
     bool writeStored(const QString& path, const WorkspaceContent& content);
     bool openFile(const QString& name, FilePreprocessing mode);
+    bool reopenFile(const WorkspaceContent& stored);
     void releaseStore();
 
     QString mModel;

@@ -1,0 +1,118 @@
+#include "AppSettingsSubject.h"
+#include "TestMain.h"
+
+#include <QSettings>
+
+#include <functional>
+
+namespace {
+
+AppSettingsSubject& subject = AppSettingsSubject::mInstance;
+
+class Follower : public AppSettingsObserver {
+public:
+    Follower(const QString& name, QStringList& log) : AppSettingsObserver(name), mLog(log) {}
+
+    void AppSettingsChanged(const QString& objectName, const QString& attribute, const QString& newValue) override {
+        mLog << QString("%1 (%2) %3=%4, stored %5")
+                    .arg(observerName(), objectName, attribute, newValue, value(attribute).toString());
+        if (onChange)
+            onChange();
+    }
+
+    std::function<void()> onChange;
+
+private:
+    QStringList& mLog;
+};
+
+} // namespace
+
+class AppSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initKeepsOnlyItsOwnGeneration();
+    void broadcastsInOrder();
+    void destroyedObserversAreNotTold();
+    void nonsenseReadsAsTheDefault();
+    void mainWindowEmptiesWhenItGoes();
+};
+
+void AppSettingsTest::initKeepsOnlyItsOwnGeneration() {
+    const auto storedAfterInit = [] {
+        subject.init();
+        const QSettings settings("QUARLIN", "QUARLIN Consolair");
+        QStringList entries = settings.allKeys();
+        for (QString& key : entries)
+            key += '=' + settings.value(key).toString();
+        return entries.join(' ');
+    };
+
+    QSettings().setValue("Language", "Chinese");
+    QSettings().setValue("Q91/PageID", 4);
+    QSettings().remove("AutoSaveWorkspace");
+    QCOMPARE(storedAfterInit(), "AutoCheckForUpdates=true AutoSaveWorkspace=true AutoStartOnBoot=false "
+                                "FollowSystemScale=false Language=Chinese Q91/PageID=4 ResetFlag=6 ScaleFactor=1.5");
+
+    QSettings().setValue("ResetFlag", 5);
+    QCOMPARE(storedAfterInit(), "AutoCheckForUpdates=true AutoSaveWorkspace=true AutoStartOnBoot=false "
+                                "FollowSystemScale=false Language=English ResetFlag=6 ScaleFactor=1.5");
+}
+
+void AppSettingsTest::broadcastsInOrder() {
+    QStringList log;
+    Follower first("first", log);
+    Follower second("second", log);
+    const QObject context;
+    connect(&subject, &AppSettingsSubject::attributeChanged, &context,
+            [&log](const QString& object, const QString& key, const QString& value) {
+                log << object + ' ' + key + '=' + value;
+            });
+
+    subject.addObserver(&second).addObserverList({&first, &second});
+    subject.changeLanguage("Chinese");
+    QCOMPARE(log,
+             QStringList({"AppSettings ModifyLanguage=Chinese", "AppSettings ChangeLanguage=1",
+                          "second () Language=Chinese, stored Chinese", "first () Language=Chinese, stored Chinese",
+                          "second () Language=Chinese, stored Chinese", "AppSettings ChangeLanguage=0"}));
+
+    log.clear();
+    subject.removeObserverAll().addObserver(&first).changeScaleFactor("1.25");
+    QCOMPARE(log, QStringList({"AppSettings ModifyScaleFactor=1.25", "AppSettings ChangeScaleFactor=1",
+                               "first () ScaleFactor=1.25, stored 1.25", "AppSettings ChangeScaleFactor=0"}));
+    QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+    QCOMPARE(AppSettingsSubject::scaleFactor(), 1.25);
+}
+
+void AppSettingsTest::destroyedObserversAreNotTold() {
+    QStringList log;
+    Follower first("first", log);
+    auto doomed = std::make_unique<Follower>("doomed", log);
+    Follower last("last", log);
+    first.onChange = [&doomed] { doomed.reset(); };
+
+    subject.addObserverList({&first, doomed.get(), &last}).changeLanguage("English");
+    QCOMPARE(log,
+             QStringList({"first () Language=English, stored English", "last () Language=English, stored English"}));
+}
+
+void AppSettingsTest::nonsenseReadsAsTheDefault() {
+    for (const char* nonsense : {"", "nan", "inf", "Klingon"}) {
+        QSettings().setValue("Language", nonsense);
+        QSettings().setValue("ScaleFactor", nonsense);
+        QCOMPARE(AppSettingsSubject::language(), Language::English);
+        QCOMPARE(AppSettingsSubject::scaleFactor(), 1.5);
+    }
+}
+
+void AppSettingsTest::mainWindowEmptiesWhenItGoes() {
+    auto window = std::make_unique<QWidget>();
+    subject.setMainWindow(window.get());
+    QCOMPARE(subject.mainWindow(), window.get());
+    window.reset();
+    QCOMPARE(subject.mainWindow(), nullptr);
+}
+
+QCC_TEST_MAIN(AppSettingsTest)
+#include "tst_AppSettings.moc"

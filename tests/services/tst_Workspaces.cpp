@@ -1,0 +1,509 @@
+#include "TestMain.h"
+#include "TestWorkspace.h"
+#include "Triples.h"
+#include "WorkspaceSubject.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <functional>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+using Mode = WorkspaceSubject::FilePreprocessing;
+constexpr Mode directly = WorkspaceSubject::EditDirectly;
+constexpr Mode onCopy = WorkspaceSubject::EditCopy;
+
+WorkspaceSubject& subject = WorkspaceSubject::mInstance;
+
+class Strip : public WorkspaceObserver {
+public:
+    using WorkspaceObserver::WorkspaceObserver;
+
+    void loadSettings() override {
+        if (onLoad)
+            onLoad();
+    }
+
+    std::function<void()> onLoad;
+};
+
+QString folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Workspace/Q91/Prof";
+}
+
+QString fileOf(const QString& name) {
+    return folder() + "/Q91_Prof_" + name + ".ini";
+}
+
+/// Lies beside the workspaces only so that it is cleaned up, and locked, with them.
+QString exported() {
+    return folder() + "/export.Q91_Prof";
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(folder());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString stored(const QString& path, const QString& group = "Input", const QString& key = "GAIN") {
+    return WorkspaceFile::read(path).value_or(WorkspaceContent()).value(group).value(key).toString();
+}
+
+QMap<QString, QByteArray> allFiles() {
+    QMap<QString, QByteArray> files;
+    for (QDirIterator entries(folder() + "/../..", QDir::Files, QDirIterator::Subdirectories); entries.hasNext();) {
+        const QString path = entries.next();
+        files[path] = bytesOf(path);
+    }
+    return files;
+}
+
+void setFolderWritable(bool writable) {
+    QFile::setPermissions(folder(),
+                          QFile::ReadOwner | QFile::ExeOwner | (writable ? QFile::WriteOwner : QFile::ReadOwner));
+}
+
+void expectWarning(const QString& text) {
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("WorkspaceSubject::" + text));
+}
+
+void expectFlushWarning() {
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkspaceStore::flush //failed to write"));
+}
+
+void addBothModes() {
+    QTest::addColumn<Mode>("mode");
+    QTest::newRow("directly") << directly;
+    QTest::newRow("on a copy") << onCopy;
+}
+
+} // namespace
+
+class WorkspacesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensAndLoadsInOrder();
+    void observerIsBoundForGood();
+    void markerGuardsTheDefaults();
+    void numbersAreSafe_data();
+    void numbersAreSafe();
+    void changesAreGatheredThenWritten();
+    void copyReachesTheFileOnlyWhenSaved();
+    void switchesMode();
+    void savesAs_data() { addBothModes(); }
+    void savesAs();
+    void clearsAndRemoves_data() { addBothModes(); }
+    void clearsAndRemoves();
+    void listsOldestFirst();
+    void exportImportsAgain_data() { addBothModes(); }
+    void exportImportsAgain();
+    void digestIsThatOfTheDocumentedLines();
+    void refusesNamesThatAreNoFileNames();
+    void refusesWithoutAssignment();
+    void unwritableTargetLosesNothing();
+    void failedWriteIsLoggedOnceAndMadeUpFor();
+    void failedOpenLeavesNoOtherPagesWorkspaceOpen();
+
+private:
+    void openWithGain(const QString& name, Mode mode, int gain);
+
+    Strip mInput{"Input"};
+};
+
+/// Makes file permissions bind the superuser too.
+void WorkspacesTest::initTestCase() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    QCOMPARE(syscall(SYS_capset, &header, none), 0);
+}
+
+void WorkspacesTest::init() {
+    QTest::failOnWarning(QRegularExpression("."));
+    subject.assignWorkspace("Q91", "./Workspace/Q91/Prof", "Q91_Prof_");
+    subject.removeObserverAll().addObserver(&mInput);
+}
+
+void WorkspacesTest::cleanup() {
+    setFolderWritable(true);
+    subject.closeWorkspace();
+    QDir(folder()).removeRecursively();
+}
+
+void WorkspacesTest::openWithGain(const QString& name, Mode mode, int gain) {
+    QVERIFY(subject.createWorkspace(name));
+    QVERIFY(subject.modifyWorkspace(name, mode));
+    mInput.setValue("GAIN", gain);
+    QVERIFY(subject.saveWorkspace());
+}
+
+void WorkspacesTest::opensAndLoadsInOrder() {
+    Triples triples(subject);
+    QStringList log;
+    Strip first;
+    auto doomed = std::make_unique<Strip>();
+    Strip last;
+    first.onLoad = [&] {
+        log << triples.take() << "first";
+        doomed.reset();
+    };
+    doomed->onLoad = [&] { log << "doomed"; };
+    last.onLoad = [&] { log << triples.take() << "last"; };
+    subject.addObserverList({&first, doomed.get(), &last});
+
+    QVERIFY(subject.modifyWorkspace("Gig", directly));
+    QCOMPARE(log + triples.take(), QStringList({"Workspace ModifyFile=" + fileOf("Gig"), "Workspace LoadSettings=1",
+                                                "first", "last", "Workspace LoadSettings=0"}));
+    QCOMPARE(bytesOf(fileOf("Gig")), "[ConfigFileHeader]\nDeviceName=Q91_Prof\n");
+    QCOMPARE(QSettings().value("Q91/Q91_Prof_Workspace").toString(), "Gig");
+    QCOMPARE(first.workspaceFolder(), folder());
+}
+
+void WorkspacesTest::observerIsBoundForGood() {
+    openWithGain("Gig", directly, 26);
+    Strip late("Input");
+    late.setValue("GAIN", 1);
+    QCOMPARE(late.value("GAIN"), QVariant(0));
+
+    subject.addObserver(&late).removeObserverAll();
+    QCOMPARE(late.storedInt("GAIN"), 26);
+    QVERIFY(subject.modifyWorkspace("Other", directly));
+    QVERIFY(!late.value("GAIN").isValid());
+    late.setValue("GAIN", 2);
+    subject.closeWorkspace();
+    QCOMPARE(stored(fileOf("Other")), "2");
+    QCOMPARE(stored(fileOf("Gig")), "26");
+}
+
+void WorkspacesTest::markerGuardsTheDefaults() {
+    Strip strip("Line");
+    strip.onLoad = [&strip] {
+        strip.initialiseGroup({{"GAIN", 26}, {"Name", "输入 1, left"}, {"Q", 0.7F}});
+        strip.setValueIfAbsent("Band", QVariantList{"", 632, false});
+    };
+    TestWorkspace workspace({&strip});
+    workspace.plant("Line", {{"GAIN", 3}, {"Band", QVariantList{2, 1000, true}}});
+    workspace.load();
+    strip.setValue("GAIN", 40);
+    workspace.load();
+    QCOMPARE(workspace.entries("Line").mid(0, 4),
+             QStringList({"Band=2|1000|true", "GAIN=40", "Line=true", "Name=输入 1, left"}));
+    QCOMPARE(static_cast<float>(strip.storedDouble("Q", 0, 1)), 0.7F);
+
+    workspace.open("Second");
+    QCOMPARE(workspace.entries("Line").mid(0, 2), QStringList({"Band=|632|false", "GAIN=26"}));
+}
+
+void WorkspacesTest::numbersAreSafe_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<double>("number");
+
+    const std::pair<QByteArray, double> rows[] = {
+        {"GAIN=-12", -12}, {"GAIN=2.75", 2.75}, {"GAIN=4294967297", 12}, {"GAIN=-1e300", -90}, {"GAIN=1e999", -6},
+        {"GAIN=nan", -6},  {"GAIN=inf", -6},    {"GAIN=loud", -6},       {"GAIN=1, 2", -6},    {"broken line", -6},
+    };
+    for (const auto& [line, number] : rows)
+        QTest::newRow(line) << line << number;
+}
+
+void WorkspacesTest::numbersAreSafe() {
+    QFETCH(QByteArray, line);
+    QFETCH(double, number);
+    writeBytes(fileOf("Edited"), "[Input]\n" + line + '\n');
+    QVERIFY(subject.modifyWorkspace("Edited", directly));
+    QCOMPARE(mInput.storedDouble("GAIN", -90, 12, -6), number);
+    QCOMPARE(mInput.storedInt("GAIN", -90, 12, -6), qRound(number));
+}
+
+void WorkspacesTest::changesAreGatheredThenWritten() {
+    openWithGain("Gig", directly, 0);
+    mInput.setValue("GAIN", 1);
+    QCOMPARE(stored(fileOf("Gig")), "0");
+    QTRY_COMPARE_WITH_TIMEOUT(stored(fileOf("Gig")), "1", 30000);
+
+    // A drag that never pauses is written all the same, and the file is whole whenever one looks.
+    int gain = 1;
+    QString seen;
+    const auto dragOn = [&] {
+        mInput.setValue("GAIN", ++gain);
+        seen = stored(fileOf("Gig"));
+        return seen != "1";
+    };
+    QVERIFY(QTest::qWaitFor(dragOn, 30000));
+    QCOMPARE_GT(seen.toInt(), 1);
+
+    QVERIFY(subject.modifyWorkspace("Gig", directly));
+    QCOMPARE(mInput.storedInt("GAIN"), gain);
+}
+
+void WorkspacesTest::copyReachesTheFileOnlyWhenSaved() {
+    openWithGain("Gig", onCopy, 10);
+    const QString copy = subject.store()->fileName();
+    QVERIFY(copy.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+
+    mInput.setValue("GAIN", 20);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(copy), "20", 30000);
+    QCOMPARE(stored(fileOf("Gig")), "10");
+
+    mInput.setValue("GAIN", 25);
+    QVERIFY(subject.modifyWorkspace("Gig", onCopy));
+    QCOMPARE(mInput.storedInt("GAIN"), 10);
+    QCOMPARE(stored(copy), "10");
+
+    mInput.setValue("GAIN", 30);
+    QVERIFY(subject.saveWorkspace());
+    mInput.setValue("GAIN", 40);
+    QVERIFY(subject.modifyWorkspace("Other", onCopy));
+    QCOMPARE(stored(fileOf("Gig")), "30");
+    QVERIFY(!QFile::exists(copy));
+}
+
+void WorkspacesTest::switchesMode() {
+    openWithGain("Gig", directly, 10);
+    mInput.setValue("GAIN", 20);
+    QVERIFY(subject.modifyWorkspacePreprocessing(onCopy));
+    const QString copy = subject.store()->fileName();
+    mInput.setValue("GAIN", 30);
+    QVERIFY(subject.modifyWorkspacePreprocessing(onCopy));
+    QCOMPARE(stored(fileOf("Gig")), "20");
+
+    QVERIFY(subject.modifyWorkspacePreprocessing(directly));
+    QCOMPARE(stored(fileOf("Gig")), "30");
+    QVERIFY(!QFile::exists(copy));
+    mInput.setValue("GAIN", 40);
+    subject.closeWorkspace();
+    QCOMPARE(stored(fileOf("Gig")), "40");
+}
+
+void WorkspacesTest::savesAs() {
+    QFETCH(Mode, mode);
+    writeBytes(fileOf("Gig"), "[ConfigFileHeader]\nCreateDate=2001-01-01 00:00:00\n[Input]\nGAIN=10\n");
+    writeBytes(fileOf("Taken"), "[Input]\nMUTE=true\n");
+    QVERIFY(subject.modifyWorkspace("Gig", mode));
+
+    mInput.setValue("GAIN", 20);
+    QVERIFY(subject.workspaceSaveAs("Taken"));
+    QCOMPARE(stored(fileOf("Taken")), "20");
+    QCOMPARE(stored(fileOf("Taken"), "Input", "MUTE"), "");
+    QCOMPARE(stored(fileOf("Taken"), "ConfigFileHeader", "CreateUser"), QDir::home().dirName());
+    QCOMPARE_GT(QDateTime::fromString(stored(fileOf("Taken"), "ConfigFileHeader", "CreateDate"), "yyyy-MM-dd HH:mm:ss")
+                    .date()
+                    .year(),
+                2001);
+    QCOMPARE(stored(fileOf("Gig")), mode == directly ? "20" : "10");
+    QCOMPARE(subject.openWorkspaceName(), "Gig");
+
+    mInput.setValue("GAIN", 30);
+    QVERIFY(subject.workspaceSaveAs("Gig"));
+    QCOMPARE(stored(fileOf("Gig")), "30");
+    QCOMPARE(mInput.storedInt("GAIN"), 30);
+}
+
+void WorkspacesTest::clearsAndRemoves() {
+    QFETCH(Mode, mode);
+    const QByteArray header =
+        "[ConfigFileHeader]\nCreateDate=2001-01-01 00:00:00\nCreateUser=ada\nDeviceName=Q91_Prof\n";
+    for (const char* name : {"Gig", "Other"})
+        writeBytes(fileOf(name), header + "Extra=1\n[Input]\nGAIN=10\n");
+    QVERIFY(subject.modifyWorkspace("Gig", mode));
+    mInput.setValue("GAIN", 20);
+
+    const Triples triples(subject);
+    QVERIFY(subject.clearWorkspace("Other"));
+    QCOMPARE(bytesOf(fileOf("Other")), header);
+    QCOMPARE(mInput.storedInt("GAIN"), 20);
+    QVERIFY(subject.clearWorkspace());
+    QCOMPARE(bytesOf(fileOf("Gig")), header);
+    QVERIFY(!mInput.hasValue("GAIN"));
+    QCOMPARE(triples.count(), 0);
+
+    mInput.setValue("GAIN", 30);
+    QVERIFY(subject.removeWorkspace("Gig"));
+    mInput.setValue("GAIN", 40);
+    subject.closeWorkspace();
+    QCOMPARE(subject.getWorkspaceList(), QStringList{"Other"});
+}
+
+void WorkspacesTest::listsOldestFirst() {
+    QCOMPARE(subject.getWorkspaceList(), QStringList());
+    QVERIFY(subject.createWorkspace("A [new]"));
+    writeBytes(fileOf("v1.2"), "[ConfigFileHeader]\nCreateDate=2001-01-02 00:00:00\n");
+    writeBytes(fileOf("现场.ini"), "[ConfigFileHeader]\nCreateDate=2001-01-01 23:59:59\n");
+    for (const char* stranger : {"/Q91_Live_Gig.ini", "/Q91_Prof_.ini", "/EQ_HP_EQSourceFile.csv"})
+        writeBytes(folder() + stranger, {});
+    QCOMPARE(subject.getWorkspaceList(), QStringList({"现场.ini", "v1.2", "A [new]"}));
+}
+
+void WorkspacesTest::exportImportsAgain() {
+    QFETCH(Mode, mode);
+    openWithGain("Gig", mode, 10);
+    mInput.setValue("GAIN", 20);
+    mInput.setValue("Eq@1", QVariantList{"", 0, 632, 0.7F, false});
+    mInput.setValue("Lists", QStringList{"one"});
+    mInput.setValue("Empty", QStringList());
+    QVERIFY(subject.exportWorkspace(exported(), {}));
+    QVERIFY(subject.isValid(exported()));
+
+    QVERIFY(subject.importWorkspace(exported(), "Copy"));
+    QVERIFY(!bytesOf(fileOf("Copy")).contains("ExportCheckSum"));
+    QVERIFY(subject.modifyWorkspace("Copy", mode));
+    QCOMPARE(mInput.storedInt("GAIN"), 20);
+    QCOMPARE(mInput.value("Eq@1").toList().value(2).toInt(), 632);
+
+    const QByteArray genuine = bytesOf(exported());
+    for (const auto& [before, after] : {std::pair("GAIN=20", "GAIN=21"), std::pair(", 632", ", 633")}) {
+        writeBytes(exported(), QByteArray(genuine).replace(before, after));
+        QVERIFY2(!subject.isValid(exported()), after);
+    }
+    QVERIFY(!subject.isValid(fileOf("Gig")));
+    QVERIFY(!subject.isValid("configFile"));
+
+    QVERIFY(subject.exportWorkspace(exported(), "Gig"));
+    QCOMPARE(stored(exported()), mode == directly ? "20" : "10");
+    QVERIFY(subject.isValid(exported()));
+    subject.assignWorkspace("Q91", "./Workspace/Q91/Live", "Q91_Live_");
+    QVERIFY(!subject.isValid(exported()));
+}
+
+void WorkspacesTest::digestIsThatOfTheDocumentedLines() {
+    writeBytes(fileOf("Gig"), "[Input%202]\nName=话筒\nBand=1, 632\n[Input]\nMUTE=true\nGAIN=26\n");
+    QVERIFY(subject.exportWorkspace(exported(), "Gig"));
+
+    const QString lines = "ConfigFileHeader/CreateDate=" + stored(exported(), "ConfigFileHeader", "CreateDate") +
+                          "\nConfigFileHeader/CreateUser=" + QDir::home().dirName() +
+                          "\nInput/GAIN=26\nInput/MUTE=true\nInput 2/Band=1,632\nInput 2/Name=话筒\n";
+    QProcess sum;
+    sum.start("sha256sum", QStringList());
+    sum.write(lines.toUtf8());
+    sum.closeWriteChannel();
+    QVERIFY(sum.waitForFinished());
+    QCOMPARE(stored(exported(), "ExportCheckSum", "ExportCheckSum"), sum.read(64));
+}
+
+void WorkspacesTest::refusesNamesThatAreNoFileNames() {
+    openWithGain("Gig", directly, 10);
+    QVERIFY(subject.exportWorkspace(exported(), {}));
+    const auto before = allFiles();
+
+    const std::pair<QString, std::function<bool(const QString&)>> operations[] = {
+        {"createWorkspace", [](const QString& name) { return subject.createWorkspace(name); }},
+        {"modifyWorkspace", [](const QString& name) { return subject.modifyWorkspace(name, directly); }},
+        {"removeWorkspace", [](const QString& name) { return subject.removeWorkspace(name); }},
+        {"clearWorkspace", [](const QString& name) { return subject.clearWorkspace(name); }},
+        {"workspaceSaveAs", [](const QString& name) { return subject.workspaceSaveAs(name); }},
+        {"importWorkspace", [](const QString& name) { return subject.importWorkspace(exported(), name); }},
+        {"exportWorkspace", [](const QString& name) { return subject.exportWorkspace(exported(), name); }},
+    };
+    const QStringList names{"/../Q91_Prof_Gig", "a\\b", "a*", "a?", "\"", "<", ">", "|", QString("Gig.ini") + QChar()};
+    for (const auto& [operation, attempt] : operations) {
+        for (const QString& name : names) {
+            expectWarning(operation + " //workspace name is not allowed");
+            QVERIFY(!attempt(name));
+        }
+    }
+    QCOMPARE(allFiles(), before);
+    QCOMPARE(subject.openWorkspaceName(), "Gig");
+}
+
+void WorkspacesTest::refusesWithoutAssignment() {
+    expectWarning("importWorkspace //file or workspaceName is empty");
+    QVERIFY(!subject.importWorkspace(exported(), {}));
+    expectWarning("exportWorkspace //file is empty");
+    QVERIFY(!subject.exportWorkspace({}, "Gig"));
+
+    subject.assignWorkspace({}, {}, {});
+    for (const QString operation :
+         {"modifyWorkspace", "modifyWorkspacePreprocessing", "createWorkspace", "removeWorkspace", "clearWorkspace",
+          "saveWorkspace", "workspaceSaveAs", "importWorkspace", "exportWorkspace"})
+        expectWarning(operation + " //workspace info is empty");
+    QVERIFY(!(subject.modifyWorkspace("Gig", directly) || subject.modifyWorkspacePreprocessing(onCopy) ||
+              subject.createWorkspace("Gig") || subject.removeWorkspace("Gig") || subject.clearWorkspace() ||
+              subject.saveWorkspace() || subject.workspaceSaveAs("Gig") || subject.importWorkspace("file", "Gig") ||
+              subject.exportWorkspace("file", "Gig")));
+}
+
+void WorkspacesTest::unwritableTargetLosesNothing() {
+    openWithGain("Other", onCopy, 5);
+    openWithGain("Gig", onCopy, 10);
+    QVERIFY(subject.exportWorkspace(exported(), {}));
+    mInput.setValue("GAIN", 20);
+    const auto before = allFiles();
+    setFolderWritable(false);
+
+    const QString toTarget = " //failed to copy file to target folder";
+    const QString fromCopy = " //failed to copy file from temp folder";
+    const std::pair<QString, std::function<bool()>> operations[] = {
+        {"saveFile" + fromCopy, [] { return subject.saveWorkspace(); }},
+        {"saveFile" + fromCopy, [] { return subject.clearWorkspace(); }},
+        {"modifyFilePreprocessing" + fromCopy, [] { return subject.modifyWorkspacePreprocessing(directly); }},
+        {"fileSaveAs" + toTarget, [] { return subject.workspaceSaveAs("Other"); }},
+        {"fileSaveAs" + toTarget, [] { return subject.workspaceSaveAs("Gig"); }},
+        {"importWorkspace" + toTarget, [] { return subject.importWorkspace(exported(), "Other"); }},
+        {"exportWorkspace" + toTarget, [] { return subject.exportWorkspace(exported(), {}); }},
+        {"createWorkspace //failed to write file", [] { return subject.createWorkspace("Other"); }},
+        {"clearWorkspace //failed to write file", [] { return subject.clearWorkspace("Other"); }},
+        {"removeWorkspace //failed to remove file", [] { return subject.removeWorkspace("Gig"); }},
+        {"modifyFile //file does not exist", [] { return subject.modifyWorkspace("New", onCopy); }},
+    };
+    for (const auto& [warning, attempt] : operations) {
+        expectWarning(warning);
+        QVERIFY2(!attempt(), qPrintable(warning));
+        QCOMPARE(allFiles(), before);
+        QCOMPARE(mInput.storedInt("GAIN"), 20);
+    }
+
+    setFolderWritable(true);
+    QVERIFY(subject.saveWorkspace());
+    QCOMPARE(stored(fileOf("Gig")), "20");
+}
+
+void WorkspacesTest::failedWriteIsLoggedOnceAndMadeUpFor() {
+    openWithGain("Gig", directly, 10);
+    setFolderWritable(false);
+    expectFlushWarning();
+    for (const int gain : {20, 30}) {
+        mInput.setValue("GAIN", gain);
+        QVERIFY(!subject.saveWorkspace());
+    }
+    QVERIFY(subject.modifyWorkspace("Gig", directly));
+    QCOMPARE(mInput.storedInt("GAIN"), 30);
+    QCOMPARE(stored(fileOf("Gig")), "10");
+
+    setFolderWritable(true);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(fileOf("Gig")), "30", 30000);
+}
+
+void WorkspacesTest::failedOpenLeavesNoOtherPagesWorkspaceOpen() {
+    openWithGain("Gig", directly, 10);
+    setFolderWritable(false);
+    subject.assignWorkspace("Q91", "./Workspace/Q91/Prof", "Q91_Live_");
+    expectWarning("modifyFile //file does not exist");
+    QVERIFY(!subject.modifyWorkspace("Gig", directly));
+
+    setFolderWritable(true);
+    mInput.setValue("GAIN", 20);
+    subject.closeWorkspace();
+    QCOMPARE(stored(fileOf("Gig")), "10");
+}
+
+QCC_TEST_MAIN(WorkspacesTest)
+#include "tst_Workspaces.moc"
