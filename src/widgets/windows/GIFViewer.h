@@ -14,8 +14,6 @@ public:
     void modifyResource(const QList<QString>& images);
     void start();
 
-    int angle() const { return mAngle; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -2,12 +2,13 @@
 
 #include "GlobalFont.h"
 #include "SvgButton.h"
+#include "WorkspaceSubject.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace {
 
@@ -15,15 +16,21 @@ constexpr Bilingual fileDialogTitle{"Select Workspace File", "选择工作区文
 constexpr Bilingual fileNotFound{"File not found", "文件不存在"};
 constexpr Bilingual incompatibleFile{"Incompatible file", "文件不适配"};
 
-/// A workspace's name becomes part of a file name.
-constexpr char forbiddenInName[] = R"(\\*?"<>|/)";
-
 constexpr qreal captionHeight = 10;
 constexpr qreal lineHeight = 14;
 
 constexpr char lineStyle[] = "QLineEdit { background: #161616; color: #E5E5E5; border: 1px solid #3C3C3C;"
                              " border-radius: 5px; padding: 0 5px; selection-background-color: #009641 }"
                              "QLineEdit:focus { border-color: #43CF7C }";
+
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& name, int&) const override {
+        return name.isEmpty() ? Intermediate : WorkspaceSubject::isValidName(name) ? Acceptable : Invalid;
+    }
+};
 
 } // namespace
 
@@ -34,8 +41,7 @@ MessageBoxWidget7::MessageBoxWidget7(QWidget* parent) : MessageBoxContent(parent
     place(fileButton, Role::Button, {82, 2 + captionHeight + 1, 10, lineHeight});
 
     mName = addLine("lineName", {"Workspace name:", "新工作区名称:"}, 32, 84);
-    const QRegularExpression namePattern(QStringLiteral("[^%1]+").arg(forbiddenInName));
-    mName->setValidator(new QRegularExpressionValidator(namePattern, this));
+    mName->setValidator(new NameValidator(this));
 
     mNotice = addLabel(Role::Note, {8, 60, 84, 12}, {}, Qt::AlignLeft);
     mNotice->setObjectName("labelNotice");
@@ -48,6 +54,7 @@ MessageBoxWidget7::MessageBoxWidget7(QWidget* parent) : MessageBoxContent(parent
             checkPath();
     });
     connect(mName, &QLineEdit::textChanged, this, &MessageBoxWidget7::cutName);
+    connect(mName, &QLineEdit::returnPressed, this, [this] { answer("Import"); });
 }
 
 QLineEdit* MessageBoxWidget7::addLine(const char* objectName, const Bilingual& caption, qreal top, qreal width) {
@@ -110,7 +117,7 @@ void MessageBoxWidget7::checkPath() {
         setNotice(incompatibleFile.in(mCaptions.language()));
     } else {
         setNotice({});
-        mName->setText(file.completeBaseName().remove(QRegularExpression(QStringLiteral("[%1]").arg(forbiddenInName))));
+        mName->setText(file.completeBaseName().removeIf([](QChar c) { return !WorkspaceSubject::isValidName(c); }));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "GlobalFont.h"
 #include "MenuS1M1.h"
 #include "MessageBoxS3M1.h"
 #include "MessageBoxWidget1.h"
@@ -56,6 +57,7 @@ MenuS1M1* optionPanel(Language language, const Bilingual& title, int titlePercen
     auto* menu = new MenuS1M1(nullptr, title.in(language));
     for (const Bilingual& button : buttons)
         menu->addButton({button.in(language), button.english, true});
+    menu->setFont(GlobalFont::font());
     menu->setStretchFactor(titlePercent, 100 - titlePercent);
     menu->setButtonFontSizeRatio(0.5);
     menu->setButtonChecked("Chat", true);

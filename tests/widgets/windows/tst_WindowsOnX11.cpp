@@ -1,0 +1,175 @@
+// Moves and resizes windows with a real pointer on an X server of its own, without and with a window manager.
+
+#include "FramelessWindow.h"
+#include "Sandbox.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int patienceMs = 60'000;
+constexpr QRect start(300, 200, 340, 260);
+
+/// A program that runs for as long as this object lives, and no longer than the test.
+class Daemon : public QProcess {
+public:
+    /// Waits for the first line of its output.
+    Daemon(const QString& program, const QStringList& arguments) {
+        setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        setStandardErrorFile(nullDevice());
+        start(program, arguments);
+        while (!canReadLine()) {
+            if (!waitForReadyRead(patienceMs))
+                qFatal("%s did not start: %s", qPrintable(program), qPrintable(errorString()));
+        }
+    }
+
+    ~Daemon() override {
+        terminate();
+        waitForFinished();
+    }
+};
+
+QString xdotool(const QString& command) {
+    QProcess process;
+    process.start("xdotool", command.split(' '));
+    process.waitForFinished(patienceMs);
+    return process.readAllStandardOutput();
+}
+
+void movePointer(QPoint position) {
+    xdotool(QStringLiteral("mousemove %1 %2").arg(position.x()).arg(position.y()));
+}
+
+/// Where the server has the window, whatever Qt believes.
+QRect geometryOnServer(const QWidget& window) {
+    static const QRegularExpression numbers(R"(X=(-?\d+)\s+Y=(-?\d+)\s+WIDTH=(\d+)\s+HEIGHT=(\d+))");
+    const auto found = numbers.match(xdotool(QStringLiteral("getwindowgeometry --shell %1").arg(window.winId())));
+    return {found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt(), found.captured(4).toInt()};
+}
+
+/// A window with an empty content, which knows what has reached it of the pointer's doings.
+class Window : public FramelessWindow {
+public:
+    Window() {
+        setCentralWidget(new QWidget);
+        setGeometry(start);
+    }
+
+    bool open() {
+        show();
+        windowHandle()->installEventFilter(this);
+        return QTest::qWaitForWindowExposed(this, patienceMs) && settlesAt(start);
+    }
+
+    bool settlesAt(const QRect& place) const {
+        return QTest::qWaitFor([&] { return geometry() == place && geometryOnServer(*this) == place; }, patienceMs);
+    }
+
+    bool pointAt(QPoint global) {
+        mPointer = {};
+        movePointer(global + QPoint(1, 0)); // entering the window is not yet a move
+        movePointer(global);
+        return QTest::qWaitFor([&] { return mPointer == global; }, patienceMs);
+    }
+
+    bool holdButton(bool down) {
+        xdotool(down ? "mousedown 1" : "mouseup 1");
+        return QTest::qWaitFor([&] { return mButtonDown == down; }, patienceMs);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove)
+            mPointer = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+            mButtonDown = event->type() == QEvent::MouseButtonPress;
+        return FramelessWindow::eventFilter(watched, event);
+    }
+
+private:
+    QPoint mPointer;
+    bool mButtonDown = false;
+};
+
+} // namespace
+
+class WindowsOnX11Test : public QObject {
+    Q_OBJECT
+private slots:
+    void followsThePointer_data() {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<Qt::CursorShape>("cursor");
+        QTest::addColumn<QRect>("expected");
+        const QRect moved = start.translated(60, 40);
+        const QPoint corner(315, 235);
+        QTest::newRow("title bar") << "move resize" << QPoint(170, 34) << Qt::ArrowCursor << moved;
+        QTest::newRow("content") << "move" << QPoint(170, 130) << Qt::ArrowCursor << moved;
+        QTest::newRow("right edge") << "move resize" << QPoint(315, 130) << Qt::SizeHorCursor << QRect(300, 200, 400, 260);
+        QTest::newRow("top left") << "resize" << QPoint(24, 24) << Qt::SizeFDiagCursor << QRect(360, 240, 280, 220);
+        QTest::newRow("bottom left") << "resize" << QPoint(24, 235) << Qt::SizeBDiagCursor << QRect(360, 200, 280, 300);
+        QTest::newRow("corner only") << "resize corner" << corner << Qt::SizeFDiagCursor << QRect(300, 200, 400, 300);
+        QTest::newRow("corner only, at an edge") << "resize corner" << QPoint(170, 235) << Qt::ArrowCursor << start;
+        QTest::newRow("corner of a fixed window") << "corner" << corner << Qt::ArrowCursor << start;
+    }
+
+    void followsThePointer() {
+        QFETCH(QString, flags);
+        QFETCH(QPoint, from);
+        QFETCH(QRect, expected);
+        Window window;
+        window.setMovable(flags.contains("move"));
+        window.setResizable(flags.contains("resize"));
+        window.setRightBottomDraggable(flags.contains("corner"));
+        QVERIFY(window.open());
+
+        from += start.topLeft();
+        QVERIFY(window.pointAt(from));
+        QTEST(window.cursor().shape(), "cursor");
+        QVERIFY(window.holdButton(true));
+        QVERIFY(window.pointAt(from + QPoint(-25, -15)));
+        QVERIFY(window.pointAt(from + QPoint(60, 40)));
+        QVERIFY(window.holdButton(false));
+        QVERIFY(window.settlesAt(expected));
+
+        QVERIFY(window.pointAt(expected.center()));
+        QCOMPARE(window.geometry(), expected);
+    }
+
+    void closeButtonReturnsItsCode() {
+        Window window;
+        window.setCloseButtonReturnCode(7);
+        QSignalSpy finished(&window, &QDialog::finished);
+        QVERIFY(window.open());
+        const auto* button = window.findChild<QPushButton*>("titleBarClose");
+        QVERIFY(window.pointAt(button->mapToGlobal(button->rect().center())));
+        xdotool("click 1");
+        QVERIFY(finished.wait(patienceMs));
+        QCOMPARE(window.result(), 7);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    Daemon server("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+    qputenv("DISPLAY", ':' + server.readLine().trimmed());
+    qputenv("QCC_TEST_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    const Sandbox sandbox(argc, argv);
+
+    WindowsOnX11Test test;
+    const int failedAlone = QTest::qExec(&test, argc, argv);
+    const Daemon windowManager("openbox", {"--sm-disable", "--startup", "echo ready"});
+    return failedAlone + QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_WindowsOnX11.moc"
