@@ -70,16 +70,20 @@ private slots:
         QTest::newRow("name taken") << make<MessageBoxWidget2> << "Chinese" << L{"覆盖", "取消"}
                                     << L{" Override=1", " Continue=1"};
         QTest::newRow("download") << make<MessageBoxWidget3> << "English"
-                                  << L{"Ok", "Download to device only", "Download to device only", "Cancel",
-                                       "Save current workspace and download to device", "Ok"}
+                                  << L{"Ok",
+                                       "Download to device only",
+                                       "Download to device only",
+                                       "Cancel",
+                                       "Save current workspace and download to device",
+                                       "Ok"}
                                   << L{" Ok=Item1", " Cancel=Item3", " Ok=Item1"};
         QTest::newRow("reset") << make<MessageBoxWidget4> << "Chinese" << L{"恢复出厂设置，且清除用户配置 1/2", "确定"}
                                << L{" Ok=Item2"};
         QTest::newRow("update") << make<MessageBoxWidget5> << "English"
                                 << L{"Don't check for updates", "Don't check for updates", "Update", "Cancel"}
                                 << L{" AutoCheckOFF=1", " AutoCheckON=1", " Update=1", " Cancel=1"};
-        QTest::newRow("import without a name") << make<MessageBoxWidget7> << "Chinese" << L{"导入", "取消"}
-                                               << L{" Cancel=1"};
+        QTest::newRow("import without a name")
+            << make<MessageBoxWidget7> << "Chinese" << L{"导入", "取消"} << L{" Cancel=1"};
     }
 
     void answers() {
@@ -119,10 +123,14 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("name");
-        QTest::newRow("good") << "Mix v1.2.Q91_Prof" << true << "" << "Mix v1.2";
-        QTest::newRow("reserved characters") << "a*b?.Q91_Prof" << true << "" << "ab";
-        QTest::newRow("missing") << "Mix.Q91_Prof" << false << "File not found" << "";
-        QTest::newRow("other page") << "Mix.Q91_Live" << true << "Incompatible file" << "";
+        QTest::newRow("good") << "Mix v1.2.Q91_Prof" << true << ""
+                              << "Mix v1.2";
+        QTest::newRow("reserved characters") << "a*b?.Q91_Prof" << true << ""
+                                             << "ab";
+        QTest::newRow("missing") << "Mix.Q91_Prof" << false << "File not found"
+                                 << "";
+        QTest::newRow("other page") << "Mix.Q91_Live" << true << "Incompatible file"
+                                    << "";
     }
 
     void importChecksThePath() {

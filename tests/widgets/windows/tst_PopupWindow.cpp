@@ -9,7 +9,8 @@
 
 namespace {
 
-const PopupDesign compressor{.size = {522, 346}, .background = ":/Icon/CompressorBackground.svg", .title = {"COMP", "压缩器"}};
+const PopupDesign compressor{
+    .size = {522, 346}, .background = ":/Icon/CompressorBackground.svg", .title = {"COMP", "压缩器"}};
 
 class Effect : public PopupWindow {
 public:

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QWindow>
 
-#include <sys/prctl.h>
-
 #include <csignal>
+
+#include <sys/prctl.h>
 
 namespace {
 
-constexpr int patienceMs = 60'000;
+constexpr int patienceMs = 20'000;
 constexpr QRect start(300, 200, 340, 260);
 
 /// A program that runs for as long as this object lives, and no longer than the test.
@@ -57,6 +57,12 @@ QRect geometryOnServer(const QWidget& window) {
     return {found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt(), found.captured(4).toInt()};
 }
 
+/// A request that reaches the window manager while it starts can lie unread until the next one wakes it.
+bool windowManagerAnswers() {
+    xdotool("set_num_desktops 7");
+    return xdotool("get_num_desktops").toInt() == 7;
+}
+
 /// A window with an empty content, which knows what has reached it of the pointer's doings.
 class Window : public FramelessWindow {
 public:
@@ -65,7 +71,7 @@ public:
         setGeometry(start);
     }
 
-    bool open() {
+    bool appear() {
         show();
         windowHandle()->installEventFilter(this);
         return QTest::qWaitForWindowExposed(this, patienceMs) && settlesAt(start);
@@ -115,7 +121,8 @@ private slots:
         const QPoint corner(315, 235);
         QTest::newRow("title bar") << "move resize" << QPoint(170, 34) << Qt::ArrowCursor << moved;
         QTest::newRow("content") << "move" << QPoint(170, 130) << Qt::ArrowCursor << moved;
-        QTest::newRow("right edge") << "move resize" << QPoint(315, 130) << Qt::SizeHorCursor << QRect(300, 200, 400, 260);
+        QTest::newRow("right edge") << "move resize" << QPoint(315, 130) << Qt::SizeHorCursor
+                                    << QRect(300, 200, 400, 260);
         QTest::newRow("top left") << "resize" << QPoint(24, 24) << Qt::SizeFDiagCursor << QRect(360, 240, 280, 220);
         QTest::newRow("bottom left") << "resize" << QPoint(24, 235) << Qt::SizeBDiagCursor << QRect(360, 200, 280, 300);
         QTest::newRow("corner only") << "resize corner" << corner << Qt::SizeFDiagCursor << QRect(300, 200, 400, 300);
@@ -131,7 +138,7 @@ private slots:
         window.setMovable(flags.contains("move"));
         window.setResizable(flags.contains("resize"));
         window.setRightBottomDraggable(flags.contains("corner"));
-        QVERIFY(window.open());
+        QVERIFY(window.appear());
 
         from += start.topLeft();
         QVERIFY(window.pointAt(from));
@@ -150,7 +157,7 @@ private slots:
         Window window;
         window.setCloseButtonReturnCode(7);
         QSignalSpy finished(&window, &QDialog::finished);
-        QVERIFY(window.open());
+        QVERIFY(window.appear());
         const auto* button = window.findChild<QPushButton*>("titleBarClose");
         QVERIFY(window.pointAt(button->mapToGlobal(button->rect().center())));
         xdotool("click 1");
@@ -169,6 +176,8 @@ int main(int argc, char* argv[]) {
     WindowsOnX11Test test;
     const int failedAlone = QTest::qExec(&test, argc, argv);
     const Daemon windowManager("openbox", {"--sm-disable", "--startup", "echo ready"});
+    if (!QTest::qWaitFor(windowManagerAnswers, patienceMs))
+        qFatal("The window manager does not answer");
     return failedAlone + QTest::qExec(&test, argc, argv);
 }
 

@@ -13,7 +13,9 @@
 #include "Sheet.h"
 #include "TabWidgetS1M1.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 
 namespace {
@@ -77,6 +79,14 @@ const Scene optionPanels("option-panels", [](const Camera& camera) {
                   QSize(79, 125) * scale);
     }
     camera.shoot("option-panels", sheet);
+
+    MenuS1M1 menu;
+    menu.setFont(GlobalFont::font());
+    menu.addButton({"Save", "Save", true}, {{"User1", "User1", true}, {"User2", "User2", false}});
+    menu.resize(110, 50);
+    menu.show();
+    menu.findChild<QAbstractButton*>("Save")->click();
+    camera.shoot("option-panels-drop-down", *menu.findChild<QMenu*>());
 });
 
 const Scene tabs("tabs", [](const Camera& camera) {
