@@ -46,7 +46,7 @@ private:
     void setOpen(bool open);
 
     QPushButton mButtonAddition{"+", this};
-    QTimer mTimer;
+    QTimer mTimer{this};
     QList<Entry> mEntries;
     QString mLongestName;
     QFont mFont;

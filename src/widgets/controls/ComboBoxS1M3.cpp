@@ -17,6 +17,7 @@ ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox
     setCompleter(nullptr);
     lineEdit()->setReadOnly(true);
     lineEdit()->setEnabled(false);
+    lineEdit()->setStyleSheet("background: transparent; border: none; color: white;");
     lineEdit()->setAlignment(alignment);
     lineEdit()->installEventFilter(this);
 
@@ -79,7 +80,6 @@ void ComboBoxS1M3::mousePressEvent(QMouseEvent* /*event*/) {
 void ComboBoxS1M3::resizeEvent(QResizeEvent* event) {
     const QString sheet =
         QStringLiteral("QComboBox { border: none; background-color: transparent; color: %2; }"
-                       "QComboBox QLineEdit { border: none; background: transparent; color: white; }"
                        "QComboBox::drop-down { border: none; subcontrol-origin: padding; subcontrol-position: top "
                        "right; width: %1px; }"
                        "QComboBox::down-arrow { image: url(:/Icon/down.svg); width: %1px; height: %1px; }"
@@ -87,6 +87,8 @@ void ComboBoxS1M3::resizeEvent(QResizeEvent* event) {
                        " border-radius: 5px; selection-background-color: rgb(66,66,66); outline: 0; }");
     const double arrowSide = height() * mIndicatorRatio;
     Styling::setStyleSheet(this, sheet.arg(arrowSide).arg(mColor.name()) + comboScrollBarRules(arrowSide / 3));
+    // A fitted line is taller than the box and sits low, so it is lifted to save its descenders.
+    lineEdit()->setTextMargins(-2, -height() / 5, -2, 0);
     QComboBox::resizeEvent(event);
 }
 

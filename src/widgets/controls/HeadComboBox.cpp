@@ -17,13 +17,13 @@ QString styleSheetFor(int height) {
         "QComboBox { color: rgb(216,216,216); background-color: transparent;"
         " border: 2px solid transparent; border-radius: 5px; padding-left: 2px; }"
         "QComboBox:hover, QComboBox:editable { border-color: rgb(172,172,172); }"
-        "QComboBox::drop-down { border: none; width: %3px; }"
+        "QComboBox::drop-down { border: none; width: %2px; }"
         "QComboBox::down-arrow { image: url(:/Icon/ArrowDown.png); width: %1px; height: %1px; }"
         "QComboBox QAbstractItemView { outline: 0px; color: rgb(216,216,216); background-color: #2e2e2e; }"
-        "QComboBox QAbstractItemView::item { height: %2px; }"
+        "QComboBox QAbstractItemView::item { height: %3px; }"
         "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected {"
         " color: rgb(216,216,216); background-color: rgb(66,66,66); }");
-    return sheet.arg(height / 2).arg(height).arg(height / 2 + height / 3) + comboScrollBarRules(height / 3);
+    return sheet.arg(height / 2).arg(height / 2 + height / 3).arg(height) + comboScrollBarRules(height / 3);
 }
 
 } // namespace
@@ -72,5 +72,8 @@ void HeadComboBox::report(const QString& attribute, const QString& value) {
 }
 
 QFont HeadComboBox::fittedFont() const {
-    return Styling::withPointSize(mFont, GlobalFont::getSuitablePointSize(mFont, height()));
+    // Fitted to the whole height, the text would lose its descenders to the frame.
+    constexpr int frame = 2;
+    const int textHeight = (height() - 2 * frame) * 9 / 10;
+    return Styling::withPointSize(mFont, GlobalFont::getSuitablePointSize(mFont, textHeight));
 }

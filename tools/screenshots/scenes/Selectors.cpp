@@ -1,8 +1,10 @@
 #include "BatteryS1M1.h"
 #include "ButtonBoxS1M1.h"
 #include "CircleS1M1.h"
+#include "ComboBoxS1M1.h"
 #include "ComboBoxS1M2.h"
 #include "ComboBoxS1M3.h"
+#include "EqualizerControllerS1M1.h"
 #include "GlobalFont.h"
 #include "Scene.h"
 #include "SegmentedBlinkStrategy.h"
@@ -57,6 +59,39 @@ const Scene comboBoxes("combo-boxes", [](const Camera& camera) {
         sheet.nextRow();
     }
     camera.shoot("combo-boxes", sheet);
+});
+
+const Scene workspaceSelector("workspace-selector", [](const Camera& camera) {
+    Sheet sheet;
+    for (const int height : {18, 36}) {
+        for (const bool naming : {false, true}) {
+            auto* box = sheet.add(naming ? "naming" : "ComboBoxS1M1", new ComboBoxS1M1, {9 * height, height});
+            box->setLanguage(languageName(camera.language())).setFont(GlobalFont::font());
+            box->modifyItemList({"Podcast", "Friday stream", "2026-0314-2015-42"}, "Friday stream");
+            if (naming) {
+                box->setNewClicked();
+                box->setEditText("Rehearsal");
+            } else {
+                addOpenList(sheet, box);
+            }
+        }
+        sheet.nextRow();
+    }
+    camera.shoot("workspace-selector", sheet);
+});
+
+const Scene bandEditor("band-editor", [](const Camera& camera) {
+    Sheet sheet;
+    for (const int factor : {1, 2}) {
+        auto* editor = sheet.add("EqualizerControllerS1M1", new EqualizerControllerS1M1, QSize(400, 220) * factor);
+        editor->setFont(GlobalFont::font()).setItemCount(10).setLanguage(languageName(camera.language()));
+        editor->setEqualizerData({{1, "2", 0, 80, 0.707F, true},
+                                  {2, "3", 2.5F, 159, 0.903F, true},
+                                  {3, "0", -4.5F, 957, 2.412F, true},
+                                  {4, "4", 6, 10024, 0.707F, true}});
+        editor->setSizeFactor(factor);
+    }
+    camera.shoot("band-editor", sheet);
 });
 
 const Scene toolButtons("tool-buttons", [](const Camera& camera) {
