@@ -1,18 +1,17 @@
 #include "ComboBoxS1M1.h"
 
 #include "ComboBoxS1M1_ItemS1M1.h"
-#include "GlobalFont.h"
 #include "LayoutPass.h"
 #include "MessageBoxWidget1.h"
 #include "MessageBoxWidget2.h"
 #include "RunMessageBox.h"
 #include "Styling.h"
+#include "WorkspaceNameValidator.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -40,8 +39,7 @@ Content* questionAbout(const QString& name, const QFont& font, Language language
 
 ComboBoxS1M1::ComboBoxS1M1(QWidget* parent)
     : HeadComboBox("QComboBox { combobox-popup: 0; } QComboBox QAbstractItemView { border: none; }", parent),
-      mList(new QListWidget(this)),
-      mNameValidator(new QRegularExpressionValidator(QRegularExpression(R"(^[^\\*?"<>|\/]+$)"), this)) {
+      mList(new QListWidget(this)), mNameValidator(new WorkspaceNameValidator(this)) {
     setModel(mList->model());
     setView(mList);
     setInsertPolicy(NoInsert);
@@ -204,9 +202,7 @@ void ComboBoxS1M1::stopEditing() {
 
 void ComboBoxS1M1::limitNameLength(const QString& text) {
     const QFont limitFont = Styling::withPointSize(fittedFont(), nameLimitPointSize);
-    QString name = text;
-    while (!GlobalFont::isSuitable(limitFont, name, nameLimitWidth))
-        name.chop(name.back().isLowSurrogate() ? 2 : 1);
+    const QString name = WorkspaceNameValidator::cutToWidth(text, limitFont, nameLimitWidth);
     if (name != text)
         setEditText(name);
 }

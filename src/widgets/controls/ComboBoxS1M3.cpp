@@ -88,7 +88,7 @@ void ComboBoxS1M3::resizeEvent(QResizeEvent* event) {
     const double arrowSide = height() * mIndicatorRatio;
     Styling::setStyleSheet(this, sheet.arg(arrowSide).arg(mColor.name()) + comboScrollBarRules(arrowSide / 3));
     // A fitted line is taller than the box and sits low, so it is lifted to save its descenders.
-    lineEdit()->setTextMargins(-2, -height() / 5, -2, 0);
+    lineEdit()->setTextMargins(-2, -height() / 8, -2, 0);
     QComboBox::resizeEvent(event);
 }
 

@@ -1,14 +1,13 @@
 #include "MessageBoxWidget7.h"
 
-#include "GlobalFont.h"
 #include "SvgButton.h"
+#include "WorkspaceNameValidator.h"
 #include "WorkspaceSubject.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 
 namespace {
 
@@ -23,15 +22,6 @@ constexpr char lineStyle[] = "QLineEdit { background: #161616; color: #E5E5E5; b
                              " border-radius: 5px; padding: 0 5px; selection-background-color: #009641 }"
                              "QLineEdit:focus { border-color: #43CF7C }";
 
-class NameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& name, int&) const override {
-        return name.isEmpty() ? Intermediate : WorkspaceSubject::isValidName(name) ? Acceptable : Invalid;
-    }
-};
-
 } // namespace
 
 MessageBoxWidget7::MessageBoxWidget7(QWidget* parent) : MessageBoxContent(parent) {
@@ -41,7 +31,7 @@ MessageBoxWidget7::MessageBoxWidget7(QWidget* parent) : MessageBoxContent(parent
     place(fileButton, Role::Button, {82, 2 + captionHeight + 1, 10, lineHeight});
 
     mName = addLine("lineName", {"Workspace name:", "新工作区名称:"}, 32, 84);
-    mName->setValidator(new NameValidator(this));
+    mName->setValidator(new WorkspaceNameValidator(this));
 
     mNotice = addLabel(Role::Note, {8, 60, 84, 12}, {}, Qt::AlignLeft);
     mNotice->setObjectName("labelNotice");
@@ -122,9 +112,7 @@ void MessageBoxWidget7::checkPath() {
 }
 
 void MessageBoxWidget7::cutName() {
-    QString text = name();
-    while (!text.isEmpty() && !GlobalFont::isSuitable(mLimitFont, text, mLimitWidth))
-        text.chop(text.back().isLowSurrogate() ? 2 : 1);
+    const QString text = WorkspaceNameValidator::cutToWidth(name(), mLimitFont, mLimitWidth);
     if (text != name())
         mName->setText(text);
 }
