@@ -1,0 +1,49 @@
+#include "LiveMicrophoneStrip.h"
+
+#include "HSliderS1M1.h"
+#include "PushButtonGroupS1M11.h"
+#include "PushButtonGroupS1M2.h"
+#include "PushButtonGroupS1M9.h"
+
+namespace {
+const QString balanceKey = QStringLiteral("Balance");
+}
+
+LiveMicrophoneStrip::LiveMicrophoneStrip(QWidget* parent, const QString& name, Selector kind)
+    : MicrophoneStrip(
+          parent, name,
+          {.stored = {"MIC", "48V", "SOLO", "MUTE", "GAIN", "Balance"}, .sent = {"MIC", "48V", "GAIN", "MUTE"}}),
+      mSoloMute(addButtons<PushButtonGroupS1M2>("widgetPushButtonGroup2")),
+      mSwitches(addAutoButtons<PushButtonGroupS1M11>(kind == Selector::Shown ? "widgetPushButtonGroup3"
+                                                                             : "widgetPushButtonGroup1")) {
+    if (kind == Selector::Shown)
+        addSelector<PushButtonGroupS1M9>({1, 1})->lower();
+
+    connect(addBalance(), &HSliderS1M1::valueChanged, this, [this](float position) {
+        save(balanceKey, position);
+        announce(balanceKey, numberText(position));
+    });
+}
+
+QVariant LiveMicrophoneStrip::initialValue(const QString& key) const {
+    return key == balanceKey ? balanceDefault() : MicrophoneStrip::initialValue(key);
+}
+
+void LiveMicrophoneStrip::restore(const QString& key) {
+    if (key != balanceKey) {
+        MicrophoneStrip::restore(key);
+        return;
+    }
+    // The mixer strip takes whole numbers only, and has to get the very position that the slider shows.
+    const int position = int(storedDouble(key, balance()->minimum(), balance()->maximum()));
+    balance()->setValue(float(position));
+    announce(QStringLiteral("BalanceLoad"), QString::number(position));
+}
+
+void LiveMicrophoneStrip::layOutControls(const StripGrid& grid) {
+    layOutLevel(grid, 57);
+    if (selector())
+        StripGrid::placeInProportion(selector(), 48 * grid.u, grid.band + int(3 * grid.v), 38 * grid.u);
+    StripGrid::placeInProportion(mSwitches, 38 * grid.u, 22 * grid.v, 60 * grid.u);
+    StripGrid::placeInProportion(mSoloMute, 20.1 * grid.u, 82.5 * grid.v, grid.width - 40.2 * grid.u);
+}
