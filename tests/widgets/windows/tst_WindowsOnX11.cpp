@@ -171,6 +171,7 @@ int main(int argc, char* argv[]) {
     qputenv("DISPLAY", ':' + server.readLine().trimmed());
     qputenv("QCC_TEST_PLATFORM", "xcb");
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // stay out of the desktop that runs the tests
     const Sandbox sandbox(argc, argv);
 
     WindowsOnX11Test test;
