@@ -1,0 +1,234 @@
+#include "MixerStrip.h"
+
+#include "ButtonBlock.h"
+#include "VSliderS1M1.h"
+#include "VolumeMeterS1M4.h"
+#include "VolumeMeterS1M5.h"
+
+#include <functional>
+
+using namespace MixTerms;
+
+namespace {
+
+constexpr std::array termSuffixes{"_GainMLCL", "_GainMLCR", "_GainMRCL", "_GainMRCR"};
+
+// By side.
+constexpr std::array sideNames{"", "Left", "Right"};
+constexpr std::array soloHandlers{&Solo::doSolo, &Solo::doSoloLeft, &Solo::doSoloRight};
+constexpr std::array muteHandlers{&Solo::doMute, &Solo::doMuteLeft, &Solo::doMuteRight};
+
+} // namespace
+
+bool MixerStrip::Button::isOn() const {
+    return block && block->isOn(name);
+}
+
+void MixerStrip::Button::show(bool on) const {
+    if (block)
+        block->setOn(name, on);
+}
+
+void MixerStrip::Button::click(bool on) const {
+    if (block)
+        block->setClicked(name, on);
+}
+
+MixerStrip::MixerStrip(QWidget* parent, const QString& name, const char* className, const StripFace::Look& look)
+    : ChannelStrip(parent, name, look), mMeters{addControl<VolumeMeterS1M4>("widgetLinkedMeterLeft"),
+                                                addControl<VolumeMeterS1M5>("widgetLinkedMeterRight")} {
+    if (name.isEmpty())
+        setObjectName(className);
+    for (GainMeter* meter : mMeters)
+        meter->setScaleLineHidden(true);
+    addFader(Both, "widgetLinkedVSlider");
+}
+
+MixerStrip& MixerStrip::setVolumeMeterLeft(int level) {
+    takeLevel(LeftChannel, level);
+    return *this;
+}
+
+MixerStrip& MixerStrip::setVolumeMeterRight(int level) {
+    takeLevel(RightChannel, level);
+    return *this;
+}
+
+MixerStrip& MixerStrip::setVolumeMeterLeftClear() {
+    clearMeter(LeftChannel);
+    return *this;
+}
+
+MixerStrip& MixerStrip::setVolumeMeterLeftSlip() {
+    slipMeter(LeftChannel);
+    return *this;
+}
+
+MixerStrip& MixerStrip::setVolumeMeterRightClear() {
+    clearMeter(RightChannel);
+    return *this;
+}
+
+MixerStrip& MixerStrip::setVolumeMeterRightSlip() {
+    slipMeter(RightChannel);
+    return *this;
+}
+
+void MixerStrip::handleFieldMixerChanged(const QString& mix) {
+    setWidgetReady(false);
+    showState(storedState(mix));
+    setWidgetReady(true);
+    lastSent().forgetAll();
+}
+
+void MixerStrip::addFader(Side side, const char* objectName) {
+    auto* fader = addControl<VSliderS1M1>(objectName);
+    fader->setRange(lowestFader, highestFader).setDefault(0).showInfinitesimal(true);
+    connect(fader, &IntegerSlider::valueChanged, this, [this, side](int gain) { change(suffix("GAIN", side), gain); });
+    mControls[side].fader = fader;
+}
+
+void MixerStrip::attachButtons(Side side, ButtonBlock* block) {
+    const auto find = [block, side](const QString& caption) {
+        const QString name = block->button(caption) ? caption : caption + sideNames[side];
+        return block->button(name) ? Button{block, name} : Button{};
+    };
+    mControls[side].solo = find("SOLO");
+    mControls[side].mute = find("MUTE");
+    mControls[side].anti = find("ANTI");
+    connect(block, &ButtonBlock::stateChanged, this,
+            [this, side](const QString& name, const QString& state) { buttonChanged(side, name, state.toInt() != 0); });
+}
+
+void MixerStrip::change(const QString& suffix, const QVariant& value) {
+    save(currentMix() + suffix, value);
+    updateAttribute();
+}
+
+void MixerStrip::sendStoredMix(const QString& mix) {
+    MixState state = storedState(mix);
+    if (getOriginSoloState(mix) != 0) {
+        for (Fader& fader : state.faders)
+            fader.mute = !fader.solo;
+    }
+    const Terms terms = isVisibleIn(mix) ? termsOf(state) : Terms{};
+    for (size_t i = 0; i < terms.size(); ++i)
+        announce(mix + termSuffixes[i], QString::number(terms[i]));
+}
+
+void MixerStrip::showLevels(const SourceLevels& levels, const PerChannel<int>& gains) {
+    for (const Channel channel : {LeftChannel, RightChannel})
+        mMeters[channel]->setValue(levels.level(channel), gains[channel]);
+}
+
+MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {
+    StoredKeys keys;
+    const auto add = [&](const char* control, const QVariant& initial) {
+        for (const Side side : sides) {
+            if (fader(side))
+                keys.append({mix + suffix(control, side), initial});
+        }
+    };
+    if (mControls[Both].anti.block)
+        add("ANTI", false);
+    add("GAIN", 0);
+    add("SOLO", false);
+    add("MUTE", false);
+    return keys;
+}
+
+MixerStrip::MixState MixerStrip::storedState(const QString& mix) const {
+    MixState state;
+    for (const Side side : sides) {
+        if (!fader(side))
+            continue;
+        state.faders[side] = {.position = storedInt(mix + suffix("GAIN", side), lowestFader, highestFader),
+                              .solo = storedFlag(mix + suffix("SOLO", side)),
+                              .mute = storedFlag(mix + suffix("MUTE", side)),
+                              .inverted = mControls[side].anti.block && storedFlag(mix + suffix("ANTI", side))};
+    }
+    return state;
+}
+
+MixerStrip::MixState MixerStrip::shownState() const {
+    MixState state;
+    for (const Side side : sides) {
+        const auto& [fader, solo, mute, anti] = mControls[side];
+        if (fader)
+            state.faders[side] = {fader->value(), solo.isOn(), mute.isOn(), anti.isOn()};
+    }
+    return state;
+}
+
+void MixerStrip::showState(const MixState& state) {
+    for (const Side side : sides) {
+        mControls[side].anti.show(state.faders[side].inverted);
+        if (fader(side))
+            fader(side)->setValue(state.faders[side].position);
+    }
+    const auto& [both, left, right] = state.faders;
+    loadSoloMuteState(state.linked, both.solo, left.solo, right.solo, both.mute, left.mute, right.mute);
+}
+
+void MixerStrip::clearMeter(Channel channel) {
+    mMeters[channel]->setMeterClear();
+}
+
+void MixerStrip::slipMeter(Channel channel) {
+    mMeters[channel]->setMeterSlip();
+}
+
+void MixerStrip::applyFont(const QFont& font) {
+    for (GainMeter* meter : mMeters)
+        meter->setFont(font);
+    for (const Side side : sides) {
+        if (!fader(side))
+            continue;
+        fader(side)->setFont(font);
+        buttons(side)->setFont(font);
+    }
+}
+
+MixerStrip::StoredKeys MixerStrip::storedKeys() const {
+    StoredKeys keys;
+    for (const QString& mix : mixes())
+        keys += keysOf(mix);
+    return keys;
+}
+
+void MixerStrip::restoreControls() {
+    const QString current = currentMix();
+    for (const QString& mix : mixes()) {
+        if (mix == current)
+            continue;
+        echo(enableKeyOf(mix), flagText(isVisibleIn(mix)));
+        echoStored(keysOf(mix));
+        sendStoredMix(mix);
+    }
+    showState(storedState(current));
+}
+
+void MixerStrip::sendValues() {
+    const Terms terms = isWidgetEnable() ? termsOf(shownState()) : Terms{};
+    for (size_t i = 0; i < terms.size(); ++i)
+        announceIfChanged(currentMix() + termSuffixes[i], QString::number(terms[i]));
+}
+
+void MixerStrip::buttonChanged(Side side, const QString& name, bool on) {
+    const Controls& controls = mControls[side];
+    if (name == controls.solo.name) {
+        // A solo is heard through the mutes that it causes, and those send the terms.
+        if (std::invoke(soloHandlers[side], this))
+            save(currentMix() + suffix("SOLO", side), on);
+    } else if (name == controls.mute.name) {
+        if (std::invoke(muteHandlers[side], this))
+            save(currentMix() + suffix("MUTE", side), on);
+        updateAttribute();
+    } else if (name == controls.anti.name) {
+        change(suffix("ANTI", side), on);
+    }
+}
+
+QString MixerStrip::suffix(const char* control, Side side) {
+    return u'_' + QString(control) + sideNames[side];
+}

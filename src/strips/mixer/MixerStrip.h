@@ -1,0 +1,133 @@
+#pragma once
+
+#include "ChannelStrip.h"
+#include "MixTerms.h"
+#include "MixerBase.h"
+
+#include <array>
+
+class ButtonBlock;
+class GainMeter;
+class IntegerSlider;
+
+/// The mechanism of every mixer strip: faders and buttons that are stored per mix, and four terms that are worked
+/// out from them, from the controls for the current mix and from the workspace for the others.
+///
+/// It starts with the fader of both channels between its two meters. A family adds what else it has.
+class MixerStrip : public ChannelStrip<MixerBase> {
+    Q_OBJECT
+
+public:
+    /// A channel's level in tenths of a dB, before the fader.
+    MixerStrip& setVolumeMeterLeft(int level);
+    MixerStrip& setVolumeMeterRight(int level);
+    MixerStrip& setVolumeMeterLeftClear();
+    MixerStrip& setVolumeMeterLeftSlip();
+    MixerStrip& setVolumeMeterRightClear();
+    MixerStrip& setVolumeMeterRightSlip();
+
+    void handleFieldMixerChanged(const QString& mix) override;
+
+    // A button that the strip lacks is off, and stays so.
+    void setSoloState(bool state) override { mControls[Both].solo.show(state); }
+    void setSoloStateLeft(bool state) override { mControls[Left].solo.show(state); }
+    void setSoloStateRight(bool state) override { mControls[Right].solo.show(state); }
+    void setMuteState(bool state) override { mControls[Both].mute.show(state); }
+    void setMuteStateLeft(bool state) override { mControls[Left].mute.show(state); }
+    void setMuteStateRight(bool state) override { mControls[Right].mute.show(state); }
+    void setSoloClicked(bool state) override { mControls[Both].solo.click(state); }
+    void setSoloClickedLeft(bool state) override { mControls[Left].solo.click(state); }
+    void setSoloClickedRight(bool state) override { mControls[Right].solo.click(state); }
+    void setMuteClicked(bool state) override { mControls[Both].mute.click(state); }
+    void setMuteClickedLeft(bool state) override { mControls[Left].mute.click(state); }
+    void setMuteClickedRight(bool state) override { mControls[Right].mute.click(state); }
+    bool getSoloState() const override { return mControls[Both].solo.isOn(); }
+    bool getSoloStateLeft() const override { return mControls[Left].solo.isOn(); }
+    bool getSoloStateRight() const override { return mControls[Right].solo.isOn(); }
+    bool getMuteState() const override { return mControls[Both].mute.isOn(); }
+    bool getMuteStateLeft() const override { return mControls[Left].mute.isOn(); }
+    bool getMuteStateRight() const override { return mControls[Right].mute.isOn(); }
+
+protected:
+    using Channel = MixTerms::Channel;
+
+    /// Which channels a fader and its buttons act on.
+    enum Side { Both, Left, Right };
+    static constexpr std::array sides{Both, Left, Right};
+
+    /// The strip's values in one mix.
+    struct MixState {
+        bool linked = true;
+        std::array<MixTerms::Fader, sides.size()> faders{};
+        MixTerms::PerChannel<float> pans{};
+
+        /// The faders that are in force for the left and the right channel.
+        MixTerms::PerChannel<MixTerms::Fader> channelFaders() const {
+            return {faders[linked ? Both : Left], faders[linked ? Both : Right]};
+        }
+    };
+
+    /// The object name is the class's own for as long as the strip has no other.
+    MixerStrip(QWidget* parent, const QString& name, const char* className, const StripFace::Look& look);
+
+    void addFader(Side side, const char* objectName);
+
+    /// Takes a side's "SOLO", "MUTE" and "ANTI" from a block, which may call them "SOLOLeft" and so on.
+    void attachButtons(Side side, ButtonBlock* block);
+
+    IntegerSlider* fader(Side side) const { return mControls[side].fader; }
+    ButtonBlock* buttons(Side side) const { return mControls[side].solo.block; }
+    GainMeter* meter(Channel channel) const { return mMeters[channel]; }
+
+    /// Stores a value of the current mix, and sends the terms that it changed.
+    void change(const QString& suffix, const QVariant& value);
+
+    /// Sends all four terms of a mix that is not the current one.
+    void sendStoredMix(const QString& mix);
+
+    /// Shows the source's levels on the two meters, each with what its bus has gained.
+    void showLevels(const MixTerms::SourceLevels& levels, const MixTerms::PerChannel<int>& gains);
+
+    /// The keys of one mix, in the order in which they are written and echoed.
+    virtual StoredKeys keysOf(const QString& mix) const;
+    virtual MixState storedState(const QString& mix) const;
+    virtual MixState shownState() const;
+    virtual void showState(const MixState& state);
+    virtual MixTerms::Terms termsOf(const MixState& state) const = 0;
+
+    virtual void takeLevel(Channel channel, int level) = 0;
+    virtual void clearMeter(Channel channel);
+    virtual void slipMeter(Channel channel);
+
+    void applyFont(const QFont& font) override;
+
+private:
+    struct Button {
+        ButtonBlock* block = nullptr;
+        QString name;
+
+        bool isOn() const;
+        void show(bool on) const;
+        void click(bool on) const;
+    };
+
+    struct Controls {
+        IntegerSlider* fader = nullptr;
+        Button solo;
+        Button mute;
+        Button anti;
+    };
+
+    StoredKeys storedKeys() const final;
+    StoredKeys echoedKeys() const final { return keysOf(currentMix()); }
+    void restoreControls() final;
+    void sendValues() final;
+
+    void buttonChanged(Side side, const QString& name, bool on);
+
+    /// "_GAIN", "_GAINLeft" or "_GAINRight" for "GAIN".
+    static QString suffix(const char* control, Side side);
+
+    std::array<Controls, sides.size()> mControls;
+    MixTerms::PerChannel<GainMeter*> mMeters;
+};

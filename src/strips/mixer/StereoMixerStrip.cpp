@@ -1,0 +1,158 @@
+#include "StereoMixerStrip.h"
+
+#include "ButtonBlock.h"
+#include "GainMeter.h"
+#include "IntegerSlider.h"
+#include "LinearDial.h"
+#include "LinkButton.h"
+#include "VolumeMeterS1M3.h"
+
+using namespace MixTerms;
+
+namespace {
+
+constexpr auto linkSuffix = "_Link";
+constexpr int panCentre = panRight / 2;
+
+struct Pan {
+    const char* suffix;
+    int initial;
+};
+
+constexpr PerChannel<Pan> linkedPans{{{"_BalanceLinkedLeft", 0}, {"_BalanceLinkedRight", panRight}}};
+constexpr PerChannel<Pan> unlinkedPans{{{"_BalanceUnlinkLeft", panCentre}, {"_BalanceUnlinkRight", panCentre}}};
+
+const Pan& panOf(bool linked, Channel channel) {
+    return (linked ? linkedPans : unlinkedPans)[channel];
+}
+
+} // namespace
+
+StereoMixerStrip::StereoMixerStrip(QWidget* parent, const QString& name, const char* className)
+    : MixerStrip(parent, name, className, {.minimumSize = {80, 220}}), mLink(addControl<LinkButton>("pushButtonLink")),
+      mStereoMeter(addControl<VolumeMeterS1M3>("widgetUnlinkMeter")) {
+    addFader(Left, "widgetUnlinkVSliderLeft");
+    addFader(Right, "widgetUnlinkVSliderRight");
+    mStereoMeter->setScaleLineHidden(true);
+    connect(mLink, &QPushButton::clicked, this, &StereoMixerStrip::on_pushButtonLink_clicked);
+}
+
+StereoMixerStrip& StereoMixerStrip::setLinkDefaultState(bool linked) {
+    mLinkDefault = linked;
+    return *this;
+}
+
+void StereoMixerStrip::assemble(const PerChannel<LinearDial*>& dials,
+                                const std::array<ButtonBlock*, sides.size()>& blocks) {
+    mDials = dials;
+    for (const Channel channel : {LeftChannel, RightChannel}) {
+        dials[channel]->setRange(0, panRight).setDoublePercent(true).showText(false).setDefault(panCentre);
+        connect(dials[channel], &ValueControl::valueChanged, this,
+                [this, channel](float pan) { change(panOf(getLinkState(), channel).suffix, pan); });
+    }
+    for (const Side side : sides)
+        attachButtons(side, blocks[side]);
+    for (QWidget* control : controlsOfView(true) + controlsOfView(false))
+        control->hide();
+
+    // The dials reach under the button's ends.
+    mLink->raise();
+}
+
+MixerStrip::StoredKeys StereoMixerStrip::keysOf(const QString& mix) const {
+    StoredKeys keys{{mix + linkSuffix, mLinkDefault}};
+    for (const auto& pans : {linkedPans, unlinkedPans}) {
+        for (const Pan& pan : pans)
+            keys.append({mix + pan.suffix, pan.initial});
+    }
+    return keys + MixerStrip::keysOf(mix);
+}
+
+MixerStrip::MixState StereoMixerStrip::storedState(const QString& mix) const {
+    MixState state = MixerStrip::storedState(mix);
+    state.linked = storedFlag(mix + linkSuffix);
+    state.pans = storedPans(mix, state.linked);
+    return state;
+}
+
+MixerStrip::MixState StereoMixerStrip::shownState() const {
+    MixState state = MixerStrip::shownState();
+    state.linked = getLinkState();
+    state.pans = {mDials[LeftChannel]->value(), mDials[RightChannel]->value()};
+    return state;
+}
+
+void StereoMixerStrip::showState(const MixState& state) {
+    showView(state.linked, state.pans);
+    MixerStrip::showState(state);
+}
+
+Terms StereoMixerStrip::termsOf(const MixState& state) const {
+    return panned(state.channelFaders(), state.pans);
+}
+
+void StereoMixerStrip::takeLevel(Channel channel, int level) {
+    if (!mLevels.take(channel, level))
+        return;
+    const MixState state = shownState();
+    const PerChannel<int> gains = pannedMeterGains(state.channelFaders(), state.pans, mLevels);
+    if (state.linked) {
+        showLevels(mLevels, gains);
+    } else {
+        mStereoMeter->setValueLeft(mLevels.level(LeftChannel), gains[LeftChannel]);
+        mStereoMeter->setValueRight(mLevels.level(RightChannel), gains[RightChannel]);
+    }
+}
+
+void StereoMixerStrip::clearMeter(Channel channel) {
+    MixerStrip::clearMeter(channel);
+    if (channel == LeftChannel)
+        mStereoMeter->setMeterLeftClear();
+    else
+        mStereoMeter->setMeterRightClear();
+}
+
+void StereoMixerStrip::slipMeter(Channel channel) {
+    MixerStrip::slipMeter(channel);
+    if (channel == LeftChannel)
+        mStereoMeter->setMeterLeftSlip();
+    else
+        mStereoMeter->setMeterRightSlip();
+}
+
+void StereoMixerStrip::applyFont(const QFont& font) {
+    MixerStrip::applyFont(font);
+    mStereoMeter->setFont(font);
+    for (LinearDial* dial : mDials)
+        dial->setFont(font);
+}
+
+PerChannel<float> StereoMixerStrip::storedPans(const QString& mix, bool linked) const {
+    const auto stored = [&](Channel channel) {
+        return float(storedDouble(mix + panOf(linked, channel).suffix, 0, panRight));
+    };
+    return {stored(LeftChannel), stored(RightChannel)};
+}
+
+QWidgetList StereoMixerStrip::controlsOfView(bool linked) const {
+    if (linked)
+        return {fader(Both), meter(LeftChannel), meter(RightChannel), buttons(Both)};
+    return {fader(Left), fader(Right), mStereoMeter, buttons(Left), buttons(Right)};
+}
+
+void StereoMixerStrip::showView(bool linked, const PerChannel<float>& pans) {
+    for (QWidget* control : controlsOfView(!linked))
+        control->hide();
+    for (QWidget* control : controlsOfView(linked))
+        control->show();
+    for (const Channel channel : {LeftChannel, RightChannel})
+        mDials[channel]->setDefault(panOf(linked, channel).initial).setValue(pans[channel]);
+    mLink->setLinked(linked);
+}
+
+void StereoMixerStrip::on_pushButtonLink_clicked() {
+    const bool linked = !getLinkState();
+    showView(linked, storedPans(currentMix(), linked));
+    setLinkState(linked);
+    change(linkSuffix, linked);
+}

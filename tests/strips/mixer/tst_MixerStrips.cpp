@@ -1,0 +1,357 @@
+#include "ButtonBlock.h"
+#include "GainMeter.h"
+#include "Gestures.h"
+#include "GlobalFont.h"
+#include "IntegerSlider.h"
+#include "MixerS1M1.h"
+#include "MixerS1M2.h"
+#include "MixerS1M3.h"
+#include "MixerS1M4.h"
+#include "TestMain.h"
+#include "TestWorkspace.h"
+#include "Triples.h"
+#include "VolumeMeterS1M3.h"
+
+#include <QPushButton>
+
+using MixTerms::Terms;
+
+namespace {
+
+constexpr int unity = 33554432;
+constexpr int half = unity / 2;
+constexpr Terms silent{};
+constexpr Terms straight{unity, 0, 0, unity};
+constexpr Terms centred{half, half, half, half};
+
+QStringList sent(const QString& mix, const Terms& terms) {
+    QStringList changes;
+    for (const char* term : {"MLCL", "MLCR", "MRCL", "MRCR"})
+        changes << QString("%1_Gain%2=%3").arg(mix, term).arg(terms[changes.size()]);
+    return changes;
+}
+
+/// A strip named "Strip" with the channel name "IN", and as much of a field as it reads.
+template <typename Strip>
+struct Desk {
+    Desk() {
+        strip.setName("Strip").setChannelName("IN").setWidgetEnable(true).setFont(GlobalFont::font());
+        strip.assignMixer(&mix).assignMixerList(&mixes).assignOriginSoloState(&solos).assignOriginVisibleList(&visible);
+        strip.mSoloCount = &soloCount;
+        QObject::connect(&strip, &Solo::soloStateChanged, &strip, [this](const QString&, bool on) { countSolo(on); });
+        workspace.add(&strip);
+    }
+
+    QStringList load() {
+        workspace.load();
+        return triples.takeChanges();
+    }
+
+    /// Loads a group that has its defaults, changed by these values.
+    QStringList loadWith(const QVariantMap& values) {
+        load();
+        workspace.plant("Strip", values);
+        return load();
+    }
+
+    void select(const QString& name) {
+        mix = name;
+        strip.handleFieldMixerChanged(name);
+    }
+
+    void countSolo(bool on) {
+        soloCount += on ? 1 : -1;
+        if (soloCount == int(on))
+            strip.handleFieldSoloStateChanged(soloCount);
+    }
+
+    template <typename Control = QWidget>
+    Control* find(const QString& name) const {
+        return strip.template findChild<Control*>(name);
+    }
+
+    QStringList type(const QString& fader, const QString& text) {
+        Gestures::enter(find(fader)->template findChild<QLineEdit*>(), text);
+        return triples.takeChanges();
+    }
+
+    QStringList click(QWidget* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return triples.takeChanges();
+    }
+
+    QStringList press(int group, const QString& button) {
+        return click(find<ButtonBlock>("widgetPushButtonGroup" + QString::number(group))->button(button));
+    }
+
+    QString stored(const QString& key) const { return workspace.text("Strip", key); }
+
+    /// In dB: left as reported and on its bus, then the same for the right.
+    QList<int> meters() const {
+        const auto* left = find<GainMeter>("widgetLinkedMeterLeft");
+        const auto* right = find<GainMeter>("widgetLinkedMeterRight");
+        return {left->bar(GainMeter::Origin).target(), left->bar(GainMeter::Gained).target(),
+                right->bar(GainMeter::Origin).target(), right->bar(GainMeter::Gained).target()};
+    }
+
+    QString mix = "MixA";
+    QStringList mixes{"MixA", "MixB", "MixC"};
+    QHash<QString, int> solos;
+    QHash<QString, QString> visible{{"MixA", "|IN|"}, {"MixB", "|AUX|IN|"}, {"MixC", "|IN|"}};
+    int soloCount = 0;
+    Strip strip;
+    Triples triples{strip};
+    TestWorkspace workspace;
+};
+
+} // namespace
+
+class MixerStripsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aLoadSendsTheOtherMixesFirst();
+    void aMixChangeIsSilentAndThenSendsEverything();
+    void otherMixesFollowTheirStoredValues_data();
+    void otherMixesFollowTheirStoredValues();
+    void aSoloMutesWithoutStoring();
+    void aHiddenStripIsSilentAndGivesUpItsSolos();
+    void aBalanceReachesEveryMix();
+    void eachViewKeepsItsOwnValues();
+    void unlinkedSidesActAlone();
+    void theStripWithoutPhaseInvert();
+    void echoesEveryMix();
+    void metersShowTheBuses();
+    void stereoMetersFollowTheView();
+    void layouts();
+};
+
+void MixerStripsTest::aLoadSendsTheOtherMixesFirst() {
+    Desk<MixerS1M2> desk;
+    desk.visible["MixC"] = "|OTG IN|";
+    desk.mixes << "MixD";
+    QCOMPARE(desk.type("widgetLinkedVSlider", "-3"), QStringList());
+
+    QCOMPARE(desk.load(),
+             sent("MixB", straight) + sent("MixC", silent) + sent("MixD", silent) + sent("MixA", straight));
+    QCOMPARE(desk.workspace.entries("Strip").filter("MixD"),
+             QStringList({"MixD_GAIN=0", "MixD_MUTE=false", "MixD_SOLO=false"}));
+    QCOMPARE(desk.type("widgetLinkedVSlider", "12"),
+             QStringList({"MixA_GainMLCL=133582599", "MixA_GainMRCR=133582599"}));
+    QCOMPARE(desk.type("widgetLinkedVSlider", "-90"), QStringList({"MixA_GainMLCL=0", "MixA_GainMRCR=0"}));
+}
+
+void MixerStripsTest::aMixChangeIsSilentAndThenSendsEverything() {
+    Desk<MixerS1M2> desk;
+    desk.loadWith({{"MixA_MUTE", true}, {"MixB_GAIN", 30}});
+    desk.select("MixB");
+    QCOMPARE(desk.triples.count(), 0);
+    QCOMPARE(desk.find<IntegerSlider>("widgetLinkedVSlider")->value(), 12);
+    QVERIFY(!desk.strip.getMuteState());
+
+    QCOMPARE(desk.type("widgetLinkedVSlider", "-6"), sent("MixB", {16817052, 0, 0, 16817052}));
+    QCOMPARE(desk.stored("MixB_GAIN"), "-6");
+    QCOMPARE(desk.stored("MixA_GAIN"), "0");
+
+    desk.select("MixA");
+    QCOMPARE(desk.press(1, "MUTE"), sent("MixA", straight));
+}
+
+void MixerStripsTest::otherMixesFollowTheirStoredValues_data() {
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<int>("solos");
+    QTest::addColumn<Terms>("terms");
+    const auto row = [](const char* name, const QVariantMap& values, int solos, const Terms& terms) {
+        QTest::newRow(name) << values << solos << terms;
+    };
+    constexpr int top = 133582600;
+    row("muted", {{"MixB_MUTE", true}}, 0, silent);
+    row("another is soloed", {}, 1, silent);
+    row("soloed beats muted", {{"MixB_SOLO", true}, {"MixB_MUTE", true}}, 1, straight);
+    row("inverted", {{"MixB_ANTI", true}, {"MixB_BalanceLinkedLeft", 25}}, 0, {-25165824, 0, -8388608, -unity});
+    row("the other view is ignored", {{"MixB_MUTELeft", true}, {"MixB_GAINRight", -90}}, 0, straight);
+    row("one side soloed", {{"MixB_Link", false}, {"MixB_SOLORight", true}, {"MixB_MUTERight", true}}, 1,
+        {0, half, 0, half});
+    row("one side inverted", {{"MixB_Link", false}, {"MixB_ANTILeft", true}, {"MixB_GAINRight", 12}}, 0,
+        {-half, 66791300, -half, 66791300});
+    row("fader beyond its top", {{"MixB_GAIN", 40}}, 0, {top, 0, 0, top});
+    row("pans beyond their ends", {{"MixB_BalanceLinkedLeft", 1e30}, {"MixB_BalanceLinkedRight", "nan"}}, 0,
+        {0, unity, unity, 0});
+}
+
+void MixerStripsTest::otherMixesFollowTheirStoredValues() {
+    QFETCH(QVariantMap, values);
+    QFETCH(int, solos);
+    QFETCH(Terms, terms);
+    Desk<MixerS1M4> desk;
+    desk.solos["MixB"] = solos;
+    QCOMPARE(desk.loadWith(values).filter("MixB"), sent("MixB", terms));
+
+    // The controls must come to the same result, or the sound would jump when the mix is first touched.
+    desk.soloCount = solos;
+    desk.select("MixB");
+    desk.strip.updateAttribute();
+    QCOMPARE(desk.triples.takeChanges(), sent("MixB", terms));
+}
+
+void MixerStripsTest::aSoloMutesWithoutStoring() {
+    Desk<MixerS1M2> desk;
+    desk.load();
+    desk.countSolo(true);
+    QCOMPARE(desk.triples.takeChanges(), QStringList({"MixA_GainMLCL=0", "MixA_GainMRCR=0"}));
+    QCOMPARE(desk.stored("MixA_MUTE"), "false");
+
+    QCOMPARE(desk.press(1, "MUTE"), QStringList({"Solo=1", "MixA_GainMLCL=33554432", "MixA_GainMRCR=33554432"}));
+    QCOMPARE(desk.stored("MixA_SOLO"), "true");
+}
+
+void MixerStripsTest::aHiddenStripIsSilentAndGivesUpItsSolos() {
+    Desk<MixerS1M4> desk;
+    desk.soloCount = 2;
+    desk.loadWith({{"MixA_Link", false}, {"MixA_SOLOLeft", true}, {"MixA_SOLORight", true}});
+
+    desk.strip.setWidgetEnableWithUpdate(false);
+    QCOMPARE(desk.triples.takeChanges(), QStringList({"Solo=0", "Solo=0"}) + sent("MixA", silent));
+    QCOMPARE(desk.load().filter("MixA"), sent("MixA", silent));
+    desk.strip.setWidgetEnableWithUpdate(true);
+    QCOMPARE(desk.triples.takeChanges(), QStringList({"Solo=1", "Solo=1"}) + sent("MixA", centred));
+}
+
+void MixerStripsTest::aBalanceReachesEveryMix() {
+    Desk<MixerS1M3> desk;
+    desk.visible.remove("MixC");
+    desk.strip.setBalanceL(100, true).setBalanceR(100, true);
+    QCOMPARE(desk.triples.count(), 0);
+    QCOMPARE(desk.load().filter("MixA"), sent("MixA", centred));
+
+    desk.strip.setBalanceL(150, true);
+    QCOMPARE(desk.triples.takeChanges(), sent("MixB", {8388608, half, 25165824, half}) + sent("MixC", silent) +
+                                             QStringList({"MixA_GainMLCL=8388608", "MixA_GainMRCL=25165824"}));
+
+    desk.strip.setBalanceL(-7, false);
+    QCOMPARE(desk.triples.count(), 0);
+    desk.strip.setBalanceR(500, true);
+    QCOMPARE(desk.triples.takeChanges().filter("MixA"), sent("MixA", straight));
+}
+
+void MixerStripsTest::eachViewKeepsItsOwnValues() {
+    Desk<MixerS1M4> desk;
+    desk.strip.show();
+    QVERIFY(desk.find("widgetPushButtonGroup1")->isHidden() && desk.find("widgetPushButtonGroup2")->isHidden());
+    desk.load();
+    QCOMPARE(desk.workspace.entries("Strip").filter("MixC_").size(), 17);
+    QVERIFY(desk.find("widgetLinkedVSlider")->isVisible() && desk.find("widgetUnlinkMeter")->isHidden());
+
+    QCOMPARE(desk.type("widgetLinkedVSlider", "12"),
+             QStringList({"MixA_GainMLCL=133582600", "MixA_GainMRCR=133582600"}));
+    QCOMPARE(desk.press(1, "ANTI"), QStringList({"MixA_GainMLCL=-133582600", "MixA_GainMRCR=-133582600"}));
+    QCOMPARE(desk.click(desk.find("pushButtonLink")), sent("MixA", centred));
+    QVERIFY(desk.find("widgetLinkedVSlider")->isHidden() && desk.find("widgetUnlinkMeter")->isVisible());
+    QCOMPARE(desk.stored("MixA_Link"), "false");
+    QCOMPARE(desk.stored("MixB_Link"), "true");
+
+    Gestures::notches(desk.find("widgetDialRight"), 1);
+    QCOMPARE(desk.triples.takeChanges(), QStringList({"MixA_GainMLCR=16441672", "MixA_GainMRCR=17112760"}));
+    QCOMPARE(desk.stored("MixA_BalanceUnlinkRight"), "51");
+    QCOMPARE(desk.click(desk.find("pushButtonLink")), sent("MixA", {-133582600, 0, 0, -133582600}));
+    QCOMPARE(desk.find<ValueControl>("widgetDialRight")->defaultValue(), 100.F);
+}
+
+void MixerStripsTest::unlinkedSidesActAlone() {
+    Desk<MixerS1M4> desk;
+    desk.strip.setLinkDefaultState(false);
+    QCOMPARE(desk.load(), sent("MixB", centred) + sent("MixC", centred) + sent("MixA", centred));
+
+    QCOMPARE(desk.press(3, "ANTI"), QStringList({"MixA_GainMLCR=-16777216", "MixA_GainMRCR=-16777216"}));
+    QCOMPARE(desk.type("widgetUnlinkVSliderLeft", "-6"),
+             QStringList({"MixA_GainMLCL=8408526", "MixA_GainMRCL=8408526"}));
+    QCOMPARE(desk.press(2, "SOLO"), QStringList({"Solo=1", "MixA_GainMLCR=0", "MixA_GainMRCR=0"}));
+    QCOMPARE(desk.workspace.entries("Strip").filter("MixA_").filter("=true"),
+             QStringList({"MixA_ANTIRight=true", "MixA_SOLOLeft=true"}));
+
+    // The side's solo leaves the count with its view.
+    QVERIFY(desk.click(desk.find("pushButtonLink")).contains("MixA_GainMRCR=33554432"));
+    QCOMPARE(desk.soloCount, 0);
+}
+
+void MixerStripsTest::theStripWithoutPhaseInvert() {
+    Desk<MixerS1M1> desk;
+    desk.load();
+    QCOMPARE(desk.workspace.entries("Strip").filter("MixC_").size(), 14);
+
+    desk.mixes << "MixD";
+    desk.visible["MixD"] = "|IN|";
+    QCOMPARE(desk.loadWith({{"MixB_ANTI", true}}), sent("MixB", straight) + sent("MixC", straight) +
+                                                       sent("MixD", {unity, unity, 0, 0}) + sent("MixA", straight));
+
+    desk.click(desk.find("pushButtonLink"));
+    QCOMPARE(desk.press(2, "MUTERight"), QStringList({"MixA_GainMLCR=0", "MixA_GainMRCR=0"}));
+    QCOMPARE(desk.stored("MixA_MUTERight"), "true");
+    QCOMPARE(desk.stored("MixA_MUTELeft"), "false");
+}
+
+void MixerStripsTest::echoesEveryMix() {
+    Desk<MixerS1M2> desk;
+    desk.mixes = QStringList{"MixA", "MixD"};
+    desk.strip.setWidgetEmitAction(true);
+    QCOMPARE(desk.loadWith({{"MixA_GAIN", -90}, {"MixD_MUTE", true}}),
+             QStringList({"Save_MixD_Enable=0", "Save_MixD_GAIN=0", "Save_MixD_SOLO=0", "Save_MixD_MUTE=1"}) +
+                 sent("MixD", silent) +
+                 QStringList({"Save_ChannelName=IN", "Save_MixA_Enable=1", "Save_MixA_GAIN=-90", "Save_MixA_SOLO=0",
+                              "Save_MixA_MUTE=0"}) +
+                 sent("MixA", silent));
+    desk.strip.setWidgetEnableWithUpdate(false);
+    QCOMPARE(desk.triples.takeChanges(), QStringList({"Save_MixA_Enable=0"}));
+}
+
+void MixerStripsTest::metersShowTheBuses() {
+    {
+        Desk<MixerS1M2> desk;
+        desk.loadWith({{"MixA_GAIN", -6}});
+        desk.strip.setVolumeMeterLeft(-200).setVolumeMeterRight(-300);
+        QCOMPARE(desk.meters(), QList({-20, -26, -30, -36}));
+        desk.press(1, "MUTE");
+        desk.strip.setVolumeMeterLeft(-200).setVolumeMeterRightClear();
+        QCOMPARE(desk.meters(), QList({-20, -90, -90, -90}));
+    }
+    Desk<MixerS1M3> desk;
+    desk.load();
+    desk.strip.setBalanceL(100, false).setBalanceR(100, false).setVolumeMeterRight(INT_MIN).setVolumeMeterLeft(-200);
+    QCOMPARE(desk.meters(), QList({-20, -26, -90, -27}));
+    desk.strip.setVolumeMeterLeft(INT_MAX).setVolumeMeterLeft(2).setVolumeMeterRight(-900);
+    QCOMPARE(desk.meters(), QList({-20, -26, -90, -27}));
+}
+
+void MixerStripsTest::stereoMetersFollowTheView() {
+    Desk<MixerS1M4> desk;
+    desk.loadWith({{"MixA_BalanceLinkedRight", 0}, {"MixA_MUTERight", true}});
+    desk.strip.setVolumeMeterLeft(-200).setVolumeMeterRight(-200);
+    QCOMPARE(desk.meters(), QList({-20, -14, -20, -90}));
+
+    desk.click(desk.find("pushButtonLink"));
+    desk.strip.setVolumeMeterLeft(-100);
+    const auto* meter = desk.find<VolumeMeterS1M3>("widgetUnlinkMeter");
+    QCOMPARE(meter->bar(VolumeMeterS1M3::LeftGained).target(), -16);
+    QCOMPARE(meter->bar(VolumeMeterS1M3::RightGained).target(), -17);
+    desk.strip.setVolumeMeterRightSlip();
+    QCOMPARE(meter->bar(VolumeMeterS1M3::LeftOrigin).target(), -10);
+    QCOMPARE(meter->bar(VolumeMeterS1M3::RightOrigin).target(), -90);
+}
+
+void MixerStripsTest::layouts() {
+    const auto geometry = [](QWidget&& strip, const char* control) {
+        strip.resize(200, 400);
+        strip.show();
+        return strip.findChild<QWidget*>(control)->geometry();
+    };
+    QCOMPARE(geometry(MixerS1M2(), "widgetLinkedVSlider"), QRect(76, 39, 48, 288));
+    QCOMPARE(geometry(MixerS1M2(), "widgetPushButtonGroup1"), QRect(14, 330, 172, 143));
+    QCOMPARE(geometry(MixerS1M4(), "widgetLinkedMeterRight"), QRect(122, 102, 50, 200));
+    QCOMPARE(geometry(MixerS1M4(), "widgetUnlinkVSliderRight"), QRect(142, 88, 36, 213));
+    QCOMPARE(geometry(MixerS1M4(), "widgetPushButtonGroup3"), QRect(100, 302, 79, 139));
+    QCOMPARE(geometry(MixerS1M1(), "widgetLinkedMeterRight"), QRect(124, 128, 46, 220));
+    QCOMPARE(geometry(MixerS1M1(), "widgetUnlinkVSliderRight"), QRect(146, 116, 36, 232));
+}
+
+QCC_TEST_MAIN(MixerStripsTest)
+#include "tst_MixerStrips.moc"
