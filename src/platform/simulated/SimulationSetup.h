@@ -15,7 +15,7 @@ struct SimulationSetup {
     enum LivePage { RememberedPage = 0, FullPage = 3, EasyPage = 4 };
 
     Model model = Q91;
-    Mode mode = Pro;
+    Mode mode = Pro; ///< Of a Q91.
     LivePage livePage = RememberedPage;
     /// Fresh from the factory it is an audio device without a control endpoint, until firmware is installed.
     bool factoryFresh = false;
