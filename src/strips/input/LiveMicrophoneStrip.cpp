@@ -16,8 +16,9 @@ LiveMicrophoneStrip::LiveMicrophoneStrip(QWidget* parent, const QString& name, S
       mSoloMute(addButtons<PushButtonGroupS1M2>("widgetPushButtonGroup2")),
       mSwitches(addAutoButtons<PushButtonGroupS1M11>(kind == Selector::Shown ? "widgetPushButtonGroup3"
                                                                              : "widgetPushButtonGroup1")) {
+    // Selector and balance reach into the margins of the switches, and must lie above them to get their clicks.
     if (kind == Selector::Shown)
-        addSelector<PushButtonGroupS1M9>({1, 1})->lower();
+        addSelector<PushButtonGroupS1M9>({1, 1});
 
     connect(addBalance(), &HSliderS1M1::valueChanged, this, [this](float position) {
         save(balanceKey, position);
