@@ -51,12 +51,16 @@ void InputStripsTest::loads_data() {
 
     QTest::newRow("Live 1") << 1 << "EQ=Off BalanceLoad=100 MIC=Mic1 48V=0 GAIN=26 MUTE=0"
                             << "48V=false Balance=100 GAIN=26 MIC=Mic1";
-    QTest::newRow("Live 2") << 2 << "EQ=Off BalanceLoad=100 48V=0 GAIN=26 MUTE=0" << "48V=false Balance=100 GAIN=26";
-    QTest::newRow("Live line") << 3 << "GAIN=-6 MUTE=0" << "GAIN=-6";
+    QTest::newRow("Live 2") << 2 << "EQ=Off BalanceLoad=100 48V=0 GAIN=26 MUTE=0"
+                            << "48V=false Balance=100 GAIN=26";
+    QTest::newRow("Live line") << 3 << "GAIN=-6 MUTE=0"
+                               << "GAIN=-6";
     QTest::newRow("Pro 1") << 4 << "EQ=Off MIC=Mic1 48V=0 GAIN=26 MUTE=0 ANTI=0"
                            << "48V=false ANTI=false GAIN=26 MIC=Mic1";
-    QTest::newRow("Pro 2") << 5 << "EQ=Off 48V=0 GAIN=26 MUTE=0 ANTI=0" << "48V=false ANTI=false GAIN=26";
-    QTest::newRow("Pro line") << 6 << "GAIN=-6 MUTE=0 ANTI=0" << "ANTI=false GAIN=-6";
+    QTest::newRow("Pro 2") << 5 << "EQ=Off 48V=0 GAIN=26 MUTE=0 ANTI=0"
+                           << "48V=false ANTI=false GAIN=26";
+    QTest::newRow("Pro line") << 6 << "GAIN=-6 MUTE=0 ANTI=0"
+                              << "ANTI=false GAIN=-6";
     for (const int member : {7, 8}) {
         QTest::addRow("J35 %d", member - 6) << member << "EQ=Off MIC=XLR 48V=0 INST=0 GAIN=26 MUTE=0 ANTI=0"
                                             << "48V=false ANTI=false GAIN=26 INST=false MIC=XLR";
@@ -121,10 +125,14 @@ void InputStripsTest::survivesAStoredGain_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("sent");
 
-    QTest::newRow("a microphone clamps") << 5 << "1e300" << "GAIN=88";
-    QTest::newRow("a fraction") << 5 << "25.5" << "GAIN=25.5";
-    QTest::newRow("no number") << 5 << "nan" << "GAIN=0";
-    QTest::newRow("a line input refuses") << 3 << "40" << "GAIN=-6";
+    QTest::newRow("a microphone clamps") << 5 << "1e300"
+                                         << "GAIN=88";
+    QTest::newRow("a fraction") << 5 << "25.5"
+                                << "GAIN=25.5";
+    QTest::newRow("no number") << 5 << "nan"
+                               << "GAIN=0";
+    QTest::newRow("a line input refuses") << 3 << "40"
+                                          << "GAIN=-6";
 }
 
 void InputStripsTest::survivesAStoredGain() {
@@ -248,9 +256,15 @@ void InputStripsTest::loadsTheBalanceThatItShows_data() {
     QTest::addColumn<QString>("announced");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("too large") << "500" << "BalanceLoad=200" << "R";
-    QTest::newRow("negative") << "-1e30" << "BalanceLoad=0" << "L";
-    QTest::newRow("a fraction") << "150.5" << "BalanceLoad=150" << "R50";
+    QTest::newRow("too large") << "500"
+                               << "BalanceLoad=200"
+                               << "R";
+    QTest::newRow("negative") << "-1e30"
+                              << "BalanceLoad=0"
+                              << "L";
+    QTest::newRow("a fraction") << "150.5"
+                                << "BalanceLoad=150"
+                                << "R50";
 }
 
 void InputStripsTest::loadsTheBalanceThatItShows() {
@@ -270,9 +284,12 @@ void InputStripsTest::stepsALineGain_data() {
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("half a dB") << 9 << "GAIN=8.5" << "+8.5";
-    QTest::newRow("two dB") << -52 << "GAIN=-54" << "-54";
-    QTest::newRow("to the bottom") << -88 << "GAIN=-90" << "-∞";
+    QTest::newRow("half a dB") << 9 << "GAIN=8.5"
+                               << "+8.5";
+    QTest::newRow("two dB") << -52 << "GAIN=-54"
+                            << "-54";
+    QTest::newRow("to the bottom") << -88 << "GAIN=-90"
+                                   << "-∞";
 }
 
 void InputStripsTest::stepsALineGain() {
