@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFileDialog>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -27,12 +28,17 @@ constexpr FileQuestion openFilters{
 constexpr FileQuestion saveFilters{
     QFileDialog::AcceptSave, {"Export Filter Parameters", "导出滤波参数"}, "txt Files (*.txt)"};
 
-QString givenOrAsked(const QString& path, const FileQuestion& question, Language language) {
+/// Empty if the user cancels, or if the asker is gone by the time of the answer: unplugging the device deletes its
+/// windows while the dialog is still open.
+QString givenOrAsked(const QString& path, const FileQuestion& question, Language language, const QObject* asker) {
     if (!path.isEmpty())
         return path;
     const QString title = question.title.in(language);
-    return question.mode == QFileDialog::AcceptOpen ? QFileDialog::getOpenFileName(nullptr, title, {}, question.filter)
-                                                    : QFileDialog::getSaveFileName(nullptr, title, {}, question.filter);
+    const QPointer<const QObject> survivor(asker);
+    const QString answer = question.mode == QFileDialog::AcceptOpen
+                               ? QFileDialog::getOpenFileName(nullptr, title, {}, question.filter)
+                               : QFileDialog::getSaveFileName(nullptr, title, {}, question.filter);
+    return survivor ? answer : QString();
 }
 
 std::optional<QString> readText(const QString& path) {
@@ -181,7 +187,7 @@ const QList<QPointF>* EqualizerTool::getCurve(const QString& name) const {
 QString EqualizerTool::importCurve(const QString& name, const QString& path) {
     if (name != u"Source" && name != u"Target")
         return refuse(__func__, "The current curve does not support import");
-    const QString file = givenOrAsked(path, openResponse, mLanguage);
+    const QString file = givenOrAsked(path, openResponse, mLanguage, this);
     if (file.isEmpty())
         return {};
     const std::optional<QString> text = readText(file);
@@ -201,14 +207,14 @@ QString EqualizerTool::importCurve(const QString& name, const QString& path) {
 QString EqualizerTool::exportCurve(const QString& name, const QString& path) const {
     if (name != u"Combined")
         return refuse(__func__, "The current curve does not support export");
-    const QString file = givenOrAsked(path, saveResponse, mLanguage);
+    const QString file = givenOrAsked(path, saveResponse, mLanguage, this);
     if (!file.isEmpty() && !writeText(file, ResponseFile::format(mCurves.at(name))))
         return refuse(__func__, "failed to open curve file");
     return file;
 }
 
 QString EqualizerTool::importBandData(const QString& path) {
-    const QString file = givenOrAsked(path, openFilters, mLanguage);
+    const QString file = givenOrAsked(path, openFilters, mLanguage, this);
     if (file.isEmpty())
         return {};
     const std::optional<QString> text = readText(file);
@@ -227,7 +233,7 @@ QString EqualizerTool::importBandData(const QString& path) {
 }
 
 QString EqualizerTool::exportBandData(const QString& path) const {
-    const QString file = givenOrAsked(path, saveFilters, mLanguage);
+    const QString file = givenOrAsked(path, saveFilters, mLanguage, this);
     if (!file.isEmpty() && !writeText(file, FilterFile::format(mPreGain, mBands)))
         return refuse(__func__, "failed to open filter parameters file");
     return file;

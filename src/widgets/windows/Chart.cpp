@@ -5,10 +5,10 @@
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QScatterSeries>
-#include <QSplineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +16,7 @@ constexpr QColor gridColor{0x33, 0x33, 0x33};
 constexpr QColor minorGridColor{0x22, 0x22, 0x22};
 constexpr QColor guideColor{0x5A, 0x5A, 0x5A};
 constexpr QColor labelColor{0x8A, 0x8A, 0x8A};
+constexpr double invisibleShare = 0.0005; // of the plot's height
 constexpr int tickCount = 5;
 constexpr const char* lockX = "LockX";
 constexpr const char* lockY = "LockY";
@@ -25,6 +26,33 @@ QValueAxis* newDecibelAxis() {
     axis->setTickCount(tickCount);
     axis->setLabelFormat(QStringLiteral("%d"));
     return axis;
+}
+
+/// The points that shape a curve: lines between them miss none of the others by more than the tolerance. Painting
+/// takes time for every point, and most of a response curve runs straight.
+QList<QPointF> thinned(const QList<QPointF>& points, double tolerance, bool logarithmic) {
+    QList<QPointF> kept = points.mid(0, 1);
+    const auto slopeTo = [&](QPointF point, double lift) {
+        const QPointF start = kept.last();
+        const double run = logarithmic ? std::log(point.x() / start.x()) : point.x() - start.x();
+        return (point.y() + lift - start.y()) / run;
+    };
+
+    // The slopes at which a line from the last point kept passes all points skipped since.
+    double lowest = -qInf();
+    double highest = qInf();
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        if (i + 1 < points.size() && kept.last().x() < points[i].x() && points[i].x() < points[i + 1].x()) {
+            lowest = std::max(lowest, slopeTo(points[i], -tolerance));
+            highest = std::min(highest, slopeTo(points[i], tolerance));
+            if (const double onward = slopeTo(points[i + 1], 0); lowest <= onward && onward <= highest)
+                continue;
+        }
+        kept.append(points[i]);
+        lowest = -qInf();
+        highest = qInf();
+    }
+    return kept;
 }
 
 } // namespace
@@ -46,6 +74,7 @@ Chart::Chart(QWidget* parent) : QChartView(parent) {
 
 void Chart::setChartDefaultEqualizer() {
     auto* frequency = new QLogValueAxis;
+    mLogarithmic = true;
     frequency->setMinorTickCount(8);
     frequency->setLabelFormat(QStringLiteral("%d"));
     setAxes(frequency, newDecibelAxis(), QRectF(QPointF(20, -20), QPointF(22000, 20)));
@@ -103,13 +132,14 @@ Chart::Curve Chart::attach(const QString& name, const QPen& pen) {
 }
 
 void Chart::addLineSeries(const QString& name, const QColor& colour, double width, Qt::PenStyle style) {
+    // A solid line is painted piece by piece, and round ends close the joints.
+    const QPen pen(colour, width, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
     if (!mCurves.contains(name))
-        mCurves.insert(name, attach<QLineSeries>(name, QPen(colour, width, style, Qt::RoundCap)));
+        mCurves.insert(name, attach<QLineSeries>(name, pen));
 }
 
 void Chart::addSplineSeries(const QString& name, const QColor& colour, double width, Qt::PenStyle style) {
-    if (!mCurves.contains(name))
-        mCurves.insert(name, attach<QSplineSeries>(name, QPen(colour, width, style, Qt::FlatCap)));
+    addLineSeries(name, colour, width, style);
 }
 
 void Chart::modifyLineSeriesData(const QString& name, const QList<QPointF>& points) {
@@ -147,12 +177,12 @@ void Chart::catchUp(Curve& curve) {
     if (!curve.stale || !isVisible() || !curve.series->isVisible())
         return;
     curve.stale = false;
+    QList<QPointF> points = thinned(curve.points, mRange.height() * invisibleShare, mLogarithmic);
     // Qt Charts drops a whole curve whose outline outgrows the range of an int.
     const double limit = 100 * mRange.height();
-    QList<QPointF> bounded = curve.points;
-    for (QPointF& point : bounded)
+    for (QPointF& point : points)
         point.setY(qBound(-limit, point.y(), limit));
-    curve.series->replace(bounded);
+    curve.series->replace(points);
 }
 
 void Chart::addHandle(const QString& name, QPointF position, const QString& imagePath) {

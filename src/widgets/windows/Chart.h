@@ -23,6 +23,8 @@ public:
     void setChartContentsMargins(int left, int top, int right, int bottom);
 
     void addLineSeries(const QString& name, const QColor& colour, double width, Qt::PenStyle style);
+    /// For a densely sampled smooth curve. Its points lie closer than pixels, so straight lines between them look the
+    /// same as a fitted spline, and take a tenth of the time.
     void addSplineSeries(const QString& name, const QColor& colour, double width, Qt::PenStyle style);
     void modifyLineSeriesData(const QString& name, const QList<QPointF>& points);
     void modifySplineSeriesData(const QString& name, const QList<QPointF>& points);
@@ -75,6 +77,7 @@ private:
     QHash<QString, Curve> mCurves;
     QHash<QString, Handle> mHandles;
     QRectF mRange;
+    bool mLogarithmic = false;
     QFont mFont;
     bool mHasAxisLabels = false;
     QString mDraggedHandle;

@@ -36,6 +36,17 @@ private slots:
         QCOMPARE(drawnPoints(chart, 1), diagonal);
     }
 
+    void onlyPointsThatShapeACurveAreDrawn() {
+        Chart chart;
+        chart.setChartDefaultEqualizer();
+        chart.addSplineSeries("1", Qt::red, 2, Qt::SolidLine);
+        chart.show();
+        // Straight on the logarithmic axis, but for a narrow notch.
+        chart.modifySplineSeriesData("1",
+                                     {{20, 0}, {40, 1}, {80, 2}, {160, 3}, {161, 2.9}, {162, 3}, {999, 3}, {9999, 3}});
+        QCOMPARE(drawnPoints(chart, 0), QList<QPointF>({{20, 0}, {160, 3}, {161, 2.9}, {162, 3}, {9999, 3}}));
+    }
+
     void takenAndUnknownNamesChangeNothing() {
         Chart chart;
         chart.setChartDefaultEqualizer();

@@ -1,0 +1,149 @@
+#include "EqualizerS1M1.h"
+
+#include "EqualizerPanelS1M1.h"
+#include "EqualizerSide.h"
+#include "VSliderS1M2.h"
+#include "VolumeMeterS1M5.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int lowestPreGain = -60;
+constexpr float defaultOutputGain = -50;
+
+/// The old copy stays unless the new one has been written completely.
+void replaceCopy(const QString& original, const QString& copyPath) {
+    if (copyPath.isEmpty() || QFileInfo(original) == QFileInfo(copyPath))
+        return;
+    QFile source(original);
+    QSaveFile copy(copyPath);
+    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) ||
+        copy.write(source.readAll()) != source.size() || !copy.commit())
+        qWarning("EqualizerS1M1::replaceCopy //failed to copy curve file");
+}
+
+/// Whether the copy holds a curve. One that is missing is created empty.
+bool holdsCurve(const QString& copyPath) {
+    QFile copy(copyPath);
+    if (!copyPath.isEmpty() && !copy.exists())
+        copy.open(QIODevice::WriteOnly | QIODevice::Text);
+    return copy.size() > 0;
+}
+
+} // namespace
+
+EqualizerS1M1::EqualizerS1M1(const QString& name, QWidget* parent)
+    : EqualizerWindow(":/Icon/EqBackgroundOut.svg", name, parent),
+      mInputMeter(inputSide().addMeter<VolumeMeterS1M5>("widgetMeter")),
+      mInputSlider(inputSide().addSlider<VSliderS1M2>("slider")),
+      mOutputMeter(outputSide().addMeter<VolumeMeterS1M5>("widgetMeter2")),
+      mOutputSlider(outputSide().addSlider<VSliderS1M2>("slider_2")) {
+    inputSide().setIndent(0.08);
+    outputSide().setIndent(0.08);
+    for (VolumeMeterS1M5* meter : {mInputMeter, mOutputMeter}) {
+        meter->setHeightRatio(2, 1, 95, 2);
+        meter->setWidthRatio(37, 15, 15, 10, 15);
+    }
+    mInputSlider->setRange(0, 0, lowestPreGain, lowestPreGain).setDefault(0).setValue(0);
+    mOutputSlider->setRange(9, -10, -52, -90).setDefault(defaultOutputGain).setValue(defaultOutputGain);
+
+    connect(mInputSlider, &VSliderS1M2::valueChanged, this, &EqualizerS1M1::in_mInputSlider_valueChanged);
+    connect(mOutputSlider, &VSliderS1M2::valueChanged, this, &EqualizerS1M1::in_mOutputSlider_valueChanged);
+    connect(&panel(), &EqualizerPanelS1M1::importPreGain, this, [this](double imported) {
+        const auto gain = float(std::clamp<double>(std::trunc(imported), lowestPreGain, 0));
+        mInputSlider->setValue(gain);
+        in_mInputSlider_valueChanged(gain);
+    });
+}
+
+void EqualizerS1M1::setOutputRange(int top, int upper, int lower, int bottom) {
+    const float gain = mOutputSlider->value();
+    mOutputSlider->setRange(top, upper, lower, bottom).setValue(gain);
+}
+
+void EqualizerS1M1::setGainInputLeft(float gain) {
+    mInputSlider->setValue(gain);
+    panel().modifyPreGain(mInputSlider->value());
+}
+
+void EqualizerS1M1::setGainOutputLeft(float gain) {
+    mOutputSlider->setValue(gain);
+    setValue("GainOutput", gain);
+}
+
+// The two bars of a meter serve as its channels here; in this mirrored meter the gained bar stands on the left.
+
+void EqualizerS1M1::setVolumeMeterInputLeft(int level) {
+    mInputMeter->setValueGained(level);
+}
+
+void EqualizerS1M1::setVolumeMeterInputRight(int level) {
+    mInputMeter->setValueOrigin(level);
+}
+
+void EqualizerS1M1::setVolumeMeterOutputLeft(int level) {
+    mOutputMeter->setValueGained(level);
+}
+
+void EqualizerS1M1::setVolumeMeterOutputRight(int level) {
+    mOutputMeter->setValueOrigin(level);
+}
+
+PopupWindow::DefaultValues EqualizerS1M1::ownDefaults() const {
+    return {{"GainInput", mInputSlider->value()}, {"GainOutput", mOutputSlider->value()}, {"Expanded", 1}};
+}
+
+void EqualizerS1M1::restoreOwn() {
+    setGainInputLeft(float(storedText("GainInput").toInt()));
+    mOutputSlider->setValue(float(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum())));
+
+    if (const QString target = curveCopyPath("TargetFile"); holdsCurve(target))
+        setTargetFile(target);
+    if (const QString source = curveCopyPath("SourceFile"); holdsCurve(source))
+        setSourceFile(source);
+}
+
+void EqualizerS1M1::announceGains() {
+    // A gain goes out as it is stored, unless that is louder than its slider can go.
+    const auto storedGain = [this](const char* key, const VSliderS1M2* slider) {
+        const QString text = storedText(key);
+        return text.toDouble() > slider->maximum() ? QString::number(slider->value()) : text;
+    };
+    const QString input = storedGain("GainInput", mInputSlider);
+    const QString output = storedGain("GainOutput", mOutputSlider);
+    announceBothChannels("GainInput", input);
+    announceBothChannels("GainOutput", output);
+}
+
+void EqualizerS1M1::panelChanged(const QString& attribute, const QString& value) {
+    if (attribute == u"TargetFile" || attribute == u"SourceFile")
+        replaceCopy(value, curveCopyPath(attribute));
+    else
+        EqualizerWindow::panelChanged(attribute, value);
+}
+
+void EqualizerS1M1::in_mInputSlider_valueChanged(float gain) {
+    setValue("GainInput", int(gain));
+    panel().modifyPreGain(int(gain));
+    announceBothChannels("GainInput", QString::number(int(gain)));
+}
+
+void EqualizerS1M1::in_mOutputSlider_valueChanged(float gain) {
+    setValue("GainOutput", int(gain));
+    announceBothChannels("GainOutput", QString::number(int(gain)));
+}
+
+void EqualizerS1M1::announceBothChannels(const QString& attribute, const QString& value) {
+    announce(attribute + "Left", value);
+    announce(attribute + "Right", value);
+}
+
+QString EqualizerS1M1::curveCopyPath(const QString& curve) const {
+    const QString folder = workspaceFolder();
+    return folder.isEmpty() ? QString() : folder + '/' + groupName() + "_EQ" + curve + ".csv";
+}

@@ -1,0 +1,322 @@
+#include "AppSettingsSubject.h"
+#include "Chart.h"
+#include "DialS1M5.h"
+#include "EqualizerPanelS1M1.h"
+#include "EqualizerS1M1.h"
+#include "EqualizerS1M2.h"
+#include "FileDialogs.h"
+#include "GainMeter.h"
+#include "Gestures.h"
+#include "TestMain.h"
+#include "TestWorkspace.h"
+#include "TextFiles.h"
+#include "Triples.h"
+#include "VSliderS1M2.h"
+
+#include <QAction>
+
+namespace {
+
+constexpr int middle = 300; // 983 Hz
+const QByteArray filterFile = "Preamp: -3 dB\nFilter 1: ON PK Fc 100 Hz Gain 6 dB Q 1\n";
+
+QByteArray flatResponse(const QByteArray& level) {
+    return "fre(Hz),raw(dB)\n20," + level + "\n30," + level + '\n';
+}
+
+QAction* menuEntry(const QWidget& window, const QString& text) {
+    const QList<QAction*> actions = window.findChildren<QAction*>();
+    return *std::find_if(actions.begin(), actions.end(), [&text](QAction* action) { return action->text() == text; });
+}
+
+/// A window as a main window sets it up, in an empty workspace that it has not loaded yet.
+template <typename Window>
+struct Fixture {
+    Fixture(const QString& name, int bands) {
+        window.setName(name).setEqualizerBands(bands);
+        workspace.add(&window);
+    }
+
+    template <typename Child = QWidget>
+    Child* child(const char* name) const {
+        return window.template findChild<Child*>(name);
+    }
+
+    void click(const char* button) { QTest::mouseClick(child(button), Qt::LeftButton); }
+    void type(const char* slider, const QString& gain) {
+        Gestures::enter(child(slider)->template findChild<QLineEdit*>(), gain);
+    }
+    float gain(const char* slider) const { return child<ValueControl>(slider)->value(); }
+
+    /// Returns the title of the file dialog.
+    QString choose(const QString& entry, const QString& path) {
+        return FileDialogs::choose(path, [&] { menuEntry(window, entry)->trigger(); });
+    }
+    QString exportedFilters() {
+        choose("Export Filters", files.path("export.txt"));
+        return TextFiles::read(files.path("export.txt"));
+    }
+
+    double level(const char* series) const { return child<Chart>("widgetChart")->seriesPoints(series).at(middle).y(); }
+    bool shows(const char* series) const { return child<Chart>("widgetChart")->isSeriesVisible(series); }
+
+    QString stored(const char* key) const { return workspace.text(window.objectName(), key); }
+    void load(const QVariantMap& planted = {}) {
+        workspace.plant(window.objectName(), planted);
+        workspace.load();
+        loaded = triples.take();
+    }
+
+    Window window;
+    Triples triples{window};
+    TestWorkspace workspace;
+    TextFiles files;
+    QStringList loaded;
+};
+
+struct Headphones : Fixture<EqualizerS1M1> {
+    Headphones() : Fixture("EQ_HP", 10) {}
+};
+
+struct Input : Fixture<EqualizerS1M2> {
+    Input() : Fixture("EQ_IN2", 4) {}
+};
+
+} // namespace
+
+class EqualizerWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newGroupIsFlatAndQuiet() {
+        Headphones eq;
+        eq.load();
+        QCOMPARE(eq.loaded.size(), 55);
+        QCOMPARE(eq.loaded.first(5), QStringList({"EQ_HP@1 Type=", "EQ_HP@1 Gain=0", "EQ_HP@1 Freq=632",
+                                                  "EQ_HP@1 Q=0.7", "EQ_HP@1 Switch=0"}));
+        QCOMPARE(eq.loaded.last(5), QStringList({"EQ_HP Switch=0", "EQ_HP GainInputLeft=0", "EQ_HP GainInputRight=0",
+                                                 "EQ_HP GainOutputLeft=-50", "EQ_HP GainOutputRight=-50"}));
+        QCOMPARE(eq.stored("Eq@10"), "|0|632|0.7|0");
+        QCOMPARE(eq.workspace.entries("EQ_HP").size(), 21);
+        QVERIFY(eq.shows("Combined") && !eq.shows("Target") && !eq.shows("Source") && !eq.shows("Filtered"));
+
+        eq.type("slider_2", "-20");
+        eq.workspace.open("Other");
+        QCOMPARE(eq.stored("GainOutput"), "-20");
+    }
+
+    void editsBeforeTheFirstLoadSurviveIt() {
+        Input eq;
+        eq.window.setStateSwitch(true, false);
+        eq.window.ensureDefaults();
+        QCOMPARE(eq.triples.count(), 0);
+        eq.load();
+        QCOMPARE(eq.loaded.last(2), QStringList({"EQ_IN2 Switch=1", "EQ_IN2 Gain=0"}));
+        QCOMPARE(eq.stored("Expanded"), "0");
+        QVERIFY(!eq.workspace.contains("EQ_IN2", "GainInput"));
+    }
+
+    void loadsBandsAndSkipsDamagedOnes() {
+        Input eq;
+        eq.load({{"Eq@1", "0|6|983|0|1"},
+                 {"Eq@2", "4|3.5|983|0.707|1"},
+                 {"Eq@3", "4|3.5|8000|0.707"},
+                 {"Eq@5", "0|9|983|1|1"}});
+        QCOMPARE(eq.loaded.mid(5, 7),
+                 QStringList({"EQ_IN2@2 Type=4", "EQ_IN2@2 Gain=3.5", "EQ_IN2@2 Freq=983", "EQ_IN2@2 Q=0.707",
+                              "EQ_IN2@2 Switch=1", "EQ_IN2@3 Type=", "EQ_IN2@3 Gain=0"}));
+        QCOMPARE(eq.level("Combined"), 1.75);
+    }
+
+    void loadsTheOutputGain_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<float>("shown");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("half step") << "-9.5" << -9.5F << "-9.5";
+        QTest::newRow("below the slider") << "-95" << -90.F << "-95";
+        QTest::newRow("above the slider") << "1e30" << 9.F << "9";
+        QTest::newRow("no number") << "loud" << 0.F << "loud";
+    }
+
+    void loadsTheOutputGain() {
+        QFETCH(QString, stored);
+        QFETCH(QString, sent);
+        Headphones eq;
+        eq.load({{"GainOutput", stored}});
+        QTEST(eq.gain("slider_2"), "shown");
+        QCOMPARE(eq.loaded.last(), "EQ_HP GainOutputRight=" + sent);
+    }
+
+    void slidersSendWholeDecibels() {
+        Headphones eq;
+        eq.load();
+        eq.type("slider_2", "-9.5");
+        eq.type("slider", "-6");
+        QCOMPARE(eq.triples.takeChanges(),
+                 QStringList({"GainOutputLeft=-9", "GainOutputRight=-9", "GainInputLeft=-6", "GainInputRight=-6"}));
+        QCOMPARE(eq.stored("GainOutput"), "-9");
+        QCOMPARE(eq.level("Combined"), -6.0);
+
+        eq.window.setGainInputLeft(-12);
+        eq.window.setGainOutputLeft(5.5);
+        QCOMPARE(eq.triples.count(), 0);
+        QCOMPARE(eq.level("Combined"), -12.0);
+        QCOMPARE(eq.stored("GainInput") + ' ' + eq.stored("GainOutput"), "-6 5.5");
+        eq.load();
+        QCOMPARE(eq.level("Combined"), -6.0);
+
+        eq.window.setOutputRange(0, 0, -99, -99);
+        QCOMPARE(eq.gain("slider_2"), 0.F);
+        eq.window.setGainOutputLeft(-95);
+        QCOMPARE(eq.gain("slider_2"), -95.F);
+    }
+
+    void inputGainIsSentAgainByALoad() {
+        Input eq;
+        eq.load();
+        eq.type("slider", "-12");
+        QCOMPARE(eq.triples.take(), QStringList{"EQ_IN2 Gain=-12"});
+        eq.window.setGainOutputRight(-3.7F);
+        QCOMPARE(eq.gain("slider"), -3.F);
+        eq.load();
+        QCOMPARE(eq.loaded.last(), "EQ_IN2 Gain=-12");
+    }
+
+    void switchIsStoredAndAnnouncedOnRequest() {
+        Input eq;
+        eq.load();
+        eq.click("buttonSwitch");
+        QCOMPARE(eq.stored("Switch"), "1");
+        eq.window.setStateSwitch(false, false);
+        QCOMPARE(eq.stored("Switch"), "0");
+        eq.window.setStateSwitch(false, true);
+        QCOMPARE(eq.triples.take(), QStringList({"EQ_IN2 Switch=1", "EQ_IN2 Switch=0"}));
+    }
+
+    void bandsReachTheChartFromUserAndDevice() {
+        Headphones eq;
+        eq.load({{"Eq@1", "0|2|983|1|1"}});
+        QString storedWhenSent;
+        connect(&eq.window, &EqualizerBase::attributeChanged, [&] { storedWhenSent = eq.stored("Eq@1"); });
+        auto* dial = eq.window.findChild<DialS1M5*>();
+        Gestures::notches(dial, 1);
+        const QString gain = QString::number(dial->value());
+        QVERIFY(dial->value() > 2);
+        QCOMPARE(eq.triples.take(), QStringList{"EQ_HP@1 Gain=" + gain});
+        QCOMPARE(storedWhenSent, "0|" + gain + "|983|1|1");
+        QCOMPARE(float(eq.level("1")), dial->value());
+
+        eq.window.setEqualizerData("1", "Gain", "-4");
+        QCOMPARE(eq.triples.count(), 0);
+        QCOMPARE(eq.level("Combined"), -4.0);
+        QVERIFY(eq.exportedFilters().contains("Filter 1: ON PK Fc 983 Hz Gain -4 dB Q 1\n"));
+    }
+
+    void viewButtonsChooseTheCurves() {
+        Headphones eq;
+        eq.load({{"Eq@1", "0|2|983|1|1"}});
+        AppSettingsSubject::mInstance.changeLanguage("Chinese");
+        eq.window.setTargetFile(eq.files.write(flatResponse("3")));
+        eq.window.setSourceFile(eq.files.write(flatResponse("10")));
+        eq.window.show();
+        const auto levels = [&eq] {
+            return QString("%1 %2 %3").arg(eq.level("Target")).arg(eq.level("Source")).arg(eq.level("Filtered"));
+        };
+        QCOMPARE(levels(), "3 10 12");
+        QCOMPARE(eq.child<QPushButton>("Compensated")->text(), "原始");
+
+        for (const char* button : {"Each Filter", "Source", "Combined", "Compensated", "pushButtonHead"})
+            eq.click(button);
+        QCOMPARE(eq.triples.take(), QStringList({"EQ_HP StateEachFilter=1", "EQ_HP StateSource=1",
+                                                 "EQ_HP StateCombined=0", "EQ_HP FilteredType=1", "EQ_HP Expanded=0"}));
+        QCOMPARE(levels(), "0 7 9");
+        QCOMPARE(eq.child<QPushButton>("Compensated")->text(), "补偿");
+
+        eq.window.setStateEachFilter(false);
+        QVERIFY(!eq.shows("1"));
+        eq.window.setFilteredType(0);
+        eq.load();
+        QVERIFY(eq.shows("1") && !eq.shows("2") && eq.shows("Source") && !eq.shows("Combined"));
+        QVERIFY(eq.child("widgetButtons")->isHidden());
+        QCOMPARE(levels(), "0 7 9");
+        QCOMPARE(eq.choose("导入滤波器", {}), "导入滤波参数");
+        QCOMPARE(eq.triples.count(), 0);
+    }
+
+    void importedFiltersAreStoredAndSent() {
+        Headphones eq;
+        eq.load();
+        QCOMPARE(eq.choose("Import Filters", eq.files.write(filterFile)), "Import Filter Parameters");
+        const QStringList sent = eq.triples.take();
+        QCOMPARE(sent.size(), 52);
+        QCOMPARE(sent.last(2), QStringList({"EQ_HP GainInputLeft=-3", "EQ_HP GainInputRight=-3"}));
+        QCOMPARE(eq.stored("Eq@1"), "0|6|100|1|1");
+        QCOMPARE(eq.stored("Eq@2"), "0|0|632|0.707|0");
+        QCOMPARE(eq.stored("GainInput"), "-3");
+        eq.window.setGainInputLeft(0);
+        eq.load();
+        QVERIFY(eq.exportedFilters().startsWith(filterFile));
+
+        for (const auto& [preamp, taken] : {std::pair("4", 0.), std::pair("-6.9", -6.), std::pair("-1e300", -60.)}) {
+            eq.choose("Import Filters", eq.files.write(QByteArray("Preamp: ") + preamp + " dB"));
+            QCOMPARE(eq.triples.take().last(), "EQ_HP GainInputRight=" + QString::number(taken));
+            QCOMPARE(eq.level("Combined"), taken);
+        }
+    }
+
+    void inputWindowHasNoPreGainAndNoCurves() {
+        Input eq;
+        eq.choose("Import Filters", eq.files.write(filterFile));
+        QCOMPARE(eq.triples.count(), 20);
+        QVERIFY(eq.exportedFilters().startsWith("Preamp: 0 dB\nFilter 1: ON PK Fc 100 Hz"));
+        for (const char* entry : {"Target", "Source FR", "Export Filters Curve"})
+            QVERIFY(!menuEntry(eq.window, entry)->isVisible());
+    }
+
+    void keepsACopyOfAnImportedCurve() {
+        Headphones eq;
+        eq.load();
+        const QString copy = eq.window.workspaceFolder() + "/EQ_HP_EQTargetFile.csv";
+        QVERIFY(QFile::exists(copy));
+        const QString original = eq.files.write(flatResponse("3"));
+        eq.choose("Target", original);
+        QCOMPARE(eq.triples.take(), QStringList{"EQ_HP TargetFile=" + original});
+
+        // Neither the copy itself nor a file that has gone meanwhile costs the curve.
+        eq.choose("Target", copy);
+        QTest::ignoreMessage(QtWarningMsg, "EqualizerS1M1::replaceCopy //failed to copy curve file");
+        emit eq.child<EqualizerPanelS1M1>("EQ_HP")->attributeChanged("EQ_HP", "TargetFile", eq.files.path("gone"));
+
+        eq.window.setTargetFile(eq.files.write(flatResponse("8")));
+        eq.workspace.open("Other");
+        QCOMPARE(eq.level("Target"), 3.0);
+    }
+
+    void survivesBeingDeletedUnderAFileDialog() {
+        auto eq = std::make_unique<Headphones>();
+        const TextFiles files;
+        FileDialogs::handle([&] { menuEntry(eq->window, "Export Filters")->trigger(); },
+                            [&](QFileDialog& dialog) {
+                                eq.reset();
+                                dialog.selectFile(files.path("export.txt"));
+                                dialog.QDialog::accept();
+                            });
+        QVERIFY(QDir(files.path({})).isEmpty());
+    }
+
+    void eachChannelHasItsBar() {
+        Headphones eq;
+        eq.window.setVolumeMeterInputLeft(-10);
+        eq.window.setVolumeMeterInputRight(-20);
+        eq.window.setVolumeMeterOutputLeft(-30);
+        eq.window.setVolumeMeterOutputRight(-40);
+        QList<int> levels;
+        for (const char* meter : {"widgetMeter", "widgetMeter2"}) {
+            for (const int bar : {GainMeter::Gained, GainMeter::Origin})
+                levels.append(eq.child<LevelMeter>(meter)->bar(bar).target());
+        }
+        QCOMPARE(levels, QList({-1, -2, -3, -4}));
+    }
+};
+
+QCC_TEST_MAIN(EqualizerWindowsTest)
+#include "tst_EqualizerWindows.moc"
