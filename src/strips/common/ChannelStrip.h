@@ -35,7 +35,7 @@ public:
 
     /// Shows the open workspace's values and sends every one of them.
     void loadSettings() override {
-        this->lastSent().forgetAll();
+        forgetSent();
         this->setWidgetReady(false);
         if (this->initialiseStrip(storedKeys()))
             announceFirstUse();
@@ -71,6 +71,9 @@ protected:
         mFace.layOut(grid, this->stripFont());
         layOutControls(grid);
     }
+
+    /// What makes a load send its values, whatever the device was told before.
+    virtual void forgetSent() { this->lastSent().forgetAll(); }
 
     /// What a load announces after it has given a new group its values.
     virtual void announceFirstUse() {}

@@ -35,6 +35,9 @@ public:
     /// The point size of a strip's title on a band of this height.
     static int titlePointSize(const QFont& font, int height);
 
+    /// A Look::closeSide: half the height too, but a pixel less where the product in floating point falls short.
+    static int fiftyPerCent(int height) { return int(height / 100.0 * 50); }
+
 signals:
     /// Editing has ended; an emptied name has become the channel name again.
     void nameEdited(const QString& name);

@@ -1,0 +1,36 @@
+#include "OriginS1M13.h"
+
+#include "Language.h"
+#include "PushButtonGroupS1M4.h"
+
+namespace {
+constexpr Bilingual translatedNames[] = {{"Recording", "录制"}, {"HP OUT", "耳机输出"}};
+constexpr FaderRow::Shares rowShares{.meterWidth = 30, .gap = 2, .faderWidth = 24, .height = 73, .reach = 4.3};
+} // namespace
+
+OriginS1M13::OriginS1M13(QWidget* parent, const QString& name)
+    : FaderStrip(parent, name, {.minimumSize = {67, 220}, .cornerFactor = 0.06}) {
+    addControls<PushButtonGroupS1M4>(FaderScale::Stepped);
+    makeRowTall({50, 8, 20, 15, 7});
+    for (GainMeter* meter : meters())
+        meter->setMeterGainedHidden(true);
+}
+
+void OriginS1M13::AppSettingsChanged(const QString& /*objectName*/, const QString& attribute, const QString& value) {
+    const std::optional<Language> language = languageNamed(value);
+    if (attribute != u"Language" || !language)
+        return;
+    if (language == Language::English) {
+        nameBand()->setText(getChannelName());
+        return;
+    }
+    for (const Bilingual& name : translatedNames) {
+        if (name.in(Language::English) == getChannelName())
+            nameBand()->setText(name.in(*language));
+    }
+}
+
+void OriginS1M13::layOutControls(const StripGrid& grid) {
+    placeRow(FaderRow::centred(grid, grid.band + int(2 * grid.v) + int(6 * grid.v), rowShares));
+    StripGrid::placeInProportion(mainLane().buttons, 14.5 * grid.u, 88 * grid.v, grid.width - 28.0 * grid.u);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "EasyFaderStrip.h"
+
+/// A playback pair on the Easy page. It sends the four linear gains by which a stereo source enters a mix.
+class OriginS1M8 : public EasyFaderStrip {
+    Q_OBJECT
+
+public:
+    explicit OriginS1M8(QWidget* parent = nullptr, const QString& name = {})
+        : EasyFaderStrip(parent, name, FaderScale::WholeWithBoost) {}
+
+protected:
+    void sendValues() override;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "FaderStrip.h"
+#include "PushButtonGroupS1M4.h"
+#include "SourceForm.h"
+#include "ToolButtonS1M1.h"
+
+/// A fader strip with a menu that chooses what the channel carries: the mechanism of the output and loopback strips.
+template <typename Base>
+class SourceStrip : public FaderStrip<Base> {
+public:
+    /// The source of a new workspace.
+    SourceStrip& setAudioSourceDefault(const QString& source) {
+        mAudioSourceDefault = source;
+        return *this;
+    }
+
+    /// Appends a group to the menu.
+    SourceStrip& addAudioSource(const QString& group, const QList<QString>& sources) {
+        mSourceButton->addMenu(group);
+        for (const QString& source : sources)
+            mSourceButton->addAction(group, source);
+        return *this;
+    }
+
+    SourceStrip& setAudioSourceColor(const QColor& color) {
+        mSourceButton->setColor(color);
+        return *this;
+    }
+
+    /// The source that the device was last told; empty while it has been told none since the last load.
+    QString getAudioSource() const { return this->lastSent().text(sourceKey); }
+
+protected:
+    using StoredKeys = typename FaderStrip<Base>::StoredKeys;
+
+    /// What the meters do when the user chooses a source.
+    enum class OnNewSource { MetersRunOn, MetersFall };
+
+    SourceStrip(QWidget* parent, const QString& name, const SourceForm& form, FaderScale scale, OnNewSource onNewSource)
+        : FaderStrip<Base>(parent, name, form.look()), mForm(form) {
+        this->template addControls<PushButtonGroupS1M4>(scale);
+        this->makeRowTall(form.meterWidths);
+
+        mSourceButton = this->template addTextControl<ToolButtonS1M1>("widgetToolButton");
+        QObject::connect(mSourceButton, &ToolButtonS1M1::actionChanged, this,
+                         [this, onNewSource](const QString& source) {
+                             this->change(sourceKey, source);
+                             if (onNewSource == OnNewSource::MetersFall)
+                                 slipMeters();
+                         });
+    }
+
+    const SourceForm& form() const { return mForm; }
+    StoredKeys sourceKeys() const { return {{sourceKey, mAudioSourceDefault}}; }
+
+    /// Lets the bars fall away from the level of a source that may no longer be the strip's.
+    virtual void slipMeters() {
+        for (GainMeter* meter : this->meters())
+            meter->setMeterSlip();
+    }
+
+    StoredKeys storedKeys() const override { return sourceKeys() + FaderStrip<Base>::storedKeys(); }
+
+    void restoreControls() override {
+        mSourceButton->setActionTriggered(this->storedText(sourceKey));
+        slipMeters();
+        FaderStrip<Base>::restoreControls();
+    }
+
+    void sendValues() override {
+        if (this->isWidgetEnable())
+            this->announceIfChanged(sourceKey, this->storedText(sourceKey));
+        FaderStrip<Base>::sendValues();
+    }
+
+    void layOutControls(const StripGrid& grid) override {
+        mSourceButton->setGeometry(mForm.sourceRect(grid));
+        this->placeRow(mForm.faderRow(grid));
+        mForm.placeMute(grid, this->mainLane().buttons);
+    }
+
+private:
+    static inline const QString sourceKey = QStringLiteral("AudioSource");
+
+    const SourceForm& mForm;
+    ToolButtonS1M1* mSourceButton = nullptr;
+    QString mAudioSourceDefault;
+};
