@@ -1,5 +1,6 @@
 #include "Sandbox.h"
 
+#include "AppLook.h"
 #include "AppSettingsSubject.h"
 #include "GlobalFont.h"
 #include "simulated/SimulatedPlatform.h"
@@ -17,9 +18,9 @@ Sandbox::Sandbox(int& argc, char* argv[]) {
     // Holds for child processes too, and for a platform that is chosen afresh.
     qputenv("QCC_SIMULATE", "pro");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    QApplication::setAttribute(Qt::AA_Use96Dpi);
 
     mApplication = std::make_unique<QApplication>(argc, argv);
+    AppLook::apply();
     Platform::install(std::make_shared<SimulatedPlatform>(SimulationSetup{.pluggedIn = false}));
     if (!GlobalFont::load(GlobalFont::embeddedFiles()))
         qFatal("The fonts are not embedded");

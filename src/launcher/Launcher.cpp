@@ -1,0 +1,53 @@
+#include "Launcher.h"
+
+#include "AppLook.h"
+#include "AppSettingsSubject.h"
+#include "DebugManager.h"
+#include "GlobalFont.h"
+#include "SingleInstanceManager.h"
+#include "USBAudioAPI.h"
+#include "USBAudioManager.h"
+#include "USBHIDAPI.h"
+
+#include <QApplication>
+#include <QDir>
+
+void Launcher::prepareProcess() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    QDir::setCurrent(QApplication::applicationDirPath());
+    AppLook::apply();
+    DebugManager::installMessageHandler();
+    GlobalFont::load(GlobalFont::embeddedFiles());
+    // Before the settings are touched, so that a second process neither resets nor writes them.
+    SingleInstanceManager::instance().check();
+}
+
+DeviceConnector::ModelTable Launcher::supportedModels() {
+    return {{"Q91", {"0x152A", "0x875C"}}};
+}
+
+Launcher::Launcher() {
+    AppSettingsSubject::mInstance.init();
+    USBAudioAPI::mInstance.init();
+    USBAudioManager::instance().init();
+    USBHIDAPI::init();
+    mConnector = std::make_unique<DeviceConnector>();
+    SingleInstanceManager::instance().setConnector(mConnector.get());
+}
+
+Launcher::~Launcher() {
+    // A main window's threads use the HID library until the window is gone.
+    mConnector.reset();
+    USBHIDAPI::exit();
+}
+
+void Launcher::start(const DeviceConnector::ModelTable& models) {
+    mConnector->showSeries("SeriesQ", models);
+}
+
+int Launcher::run() {
+    // From inside the loop, which would otherwise forget a "Quit" that was chosen during the update check.
+    QMetaObject::invokeMethod(
+        mConnector.get(), [this] { start(); }, Qt::QueuedConnection);
+    return QApplication::exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DeviceConnector.h"
+
+#include <memory>
+
+/// The program from its start to its end: brings the services up in the order in which they need one another, runs
+/// the connector, and takes everything down again.
+class Launcher {
+public:
+    /// What is done once in a process, right after the application object is made: the log, the fonts, the look and
+    /// the single-instance guard. If the program is running already, this ends the process.
+    static void prepareProcess();
+
+    static DeviceConnector::ModelTable supportedModels();
+
+    /// Initialises the settings and the device services. Nothing is shown yet.
+    Launcher();
+    ~Launcher();
+    Q_DISABLE_COPY_MOVE(Launcher)
+
+    DeviceConnector& connector() { return *mConnector; }
+
+    /// Shows the connector and returns after the update check. For a caller that keeps the events flowing itself.
+    void start(const DeviceConnector::ModelTable& models = supportedModels());
+
+    /// Starts, runs the event loop until the program is told to quit, and returns its exit code.
+    int run();
+
+private:
+    std::unique_ptr<DeviceConnector> mConnector;
+};

@@ -1,0 +1,79 @@
+#include "ProgressRelay.h"
+
+#include "Language.h"
+
+#include <QSettings>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+using View = DeviceConnectorViewBase;
+
+/// How long the full bar stays before the page that asks for a restart.
+constexpr int successPauseMs = 3000;
+
+void showMessage(View& view, const Bilingual& text, std::optional<int> percent = {}) {
+    if (const auto language = languageNamed(QSettings().value("Language").toString()))
+        view.modifyUpdateMessage(percent ? text.in(*language).arg(*percent) : text.in(*language));
+}
+
+} // namespace
+
+struct ProgressRelay::Phase {
+    /// What its keys begin with.
+    QLatin1String name;
+    Bilingual running;
+    Bilingual succeeded;
+    View::Page failurePage;
+    std::optional<View::Page> successPage = {};
+};
+
+void ProgressRelay::relay(const QString& key, const QString& value, View& view) {
+    const Phase download{.name = QLatin1String("Download"),
+                         .running = {"Downloading  %1%", "下载中  %1%"},
+                         .succeeded = {"Download Success", "完成下载"},
+                         .failurePage = mDownloadFailedPage};
+    const Phase update{.name = QLatin1String("Update"),
+                       .running = {"Updating  %1%", "更新中  %1%"},
+                       .succeeded = {"Complete update", "完成更新"},
+                       .failurePage = View::FirmwareUpdateFailed,
+                       .successPage = View::FirmwareUpdateDone};
+
+    const Phase& phase = mPhases == Phases::DownloadAndUpdate && key.startsWith(update.name) ? update : download;
+    if (key.startsWith(phase.name))
+        relay(phase, QStringView(key).sliced(phase.name.size()), value, view);
+}
+
+void ProgressRelay::relay(const Phase& phase, QStringView item, const QString& value, View& view) {
+    if (item == u"State") {
+        relayState(phase, value, view);
+    } else if (item == u"Progress") {
+        view.modifyUpdateProgress(value.toInt());
+        showMessage(view, phase.running, value.toInt());
+    } else if (item == u"FileSize") {
+        mFileSize = value;
+    } else if (item == u"Speed") {
+        mSpeed = value;
+    } else if (item == u"Completed") {
+        view.modifyUpdateProgress(QString("%1 / %2  ( %3 )").arg(value, mFileSize, mSpeed));
+    }
+}
+
+void ProgressRelay::relayState(const Phase& phase, const QString& state, View& view) {
+    if (state == u"Start") {
+        showMessage(view, phase.running, 0);
+        view.modifyUpdateProgress(0);
+        view.modifyUpdateProgress(QString());
+        mFileSize = "0B";
+        mSpeed = "0B/s";
+    } else if (state == u"Success") {
+        showMessage(view, phase.succeeded);
+        if (phase.successPage)
+            QTimer::singleShot(successPauseMs, Qt::PreciseTimer, &view,
+                               [&view, page = *phase.successPage] { view.showPage(page); });
+    } else if (state == u"Failed") {
+        view.showPage(phase.failurePage);
+    }
+}

@@ -1,0 +1,51 @@
+#include "DeviceConnector.h"
+#include "Scene.h"
+#include "Sheet.h"
+#include "USBAudioAPI.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+#include <QSettings>
+
+namespace {
+
+using View = DeviceConnectorViewBase;
+
+void shootPages(const Camera& camera, const QString& name, double scale, const QList<int>& pages) {
+    QSettings settings;
+    const auto restoreScale =
+        qScopeGuard([&, before = settings.value("ScaleFactor")] { settings.setValue("ScaleFactor", before); });
+    settings.setValue("ScaleFactor", scale);
+
+    USBAudioAPI::mInstance.init();
+    DeviceConnector connector;
+    connector.showSeries("SeriesQ", {});
+    connector.view()->modifyVersion("1.8.0", "1.9.2");
+    connector.in_Updater_UpdatingFirmware("UpdateFileSize", "512KB");
+    connector.in_Updater_UpdatingFirmware("UpdateSpeed", "38.4KB/s");
+    connector.in_Updater_UpdatingFirmware("UpdateProgress", "42");
+    connector.in_Updater_UpdatingFirmware("UpdateCompleted", "215KB");
+    for (const int page : pages) {
+        connector.view()->showPage(page);
+        camera.shoot(QString("%1-%2").arg(name).arg(page, 2, 10, QChar('0')), connector);
+    }
+}
+
+const Scene connector("connector", [](const Camera& camera) {
+    QList<int> allPages;
+    for (int page = View::NoDevice; page <= View::FirmwareUpdateDone; ++page)
+        allPages.append(page);
+    shootPages(camera, "connector", 1.5, allPages);
+    shootPages(camera, "connector-small", 1, {View::SeveralDevices, View::UpdateOffer, View::FirmwareUpdateFailed});
+});
+
+const Scene icon("icon", [](const Camera& camera) {
+    Sheet sheet;
+    for (const int side : {256, 64, 32, 16}) {
+        auto* label = sheet.add(QString::number(side), new QLabel, {side, side});
+        label->setPixmap(QIcon(":/Icon/SeriesQ.ico").pixmap(side));
+    }
+    camera.shoot("icon", sheet);
+});
+
+} // namespace
