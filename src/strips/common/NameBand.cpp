@@ -66,6 +66,7 @@ NameBand::NameBand(StripBase& strip, QWidget* parent, const Look& look)
     setPalette(colors);
 
     connect(this, &QLineEdit::textChanged, this, &NameBand::cutToFit);
+    connect(this, &QLineEdit::textChanged, this, &NameBand::shrinkToFit);
     connect(this, &QLineEdit::editingFinished, this, &NameBand::finishEditing);
     if (look.closable)
         addCloseButton();
@@ -78,6 +79,11 @@ void NameBand::place(const QRect& band, int cornerRadius) {
         return;
     const int side = mLook.closeSide(band.height());
     mClose->setGeometry(band.x() + int(band.width() - 1.3 * side), band.y() + (band.height() - side) / 2, side, side);
+}
+
+void NameBand::setTitleFont(const QFont& font) {
+    mTitleFont = font;
+    shrinkToFit();
 }
 
 int NameBand::titlePointSize(const QFont& font, int height) {
@@ -139,6 +145,15 @@ void NameBand::cutToFit() {
     const int room = mStrip.minimumWidth() - mLook.fitMargin;
     if (!text().isEmpty() && !GlobalFont::isSuitable(smallest, text(), room))
         setText(fittingStart(text(), smallest, room));
+}
+
+void NameBand::shrinkToFit() {
+    if (!mTitleFont)
+        return;
+    QFont fitted = *mTitleFont;
+    while (fitted.pointSize() > mLook.fitPointSize && !GlobalFont::isSuitable(fitted, text(), width() - mLook.fitMargin))
+        fitted.setPointSize(fitted.pointSize() - 1);
+    Styling::setFont(this, fitted);
 }
 
 void NameBand::finishEditing() {

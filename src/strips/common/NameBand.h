@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <optional>
+
 class QPushButton;
 class StripBase;
 
@@ -32,6 +34,9 @@ public:
     /// Places the band and its close button, in the strip's coordinates.
     void place(const QRect& band, int cornerRadius);
 
+    /// The font of a name that fits the band. A longer name is drawn smaller, so that none of it is out of view.
+    void setTitleFont(const QFont& font);
+
     /// The point size of a strip's title on a band of this height.
     static int titlePointSize(const QFont& font, int height);
 
@@ -49,6 +54,7 @@ protected:
 private:
     void addCloseButton();
     void cutToFit();
+    void shrinkToFit();
     void finishEditing();
     bool mayClose() const;
     void offerCloseIfUnderCursor();
@@ -59,5 +65,6 @@ private:
     Look mLook;
     QPushButton* mClose = nullptr;
     QTimer mTimer;
+    std::optional<QFont> mTitleFont;
     int mCornerRadius = 0;
 };

@@ -34,7 +34,7 @@ void StripFace::layOut(const StripGrid& grid, const QFont& font) {
     mFrame->resize(grid.width, grid.height);
     mFrame->setRadius(radius);
     mNameBand->place(band, radius);
-    Styling::setFont(mNameBand, Styling::withPointSize(font, NameBand::titlePointSize(font, grid.band)));
+    mNameBand->setTitleFont(Styling::withPointSize(font, NameBand::titlePointSize(font, grid.band)));
     mOverlay->setGeometry(band);
     mOverlay->setRadius(radius);
 }

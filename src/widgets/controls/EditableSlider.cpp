@@ -1,5 +1,6 @@
 #include "EditableSlider.h"
 
+#include "FontFitting.h"
 #include "GlobalFont.h"
 #include "SliderStyle.h"
 #include "Styling.h"
@@ -11,6 +12,9 @@
 #include <algorithm>
 
 namespace {
+
+/// What a QLineEdit keeps free on either side of its text.
+constexpr int editorPadding = 2;
 
 const QString editorStyle = QStringLiteral("QLineEdit { color: rgb(161, 161, 161); background-color: transparent;"
                                            " border: none; selection-color: rgb(0, 121, 107);"
@@ -143,8 +147,9 @@ void EditableSlider::layOutVertically() {
     mSlider.setGeometry(static_cast<int>(width() / 2 - 0.4 * width()), mLineEdit.height() + share(mHeightRatio.gap),
                         static_cast<int>(0.8 * width()), static_cast<int>(share(mHeightRatio.slider) - unit));
 
-    const int points = GlobalFont::getSuitablePointSize(textFont(), "+9.0", mLineEdit.rect());
-    Styling::setFont(&mLineEdit, Styling::withPointSize(textFont(), points));
+    // A text that is too wide scrolls its sign out of view, and -6.0 dB would read as 6.0.
+    mLineEdit.setTextMargins(-editorPadding, 0, -editorPadding, 0);
+    Styling::setFont(&mLineEdit, fontWithinWidth(textFont(), "+9.0", mLineEdit.rect()));
     Styling::setStyleSheet(&mSlider, SliderStyle::vertical(mSlider.width()));
 }
 
