@@ -151,7 +151,8 @@ void NameBand::shrinkToFit() {
     if (!mTitleFont)
         return;
     QFont fitted = *mTitleFont;
-    while (fitted.pointSize() > mLook.fitPointSize && !GlobalFont::isSuitable(fitted, text(), width() - mLook.fitMargin))
+    while (fitted.pointSize() > mLook.fitPointSize &&
+           !GlobalFont::isSuitable(fitted, text(), width() - mLook.fitMargin))
         fitted.setPointSize(fitted.pointSize() - 1);
     Styling::setFont(this, fitted);
 }

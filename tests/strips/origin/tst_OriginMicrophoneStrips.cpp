@@ -58,10 +58,18 @@ void OriginMicrophoneStripsTest::loadsAndSends_data() {
     QTest::addColumn<QString>("firstUse");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("storedPhantom");
-    QTest::newRow("Mobile 1") << &input<OriginS1M10> << "EQ=Off " << "MIC=Mic1 " << "1";
-    QTest::newRow("Mobile 2") << &input<OriginS1M11> << "EQ=Off " << "" << "1";
-    QTest::newRow("Easy 1") << &input<OriginS1M1> << "" << "MIC=Mic1 " << "true";
-    QTest::newRow("Easy 2") << &input<OriginS1M2> << "" << "" << "true";
+    QTest::newRow("Mobile 1") << &input<OriginS1M10> << "EQ=Off "
+                              << "MIC=Mic1 "
+                              << "1";
+    QTest::newRow("Mobile 2") << &input<OriginS1M11> << "EQ=Off "
+                              << ""
+                              << "1";
+    QTest::newRow("Easy 1") << &input<OriginS1M1> << ""
+                            << "MIC=Mic1 "
+                            << "true";
+    QTest::newRow("Easy 2") << &input<OriginS1M2> << ""
+                            << ""
+                            << "true";
 }
 
 void OriginMicrophoneStripsTest::loadsAndSends() {
@@ -86,8 +94,10 @@ void OriginMicrophoneStripsTest::choosesAMicrophone_data() {
     QTest::addColumn<Maker>("make");
     QTest::addColumn<QString>("sentForUnknown");
     QTest::addColumn<QString>("shownForUnknown");
-    QTest::newRow("Mobile") << &input<OriginS1M10> << "MIC=Mic35" << "Mic35";
-    QTest::newRow("Easy") << &input<OriginS1M1> << "MIC=Line" << "Mic1";
+    QTest::newRow("Mobile") << &input<OriginS1M10> << "MIC=Mic35"
+                            << "Mic35";
+    QTest::newRow("Easy") << &input<OriginS1M1> << "MIC=Line"
+                          << "Mic1";
 }
 
 void OriginMicrophoneStripsTest::choosesAMicrophone() {

@@ -123,11 +123,16 @@ void OriginStereoStripsTest::survivesAnyStoredGain_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("sent");
     const Maker whole = []() -> OriginStereoStrip* { return named<OriginS1M7>("Strip", "Loopback 1/2"); };
-    QTest::newRow("a dial stays") << &likeBluetooth<OriginS1M12> << "1e300" << "GAIN=0";
-    QTest::newRow("a fader stops at its end") << &likeBluetooth<OriginS1M9> << "-1e300" << "GAIN=-89";
-    QTest::newRow("not a number") << &likeBluetooth<OriginS1M9> << "nan" << "GAIN=0";
-    QTest::newRow("whole, too low") << whole << "-2147483648" << "GAINLeft=-90";
-    QTest::newRow("whole, a fraction") << whole << "-12.5" << "GAINLeft=0";
+    QTest::newRow("a dial stays") << &likeBluetooth<OriginS1M12> << "1e300"
+                                  << "GAIN=0";
+    QTest::newRow("a fader stops at its end") << &likeBluetooth<OriginS1M9> << "-1e300"
+                                              << "GAIN=-89";
+    QTest::newRow("not a number") << &likeBluetooth<OriginS1M9> << "nan"
+                                  << "GAIN=0";
+    QTest::newRow("whole, too low") << whole << "-2147483648"
+                                    << "GAINLeft=-90";
+    QTest::newRow("whole, a fraction") << whole << "-12.5"
+                                       << "GAINLeft=0";
 }
 
 void OriginStereoStripsTest::survivesAnyStoredGain() {
@@ -210,9 +215,9 @@ void OriginStereoStripsTest::laysOut_data() {
     QTest::addColumn<QStringList>("children");
     QTest::addColumn<QString>("places");
     const QStringList row{leftMeter, "widgetLinkedVSlider", rightMeter, "widgetPushButtonGroup1"};
-    QTest::newRow("Mobile source") << &likeBluetooth<OriginS1M12>
-                                   << QStringList{"widgetVolumeMeter", "widgetDial", "widgetPushButtonGroup2"}
-                                   << "16,24,68,171 0,213,100,57 15,261,72,42";
+    QTest::newRow("Mobile source")
+        << &likeBluetooth<OriginS1M12> << QStringList{"widgetVolumeMeter", "widgetDial", "widgetPushButtonGroup2"}
+        << "16,24,68,171 0,213,100,57 15,261,72,42";
     QTest::newRow("Mobile output") << &likeBluetooth<OriginS1M13> << row
                                    << "6,48,30,219 38,35,24,231 64,48,30,219 14,264,72,42";
     QTest::newRow("Easy source") << &likeBluetooth<OriginS1M9> << row
