@@ -54,6 +54,7 @@ void MixerS1M1::layOutControls(const StripGrid& grid) {
     x = placeMeter(stereoMeter(), x + across(3), 38);
     placeFader(Right, x + across(3));
 
+    const int buttonsTop = meterTop + down(55) + down(1);
     for (const Side side : {Both, Left})
-        buttons(side)->setGeometry(0, meterTop + down(55) + down(1), grid.width, down(15));
+        buttons(side)->setGeometry(0, buttonsTop, grid.width, grid.height - buttonsTop - down(1));
 }

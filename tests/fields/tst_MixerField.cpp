@@ -1,0 +1,205 @@
+#include "FieldMixerS1M1.h"
+#include "FieldUse.h"
+#include "GlobalFont.h"
+#include "MixerS1M2.h"
+#include "MixerS1M3.h"
+#include "TestMain.h"
+#include "TestWorkspace.h"
+#include "Triples.h"
+
+#include <QLabel>
+
+using namespace FieldUse;
+
+namespace {
+
+/// A mixer with three strips, which Mix A and Mix B show at first and Mix C does not.
+struct Page {
+    Page() {
+        field.setName("FieldMixer");
+        field.modifyMixerList({{"MixA", "Mix A", Qt::gray, Qt::white, Qt::green},
+                               {"MixB", "Mix B", Qt::gray, Qt::white, Qt::blue},
+                               {"MixC", "Mix C", Qt::gray, Qt::white, Qt::yellow}});
+        field.setWidgetAreaVisible(false).setFont(GlobalFont::font()).resize(800, 300);
+        in.setBalanceR(200, false).setName("Mixer_IN12").setChannelName("IN");
+        aux.setName("Mixer_AUX").setChannelName("AUX");
+        otg.setName("Mixer_OTGIN").setChannelName("OTG IN");
+        field.modifyWidgetList({&in, &aux, &otg});
+        for (const char* mix : {"MixA", "MixB", "MixZ"})
+            field.setVisibleListDefault(mix, {&in, &aux}).setVisibleListDefault(mix, {&otg});
+        field.show();
+    }
+
+    QLabel* tab(const QString& mix) const { return field.findChild<QLabel*>(mix); }
+    QColor tabColor(const QString& mix) const { return tab(mix)->palette().color(QPalette::WindowText); }
+    void pick(const QString& mix) const { QTest::mouseClick(tab(mix), Qt::LeftButton); }
+    QString stored(const QString& key) const { return workspace.text("FieldMixer", key); }
+
+    /// The mixes in which the microphones are heard, by what their strip last sent.
+    QStringList mixesWithMicrophones() {
+        for (const QString& change : microphones.takeChanges().filter("_GainMLCL"))
+            heard[change.left(4)] = !change.endsWith("=0");
+        return heard.keys(true);
+    }
+
+    FieldMixerS1M1 field;
+    MixerS1M3 in;
+    MixerS1M2 aux;
+    MixerS1M2 otg;
+    Triples triples{field};
+    Triples microphones{in};
+    QMap<QString, bool> heard;
+    TestWorkspace workspace{{&field, &in, &aux, &otg}};
+};
+
+} // namespace
+
+class MixerFieldTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsANewWorkspaceOnTheFirstMix();
+    void eachMixHasItsOwnStrips();
+    void eachMixHasItsOwnSolos();
+    void aBalanceRespectsWhatChangedSinceTheLoad();
+    void aValueBeingTypedStaysInItsMix();
+    void survivesAnUnknownMix();
+    void tabsShowPointerAndSelection();
+};
+
+void MixerFieldTest::startsANewWorkspaceOnTheFirstMix() {
+    Page page;
+    page.workspace.load();
+    QCOMPARE(page.workspace.entries("FieldMixer"),
+             QStringList({"FieldMixer=true", "MixA_SoloState=0", "MixA_Visible=IN|AUX|OTG IN", "MixB_SoloState=0",
+                          "MixB_Visible=IN|AUX|OTG IN", "MixC_SoloState=0", "MixC_Visible=", "Mixer=MixA"}));
+    QCOMPARE(page.triples.take(), QStringList({"Mixer_All Save_Mixer=MixA", "Mixer_All Save_MixA_SoloState=0",
+                                               "Mixer_All Save_MixB_SoloState=0", "Mixer_All Save_MixC_SoloState=0"}));
+    QCOMPARE(page.aux.getOriginVisibleList("MixB"), "|IN|AUX|OTG IN|");
+    QCOMPARE(page.aux.getOriginVisibleList("MixC"), "|");
+    QCOMPARE(page.mixesWithMicrophones(), QStringList({"MixA", "MixB"}));
+}
+
+void MixerFieldTest::eachMixHasItsOwnStrips() {
+    Page page;
+    page.workspace.load();
+    page.triples.take();
+
+    closeStrip(page.in);
+    page.pick("MixA");
+    QCOMPARE(page.mixesWithMicrophones(), QStringList({"MixB"}));
+    page.pick("MixB");
+    QCOMPARE(page.triples.take(), QStringList({"Mixer_All Save_Mixer=MixB"}));
+    QCOMPARE(page.microphones.count(), 0);
+    QVERIFY(page.in.isVisible() && page.in.isWidgetEnable());
+    QCOMPARE(page.stored("MixA_Visible"), "AUX|OTG IN");
+    QCOMPARE(page.stored("MixB_Visible"), "IN|AUX|OTG IN");
+
+    page.workspace.load();
+    QCOMPARE(page.stored("Mixer"), "MixB");
+    QCOMPARE(page.mixesWithMicrophones(), QStringList({"MixB"}));
+    page.pick("MixA");
+    QVERIFY(page.in.isHidden() && page.otg.isVisible());
+}
+
+void MixerFieldTest::eachMixHasItsOwnSolos() {
+    Page page;
+    page.workspace.load();
+    page.triples.take();
+
+    page.aux.setSoloClicked(true);
+    QCOMPARE(page.mixesWithMicrophones(), QStringList({"MixB"}));
+    page.pick("MixB");
+    QVERIFY(!page.in.getMuteState() && !page.aux.getSoloState());
+    page.pick("MixA");
+    QVERIFY(page.in.getMuteState() && page.aux.getSoloState());
+
+    closeStrip(page.aux);
+    QCOMPARE(page.mixesWithMicrophones(), QStringList({"MixA", "MixB"}));
+    restore(page.field, "AUX");
+    QCOMPARE(page.mixesWithMicrophones(), QStringList({"MixB"}));
+    QCOMPARE(page.triples.takeChanges().filter("Solo"),
+             QStringList({"Save_MixA_SoloState=1", "Save_MixA_SoloState=0", "Save_MixA_SoloState=1"}));
+    QCOMPARE(page.stored("MixA_SoloState") + page.stored("MixB_SoloState"), "10");
+}
+
+void MixerFieldTest::aBalanceRespectsWhatChangedSinceTheLoad() {
+    Page page;
+    page.workspace.load();
+    page.aux.setSoloClicked(true);
+    page.pick("MixB");
+    closeStrip(page.in);
+    page.pick("MixC");
+    restore(page.field, "IN");
+
+    for (const char* mix : {"MixA", "MixC"}) {
+        page.pick(mix);
+        page.in.setBalanceL(50, true);
+        QCOMPARE(page.mixesWithMicrophones(), QStringList({"MixC"}));
+    }
+}
+
+void MixerFieldTest::aValueBeingTypedStaysInItsMix() {
+    Page page;
+    page.workspace.load();
+    page.field.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.field));
+
+    auto* editor = page.aux.findChild<QWidget*>("widgetLinkedVSlider")->findChild<QLineEdit*>();
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, "-20");
+    QTest::mouseClick(page.field.windowHandle(), Qt::LeftButton, {}, page.tab("MixC")->geometry().center());
+    QCOMPARE(page.stored("Mixer"), "MixC");
+    QCOMPARE(page.workspace.text("Mixer_AUX", "MixA_GAIN"), "-20");
+    QCOMPARE(page.workspace.text("Mixer_AUX", "MixC_GAIN"), "0");
+}
+
+void MixerFieldTest::survivesAnUnknownMix() {
+    Page page;
+    page.pick("MixC");
+    page.workspace.load();
+    page.pick("MixB");
+    page.workspace.plant("FieldMixer", "Mixer", "MixZ");
+    page.workspace.load();
+    QCOMPARE(page.stored("Mixer"), "MixA");
+    QCOMPARE(page.tabColor("MixA"), QColor(Qt::green));
+    QCOMPARE(page.microphones.take().filter("MixZ"), QStringList());
+
+    FieldMixerS1M1 withoutMixes(nullptr, "Empty");
+    page.workspace.add(&withoutMixes);
+    withoutMixes.loadSettings();
+    withoutMixes.setMixer("MixA").show();
+}
+
+void MixerFieldTest::tabsShowPointerAndSelection() {
+    Page page;
+    page.workspace.load();
+    page.field.AppSettingsChanged({}, "Language", "English");
+    QCOMPARE(page.field.getSupportedMixerText(), QStringList({"Mix A", "Mix B", "Mix C"}));
+    QCOMPARE(page.field.getSelectedColorByMixerText("Mix C"), QColor(Qt::yellow));
+    QVERIFY(!page.field.getSelectedColorByMixerText("MixC").isValid());
+
+    const QRect title = page.tab("labelTitle")->geometry();
+    const QRect first = page.tab("MixA")->geometry();
+    const QRect last = page.tab("MixC")->geometry();
+    QCOMPARE(QList({first.x(), first.y(), first.height()}), QList({title.x() + title.width() + 7, 3, 12}));
+    QCOMPARE(page.tab("MixB")->x(), first.x() + first.width() + 7);
+    QCOMPARE(page.field.minimumWidth(), last.x() + last.width() * 3 / 2);
+
+    const auto colorAfter = [&page](const char* mix, QEvent::Type type) {
+        QEnterEvent enter({}, {}, {});
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(page.tab(mix), type == QEvent::Enter ? &enter : &leave);
+        return page.tabColor(mix);
+    };
+    QCOMPARE(colorAfter("MixA", QEvent::Enter), QColor(Qt::green));
+    QCOMPARE(colorAfter("MixB", QEvent::Enter), QColor(Qt::white));
+    QCOMPARE(colorAfter("MixB", QEvent::Leave), QColor(Qt::gray));
+    page.pick("MixB");
+    QCOMPARE(colorAfter("MixB", QEvent::Leave), QColor(Qt::blue));
+    QCOMPARE(page.tabColor("MixA"), QColor(Qt::gray));
+}
+
+QCC_TEST_MAIN(MixerFieldTest)
+#include "tst_MixerField.moc"
