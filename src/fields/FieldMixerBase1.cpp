@@ -7,14 +7,17 @@
 #include <QLabel>
 #include <QPainter>
 
+FieldMixerBase1::FieldMixerBase1(QWidget* parent) : FieldOf(parent) {
+    // A press on a tab thus enters a value that is being typed, while its own mix is still the current one.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
 FieldMixerBase1& FieldMixerBase1::modifyMixerList(const QList<MixerInfo>& mixers) {
     for (const MixerInfo& info : mixers) {
         auto* label = new QLabel(info.text, this);
         label->setObjectName(info.name);
         label->setAlignment(Qt::AlignCenter);
         setTextColor(label, info.normalColor);
-        // A value that is being typed is thus entered while its own mix is still the current one.
-        label->setFocusPolicy(Qt::ClickFocus);
         label->installEventFilter(this);
         label->show();
         mTabs.append({label, info});
@@ -51,9 +54,9 @@ RowField::Head FieldMixerBase1::layOutHead() {
     const int tabHeight = head.height - head.height / 4;
     const QFont font = Styling::withPointSize(fieldFont(), GlobalFont::getSuitablePointSize(fieldFont(), tabHeight));
     for (const Tab& tab : std::as_const(mTabs)) {
-        const int left = head.right + head.height / 2;
-        const int tabWidth = int(GlobalFont::getSuitableWidth(font, tab.info.text, tabHeight) * 1.4);
         Styling::setFont(tab.label, font);
+        const int left = head.right + head.height / 2;
+        const int tabWidth = int(1.4 * tab.label->fontMetrics().horizontalAdvance(tab.info.text));
         tab.label->setGeometry(left, int(0.2 * head.height), tabWidth, tabHeight);
         head.right = left + tabWidth;
         head.minimumFieldWidth = int(left + 1.5 * tabWidth);

@@ -18,7 +18,7 @@ public:
         QColor selectedColor;
     };
 
-    explicit FieldMixerBase1(QWidget* parent = nullptr) : FieldOf(parent) {}
+    explicit FieldMixerBase1(QWidget* parent = nullptr);
 
     /// Appends a tab for each mix.
     virtual FieldMixerBase1& modifyMixerList(const QList<MixerInfo>& mixers);

@@ -83,7 +83,7 @@ void MixerStrip::handleFieldMixerChanged(const QString& mix) {
 
 void MixerStrip::addFader(Side side, const char* objectName) {
     auto* fader = addControl<VSliderS1M1>(objectName);
-    fader->setRange(lowestFader, highestFader).setDefault(0).showInfinitesimal(true);
+    fader->setRange(lowestFader, highestFader).setDefault(0).setValue(0).showInfinitesimal(true);
     connect(fader, &IntegerSlider::valueChanged, this, [this, side](int gain) { change(suffix("GAIN", side), gain); });
     mControls[side].fader = fader;
 }

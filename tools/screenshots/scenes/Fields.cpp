@@ -12,6 +12,8 @@
 #include "Sheet.h"
 #include "TestWorkspace.h"
 
+#include <functional>
+
 namespace {
 
 /// Fields on a sheet, set up as the pages do it.
@@ -22,7 +24,10 @@ public:
     template <typename Field>
     Field& addField(QSize size) {
         auto* field = mSheet.add(Field::staticMetaObject.className(), new Field, size);
-        field->setName(nextName()).setAdditionButtonWeight(90, 25).setWidgetAreaVisible(false).setAdditionVisible(false);
+        field->setName(nextName())
+            .setAdditionButtonWeight(90, 25)
+            .setWidgetAreaVisible(false)
+            .setAdditionVisible(false);
         field->setFont(GlobalFont::font());
         field->AppSettingsChanged({}, "Language", languageName(mCamera.language()));
         mWorkspace.add(field);
@@ -35,7 +40,8 @@ public:
         for (const QString& channel : channels) {
             auto* strip = new Strip;
             strip->setName(nextName()).setChannelName(channel).setFont(GlobalFont::font());
-            strip->setVolumeMeterLeft(-80 - 40 * int(strips.size())).setVolumeMeterRight(-150);
+            const int level = -80 - 40 * int(strips.size());
+            mMeterFeeds.append([strip, level] { strip->setVolumeMeterLeft(level).setVolumeMeterRight(-150); });
             mWorkspace.add(strip);
             strips.append(strip);
         }
@@ -59,6 +65,8 @@ public:
 
     void shoot(const QString& name) {
         mWorkspace.load();
+        for (const auto& feed : std::as_const(mMeterFeeds))
+            feed();
         mCamera.shoot(name, mSheet);
     }
 
@@ -68,6 +76,7 @@ private:
     const Camera& mCamera;
     Sheet mSheet{Theme::window};
     TestWorkspace mWorkspace;
+    QList<std::function<void()>> mMeterFeeds;
     int mGroups = 0;
 };
 
