@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <QSaveFile>
-#include <QTextStream>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +45,10 @@ std::optional<QString> readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // The stream recognises the byte-order marks that spreadsheets write.
-    return QTextStream(&file).readAll().remove(u'\r');
+    // Spreadsheets write byte-order marks. QTextStream would see to them, but takes quadratic time for a large file.
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decode(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    return QString(decode(bytes)).remove(u'\r');
 }
 
 bool writeText(const QString& path, const QString& text) {

@@ -141,6 +141,7 @@ private slots:
         row("not finite", "Preamp: nan dB\nFilter 2: ON PK Fc 9 Hz Gain inf dB Q 2", "-1", reset);
         row("commas", commas + "2,1,0,5,5,5\n2,1,4,8000,-2,0.7\nPreGain,-4", "-4",
             "ON HSC Fc 8000 Hz Gain -2 dB Q 0.7");
+        row("byte-order mark", "\xEF\xBB\xBF" + commas + "PreGain,-2", "-2", reset);
         row("no flag, no pre-gain", commas + "2,yes,1,80,0,1\npreGain,-4", "-1", "OFF LP Fc 80 Hz Gain 0 dB Q 1");
         row("no such type", commas + "2,1,5,80,0,1", "-1", reset);
         row("negative q", commas + "2,1,0,80,0,-1", "-1", reset);
