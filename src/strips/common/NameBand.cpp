@@ -5,6 +5,7 @@
 #include "StripBase.h"
 #include "Styling.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 
