@@ -1,0 +1,120 @@
+#include "CompactStrip.h"
+
+#include "ButtonFaces.h"
+#include "CaptionButton.h"
+#include "GlobalFont.h"
+#include "HSliderS2M1.h"
+#include "NameBand.h"
+#include "RoundedPanel.h"
+#include "Styling.h"
+
+#include <cmath>
+
+namespace {
+constexpr int smallestWidth = 226;
+constexpr int cornerRadius = 8;
+} // namespace
+
+CompactStrip::CompactStrip(QWidget* parent, const QString& name, int minimumHeight, const QString& initialText)
+    : OriginBase(parent, name), mFrame(new RoundedPanel("frame", Theme::strip, RoundedPanel::Corners::All, this)),
+      mName(new NameBand(*this, mFrame, {.background = Qt::transparent, .fitMargin = 12, .closable = false})),
+      mMute(addSwitch("buttonMute", "MUTE")), mSlider(addControl<HSliderS2M1>("slider")) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(smallestWidth, minimumHeight);
+    resize(minimumSize());
+    mFrame->setRadius(cornerRadius);
+    mName->setText(initialText);
+
+    connect(mName, &NameBand::nameEdited, this, [this](const QString& edited) { save(u"ChannelName", edited); });
+    connect(mSlider, &IntegerSlider::valueChanged, this, [this](int gain) { change("GAIN", gain); });
+}
+
+CompactStrip& CompactStrip::setMute(bool mute) {
+    setSwitch(mMute, mute);
+    return *this;
+}
+
+CompactStrip& CompactStrip::setGain(float gain) {
+    mSlider->setValue(std::trunc(gain));
+    return *this;
+}
+
+void CompactStrip::updateAttribute() {
+    if (isWidgetReady() && isWidgetEnable())
+        sendValues();
+}
+
+void CompactStrip::loadSettings() {
+    lastSent().forgetAll();
+    setWidgetReady(false);
+    initialiseStrip(storedKeys());
+    restoreControls();
+    echoGroup(storedKeys());
+    setWidgetReady(true);
+    updateAttribute();
+}
+
+CaptionButton* CompactStrip::addSwitch(const char* objectName, const QString& key) {
+    auto* button = new CaptionButton(key, ButtonFaces::onColour(key), mFrame);
+    button->setObjectName(objectName);
+    button->setCheckable(true);
+    connect(button, &QPushButton::toggled, button, &CaptionButton::setLit);
+    connect(button, &QPushButton::clicked, this, [this, key](bool on) { change(key, on); });
+    return button;
+}
+
+void CompactStrip::setSwitch(CaptionButton* button, bool on) {
+    button->setChecked(on);
+    change(button->text(), on);
+}
+
+void CompactStrip::sendSwitch(const CaptionButton* button) {
+    announceIfChanged(button->text(), flagText(button->isChecked()));
+}
+
+void CompactStrip::placeSwitch(CaptionButton* button, const StripGrid& grid, double top, double height) const {
+    StripGrid::place(button, mName->geometry().right(), top, 12 * grid.u, height);
+    button->setCornerRadius(qRound(5 * grid.v));
+    fitFont(button, button->height(), 0.7);
+}
+
+void CompactStrip::sendGain() {
+    announceIfChanged("GAIN", numberText(mSlider->value()));
+}
+
+void CompactStrip::change(const QString& key, const QVariant& value) {
+    save(key, value);
+    updateAttribute();
+}
+
+void CompactStrip::fitFont(QWidget* control, int pixels, double share) const {
+    const int size = int(share * GlobalFont::getSuitablePointSize(stripFont(), pixels));
+    Styling::setFont(control, Styling::withPointSize(stripFont(), size));
+}
+
+QWidget* CompactStrip::frame() const {
+    return mFrame;
+}
+
+StripBase::StoredKeys CompactStrip::storedKeys() const {
+    return {{"MUTE", false}, {"GAIN", 0}};
+}
+
+void CompactStrip::restoreControls() {
+    mName->setText(storedText(u"ChannelName"));
+    mMute->setChecked(storedFlag(u"MUTE"));
+    mSlider->setValue(float(storedText(u"GAIN").toInt()));
+}
+
+void CompactStrip::applyFont(const QFont& font) {
+    // A name is measured in this font as soon as it is loaded.
+    mName->setFont(font);
+}
+
+void CompactStrip::resizeEvent(QResizeEvent*) {
+    const StripGrid grid(size());
+    mFrame->resize(size());
+    mName->place({0, 0, int(13 * grid.u), grid.height}, 0);
+    fitFont(mName, mName->width(), 0.4);
+    layOutControls(grid);
+}
