@@ -1,0 +1,60 @@
+#include "WidgetAudio1.h"
+
+#include "LastSent.h"
+#include "LayoutPass.h"
+#include "USBAudioAPI.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+WidgetAudio1::WidgetAudio1(QWidget* parent, const QString& name) : SettingsList({22, 90, 132}, name, parent) {
+    setObjectName("WidgetAudio1");
+    mSampleRate = addChoice({"sample", {"Sample Rate", "采样率"}}, 0.2, [this](const QString& rate) {
+        USBAudioAPI::mInstance.setSampleRateOfActiveDevice(rate.toUInt());
+        announce("SampleRate", rate);
+    });
+    mBufferSize = addChoice({"bufferSize", {"Buffer Size", "缓冲区大小"}}, 0.15, [this](const QString& size) {
+        USBAudioAPI::mInstance.setBufferSizeOfActiveDevice(size.toUInt());
+        announce("BufferSize", size);
+    });
+    mSafeMode = addSwitch({"safe", {"Safe mode", "安全模式"}}, [this](bool on) {
+        USBAudioAPI::mInstance.setSafeModeOfActiveDevice(on);
+        announce("SafeMode", flagText(on));
+    });
+    showFirstRowOnly();
+}
+
+void WidgetAudio1::modifySampleRateList(const QList<unsigned>& rates, unsigned current) {
+    refill(mSampleRate, rates, current, " Hz");
+}
+
+void WidgetAudio1::modifyBufferSizeList(const QList<unsigned>& sizes, unsigned current) {
+    refill(mBufferSize, sizes, current, {});
+}
+
+void WidgetAudio1::refill(QComboBox* choice, const QList<unsigned>& values, unsigned current, const QString& unit) {
+    choice->clear();
+    for (const unsigned value : values) {
+        const QString text = QString::number(value);
+        if (choice->findData(text) < 0)
+            choice->addItem(text + unit, text);
+    }
+    select(choice, QString::number(current));
+    requestLayoutPass(this);
+}
+
+void WidgetAudio1::setSafeMode(bool on) {
+    mSafeMode->setChecked(on);
+}
+
+int WidgetAudio1::getSampleRate() const {
+    return mSampleRate->currentData().toInt();
+}
+
+int WidgetAudio1::getBufferSize() const {
+    return mBufferSize->currentData().toInt();
+}
+
+bool WidgetAudio1::getSafeMode() const {
+    return mSafeMode->isChecked();
+}

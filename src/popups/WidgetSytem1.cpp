@@ -1,0 +1,125 @@
+#include "WidgetSytem1.h"
+
+#include "AppSettingsSubject.h"
+#include "AutoStartManager.h"
+#include "LastSent.h"
+#include "WorkspaceSubject.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+constexpr int smallestPercent = 75;
+constexpr int largestPercent = 200;
+constexpr int percentStep = 25;
+
+/// What is shown as 100 % is the factor 1.25.
+constexpr int percentOffset = 25;
+
+void applyAutoSave(bool on) {
+    WorkspaceSubject::mInstance.modifyWorkspacePreprocessing(on ? WorkspaceSubject::EditDirectly
+                                                                : WorkspaceSubject::EditCopy);
+}
+
+void applyAutoStart(bool on) {
+    AutoStartManager::instance().setAutoStart(on);
+}
+
+} // namespace
+
+WidgetSytem1::WidgetSytem1(QWidget* parent, const QString& name) : SettingsList({22, 198, 24}, name, parent) {
+    setObjectName("WidgetSytem1");
+    addLanguageRow();
+    addScaleRow();
+    mFollowSystem = addSettingSwitch({"followSystem", {"Follow system UI scaling", "界面比例跟随系统"}},
+                                     "FollowSystemScale", "FollowSystem");
+    mAutoSave = addSettingSwitch({"work", {"Auto save workspace", "自动保存工作区"}}, "AutoSaveWorkspace",
+                                 "AutoSaveWorkspace", applyAutoSave);
+    mAutoStart = addSettingSwitch({"autoStart", {"Launch at startup", "开机自启动"}}, "AutoStartOnBoot", "AutoStart",
+                                  applyAutoStart);
+    mAutoCheck = addSettingSwitch({"autoUpdate", {"Auto check for updates", "自动检查更新"}}, "AutoCheckForUpdates",
+                                  "AutoCheckUpdate");
+}
+
+void WidgetSytem1::addLanguageRow() {
+    mLanguage = addChoice({"language", {"Language", "语言选择"}}, 0.2, [this](const QString& language) {
+        changeLanguage(language);
+        AppSettingsSubject::mInstance.changeLanguage(language);
+    });
+    mLanguage->addItem("English", languageName(Language::English));
+    mLanguage->addItem("简体中文", languageName(Language::Chinese));
+}
+
+void WidgetSytem1::addScaleRow() {
+    mScale = addChoice({"interfaceRatio", {"UI Scale", "界面比例"}}, 0.15, [this](const QString& factor) {
+        AppSettingsSubject::mInstance.changeScaleFactor(factor);
+        announce("InterfaceScale", factor);
+    });
+    for (int percent = smallestPercent; percent <= largestPercent; percent += percentStep)
+        mScale->addItem(QString::number(percent) + '%', numberText((percent + percentOffset) / 100.0));
+}
+
+QPushButton* WidgetSytem1::addSettingSwitch(const Heading& heading, const char* key, const char* attribute,
+                                            void (*apply)(bool)) {
+    return addSwitch(heading, [this, key, attribute, apply](bool on) {
+        QSettings().setValue(key, on);
+        if (apply)
+            apply(on);
+        announce(attribute, flagText(on));
+    });
+}
+
+void WidgetSytem1::setLanguage(const QString& language) {
+    select(mLanguage, language);
+}
+
+void WidgetSytem1::setInterfaceScale(float factor) {
+    select(mScale, numberText(factor));
+}
+
+void WidgetSytem1::setFollowSystem(bool on) {
+    mFollowSystem->setChecked(on);
+}
+
+void WidgetSytem1::setAutoSaveWorkspace(bool on) {
+    mAutoSave->setChecked(on);
+}
+
+void WidgetSytem1::setAutoStart(bool on) {
+    mAutoStart->setChecked(on);
+}
+
+void WidgetSytem1::setAutoCheckUpdate(bool on) {
+    mAutoCheck->setChecked(on);
+}
+
+void WidgetSytem1::setAutoStartByRegedit(bool on) {
+    setAutoStart(on);
+    applyAutoStart(on);
+}
+
+QString WidgetSytem1::getLanguage() const {
+    return mLanguage->currentData().toString();
+}
+
+float WidgetSytem1::getInterfaceScale() const {
+    return mScale->currentData().toFloat();
+}
+
+bool WidgetSytem1::isFollowSystem() const {
+    return mFollowSystem->isChecked();
+}
+
+bool WidgetSytem1::isAutoSaveWorkspace() const {
+    return mAutoSave->isChecked();
+}
+
+bool WidgetSytem1::isAutoStart() const {
+    return mAutoStart->isChecked();
+}
+
+bool WidgetSytem1::isAutoCheckUpdate() const {
+    return mAutoCheck->isChecked();
+}
