@@ -3,6 +3,7 @@
 #include "FieldLoopbackS1M1.h"
 #include "FieldOriginS1M1.h"
 #include "FieldOriginS1M2.h"
+#include "FieldOriginS2M1.h"
 #include "FieldOutputS1M1.h"
 #include "FieldUse.h"
 #include "GlobalFont.h"
@@ -60,6 +61,8 @@ class FieldsTest : public QObject {
 private slots:
     void scalesStripsUnderATitle();
     void scalesStripsWithoutATitle();
+    void scalesStripsInAColumn();
+    void compactStripsKeepTheirOwnValues();
     void scrollsItsBackgroundWithTheRow();
     void hidesAndRestoresByChannelName();
     void keepsTheVisibleListInTheWorkspace();
@@ -104,6 +107,33 @@ void FieldsTest::scalesStripsWithoutATitle() {
     QCOMPARE(second.x(), 83);
     QCOMPARE(field.minimumWidth(), 200);
     QVERIFY(field.findChild<QScrollArea*>()->viewport()->height() > first.geometry().bottom());
+}
+
+void FieldsTest::scalesStripsInAColumn() {
+    FieldOriginS2M1 field;
+    Blank<OriginBase> narrow("A", {100, 40});
+    Blank<OriginBase> wide("B", {400, 30});
+    field.modifyWidgetList({&narrow, &wide}).setVisibleList({"A", "B"}).resize(300, 100);
+    field.show();
+    QCOMPARE(narrow.geometry(), QRect(6, 6, 282, 112));
+    QCOMPARE(QList({wide.y(), wide.height(), row(field)->height()}), QList({121, 30, 157}));
+    QCOMPARE(row(field)->width(), 288);
+    QVERIFY(plusBox(field)->isHidden());
+}
+
+void FieldsTest::compactStripsKeepTheirOwnValues() {
+    TestWorkspace workspace;
+    {
+        const FieldOriginBase2 field;
+        workspace.load();
+        workspace.plant("CompactInput1", "GAIN", 7);
+        workspace.plant("CompactLine", "GAIN", 9);
+        workspace.load();
+        QCOMPARE(workspace.text("CompactInput1", "GAIN") + workspace.text("CompactLine", "GAIN"), "79");
+        QVERIFY(workspace.contains("CompactInput2", "GAIN") && workspace.text("CompactInput2", "GAIN") != "7");
+    }
+    workspace.open("Another");
+    QCOMPARE(workspace.entries("CompactLine"), QStringList());
 }
 
 void FieldsTest::scrollsItsBackgroundWithTheRow() {

@@ -1,6 +1,6 @@
 #include "LinkButton.h"
 
-#include "GlobalFont.h"
+#include "FontFitting.h"
 #include "Styling.h"
 #include "Theme.h"
 
@@ -19,7 +19,7 @@ void LinkButton::setLinked(bool linked) {
 }
 
 void LinkButton::fitFont(const QFont& font) {
-    Styling::setFont(this, Styling::withPointSize(font, GlobalFont::getSuitablePointSize(font, height())));
+    Styling::setFont(this, fontWithinWidth(font, text(), rect()));
 }
 
 void LinkButton::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #include "FieldInputS1M1.h"
 #include "FieldMixerS1M1.h"
 #include "FieldOriginS1M1.h"
+#include "FieldOriginBase2.h"
 #include "FieldOutputS1M1.h"
 #include "GlobalFont.h"
 #include "InputS1M3.h"
@@ -89,6 +90,16 @@ const Scene fields("fields", [](const Camera& camera) {
     sheet.addMixer<MixerS1M4>({480, 300}, 3).setWidgetAreaVisible(true).setWidgetAreaColor(Theme::buttonOff);
     sheet.fill<OriginS1M8>(sheet.addField<FieldOriginS1M1>({364, 300}), {"AUX", "BT", "OTG IN"});
     sheet.shoot("fields");
+});
+
+const Scene column("fields-column", [](const Camera& camera) {
+    TestWorkspace workspace;
+    FieldOriginBase2 field;
+    for (StripBase* strip : field.findChildren<StripBase*>())
+        strip->setChannelName("IN").setFont(GlobalFont::font());
+    workspace.load();
+    field.resize(420, 200);
+    camera.shoot("fields-column", field);
 });
 
 } // namespace
