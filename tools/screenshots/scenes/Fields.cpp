@@ -1,7 +1,7 @@
 #include "FieldInputS1M1.h"
 #include "FieldMixerS1M1.h"
-#include "FieldOriginS1M1.h"
 #include "FieldOriginBase2.h"
+#include "FieldOriginS1M1.h"
 #include "FieldOutputS1M1.h"
 #include "GlobalFont.h"
 #include "InputS1M3.h"
