@@ -16,15 +16,12 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 namespace {
 
 /// New and Restore Default, which stand below the names.
 constexpr int entryRowCount = 2;
-
-// However large the box is, a name may be this wide in this size.
-constexpr int nameLimitPointSize = 9;
-constexpr int nameLimitWidth = 127;
 
 template <typename Content>
 Content* questionAbout(const QString& name, const QFont& font, Language language) {
@@ -139,8 +136,11 @@ void ComboBoxS1M1::in_mComboBox_currentTextChanged(const QString& text) {
     } else if (const std::optional<Entry> entry = entryShowing(text)) {
         run(*entry);
     } else if (text != mCurrentName) {
-        mCurrentName = text;
-        report("ItemChanged", text);
+        const QString before = std::exchange(mCurrentName, text);
+        if (!request("ItemChanged", text)) {
+            mCurrentName = before;
+            setCurrentText(before);
+        }
     }
 }
 
@@ -152,8 +152,8 @@ void ComboBoxS1M1::in_mListWidgetItemAll_deleteClicked(const QString& name) {
     if (!answer || answer->code != Delete || findText(name) < 0)
         return;
     moveAwayFrom(findText(name));
-    report("RemoveItem", name);
-    removeItem(name);
+    if (name != mCurrentName && request("RemoveItem", name))
+        removeItem(name);
 }
 
 void ComboBoxS1M1::click(Entry entry) {
@@ -180,6 +180,13 @@ void ComboBoxS1M1::run(Entry entry) {
     }
 }
 
+/// Reports, and returns whether the receiver let it pass.
+bool ComboBoxS1M1::request(const QString& attribute, const QString& name) {
+    mRefused = false;
+    report(attribute, name);
+    return !mRefused;
+}
+
 void ComboBoxS1M1::startEditing(bool savingAs) {
     mSavingAs = savingAs;
     setEditable(true);
@@ -201,8 +208,8 @@ void ComboBoxS1M1::stopEditing() {
 }
 
 void ComboBoxS1M1::limitNameLength(const QString& text) {
-    const QFont limitFont = Styling::withPointSize(fittedFont(), nameLimitPointSize);
-    const QString name = WorkspaceNameValidator::cutToWidth(text, limitFont, nameLimitWidth);
+    const QFont limitFont = Styling::withPointSize(fittedFont(), WorkspaceNameValidator::limitPointSize);
+    const QString name = WorkspaceNameValidator::cutToWidth(text, limitFont, WorkspaceNameValidator::limitWidth);
     if (name != text)
         setEditText(name);
 }
@@ -222,8 +229,10 @@ void ComboBoxS1M1::doEditFinished() {
     }
     stopEditing();
     addItem(name);
-    report(mSavingAs ? "ItemSaveAs" : "NewItem", name);
-    setCurrentText(name);
+    if (request(mSavingAs ? "ItemSaveAs" : "NewItem", name))
+        setCurrentText(name);
+    else
+        removeItem(name);
 }
 
 /// The name that a typed text stands for. An entry's own text would make a row that can never be opened.
@@ -247,18 +256,16 @@ void ComboBoxS1M1::askToOverwrite(const QString& name) {
         return;
     }
     stopEditing();
-    if (answer->code == Overwrite) {
-        report(mSavingAs ? "ItemSaveAs" : "RestoreDefault", name);
+    if (answer->code == Overwrite && request(mSavingAs ? "ItemSaveAs" : "RestoreDefault", name))
         setCurrentText(name);
-    }
 }
 
 /// Makes sure that another workspace is open before the one in this row goes.
 void ComboBoxS1M1::moveAwayFrom(int row) {
     if (nameCount() == 1) {
         const QString name = inventName();
-        report("NewItem", name);
-        addItem(name);
+        if (request("NewItem", name))
+            addItem(name);
     }
     if (row == currentIndex())
         setCurrentIndex((row + 1) % nameCount());

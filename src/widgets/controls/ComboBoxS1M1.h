@@ -32,6 +32,9 @@ public:
     void setImportClicked() { click(Entry::Import); }
     void setExportClicked() { click(Entry::Export); }
 
+    /// For the receiver of a report, before it returns: the request has failed, and the box is to stay as it was.
+    void refuseRequest() { mRefused = true; }
+
     void showPopup() override;
     void hidePopup() override;
 
@@ -49,6 +52,7 @@ private:
     void in_mListWidgetItemAll_deleteClicked(const QString& name);
     void click(Entry entry);
     void run(Entry entry);
+    bool request(const QString& attribute, const QString& name);
 
     void startEditing(bool savingAs);
     void stopEditing();
@@ -71,6 +75,7 @@ private:
     QString mCurrentName;
     Language mLanguage = Language::Chinese;
     bool mSavingAs = false;
+    bool mRefused = false;
     /// A typed name is being dealt with, perhaps by a question to the user.
     bool mFinishing = false;
     /// The list is complete, so a change of the selection means something.

@@ -1,0 +1,127 @@
+#include "WorkspaceActions.h"
+
+#include "MessageBoxWidget7.h"
+#include "RunMessageBox.h"
+#include "Styling.h"
+#include "WorkspaceBar.h"
+#include "WorkspaceNameValidator.h"
+#include "WorkspaceSubject.h"
+
+#include <QFileDialog>
+
+namespace {
+
+constexpr Bilingual verificationFailed{"File verification failed", "校验文件失败"};
+constexpr Bilingual nameTaken{"Workspace already exists", "工作区已存在"};
+constexpr Bilingual exportTitle{"Save Workspace File", "保存工作区文件"};
+
+WorkspaceSubject& workspaces() {
+    return WorkspaceSubject::mInstance;
+}
+
+bool openWorkspace(const QString& name) {
+    return workspaces().modifyWorkspace(name, WorkspaceSubject::preferredPreprocessing());
+}
+
+bool restoreDefault(const QString& name) {
+    const bool isOpen = name == workspaces().openWorkspaceName();
+    return (isOpen ? workspaces().clearWorkspace() : workspaces().clearWorkspace(name)) && openWorkspace(name);
+}
+
+/// Returns false when a request has failed.
+bool change(const QString& key, const QString& name) {
+    if (key == u"ItemChanged")
+        return openWorkspace(name);
+    if (key == u"NewItem")
+        return workspaces().createWorkspace(name);
+    if (key == u"ItemSaveAs")
+        return workspaces().workspaceSaveAs(name);
+    if (key == u"RemoveItem")
+        return workspaces().removeWorkspace(name);
+    if (key == u"RestoreDefault")
+        return restoreDefault(name);
+    return true;
+}
+
+} // namespace
+
+void WorkspaceActions::adoptActivePage() {
+    mPagePrefix = workspaces().prefix();
+}
+
+void WorkspaceActions::run(const QString& key, const QString& name) {
+    if (key == u"Import")
+        askForImport();
+    else if (key == u"Export")
+        askForExport(name);
+    else if (!isPageActive() || !change(key, name))
+        mBar.refuseWorkspaceRequest();
+}
+
+void WorkspaceActions::save() const {
+    if (isPageActive())
+        workspaces().saveWorkspace();
+}
+
+/// The interface may change its mode, and so the page, while a question is up. The answer must not then delete or
+/// overwrite the other page's workspace of the same name.
+bool WorkspaceActions::isPageActive() const {
+    if (mPagePrefix.isEmpty() || mPagePrefix == workspaces().prefix())
+        return true;
+    qWarning("WorkspaceActions::isPageActive //the page has changed meanwhile");
+    return false;
+}
+
+void WorkspaceActions::askForImport() {
+    auto* content = new MessageBoxWidget7;
+    content->setFont(mBar.barFont());
+    content->setLanguage(mBar.language());
+    content->setFileFilter(workspaces().deviceName());
+    content->setNameLenthLimit(Styling::withPointSize(mBar.barFont(), WorkspaceNameValidator::limitPointSize),
+                               WorkspaceNameValidator::limitWidth);
+
+    const auto takeAnswer = [this, content](const QString& key, const QString&) -> std::optional<int> {
+        if (key == u"Cancel")
+            return MessageBoxResult::closed;
+        if (key != u"Import")
+            return std::nullopt;
+        const std::optional<Bilingual> notice = importFile(content->path(), content->name());
+        if (!notice)
+            return MessageBoxResult::closed;
+        if (const std::optional<Language> language = languageNamed(mBar.language()))
+            content->setNotice(notice->in(*language));
+        return std::nullopt;
+    };
+    static_cast<void>(runMessageBox(content, &mBar, takeAnswer));
+}
+
+std::optional<Bilingual> WorkspaceActions::importFile(const QString& path, const QString& name) {
+    if (!isPageActive() || !workspaces().isValid(path))
+        return verificationFailed;
+    if (workspaces().hasWorkspace(name))
+        return nameTaken;
+
+    workspaces().importWorkspace(path, name);
+    const QStringList names = workspaces().getWorkspaceList();
+    if (!names.contains(name))
+        return verificationFailed;
+    mBar.modifyWorkspaceList(names, name);
+    return std::nullopt;
+}
+
+void WorkspaceActions::askForExport(const QString& proposedName) const {
+    const QString extension = workspaces().deviceName();
+    auto* dialog = new QFileDialog(mBar.window(), HeadBar::inLanguage(exportTitle, mBar.language()), {},
+                                   QStringLiteral("Workspace Files (*.%1)").arg(extension));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // The import wants the extension. The dialog adds it, but only to a name without a dot.
+    dialog->setDefaultSuffix(extension);
+    dialog->selectFile(proposedName.contains('.') ? proposedName + '.' + extension : proposedName);
+
+    QObject::connect(dialog, &QFileDialog::fileSelected, &mBar, [this](const QString& path) {
+        if (isPageActive())
+            workspaces().exportWorkspace(path);
+    });
+    dialog->open();
+}

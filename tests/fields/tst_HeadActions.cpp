@@ -1,0 +1,293 @@
+#include "AppSettingsSubject.h"
+#include "ComboBoxS1M1.h"
+#include "ComboGestures.h"
+#include "FieldHeadS1M1.h"
+#include "FieldHeadS1M2.h"
+#include "Gestures.h"
+#include "GlobalFont.h"
+#include "MessageBoxes.h"
+#include "Simulation.h"
+#include "TestMain.h"
+#include "ToolButtonS1M2.h"
+#include "Triples.h"
+#include "WorkspaceSubject.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+
+QDir workspaceRoot() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Workspace";
+}
+
+void activatePage(const QString& page) {
+    workspaces.assignWorkspace("Q91", "./Workspace/Q91/" + page, "Q91_" + page + '_');
+}
+
+QString fileOf(const QString& name) {
+    return workspaceRoot().filePath("Q91/Prof/Q91_Prof_" + name + ".ini");
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Stands for the strips: each load would send the workspace to the device.
+struct Probe : WorkspaceObserver {
+    Probe() : WorkspaceObserver("Probe") {}
+    void loadSettings() override { ++loads; }
+    int loads = 0;
+};
+
+/// The Pro page with the workspaces "Gig" and "Studio". "Gig" is open, with an unsaved gain of 26.
+struct Page {
+    Page() {
+        QSettings().setValue("AutoSaveWorkspace", false);
+        window.resize(1100, 645);
+        head.resize(1100, 20);
+        head.setName("FieldHead").setFont(GlobalFont::font());
+        head.AppSettingsChanged({}, "Language", "English");
+        window.show();
+        AppSettingsSubject::mInstance.setMainWindow(&window);
+
+        activatePage("Prof");
+        workspaces.addObserver(&probe);
+        workspaces.createWorkspace("Gig");
+        workspaces.createWorkspace("Studio");
+        head.modifyWorkspaceList(workspaces.getWorkspaceList(), "Gig");
+        probe.setValue("GAIN", 26);
+        probe.loads = 0;
+    }
+
+    ~Page() {
+        workspaces.closeWorkspace();
+        workspaceRoot().removeRecursively();
+    }
+
+    void trigger(const char* action) const {
+        head.findChild<ToolButtonS1M2*>()->menu()->findChild<QAction*>(action)->trigger();
+    }
+
+    void enterName(const QString& name) const {
+        QTest::keyClicks(selector, name);
+        QTest::keyClick(selector, Qt::Key_Return);
+        QTRY_VERIFY(!selector->isEditable());
+    }
+
+    void clickDustbin(const QString& name) const {
+        auto* row = selector->view()->indexWidget(selector->model()->index(selector->findText(name), 0));
+        row->findChild<QAbstractButton*>()->click();
+    }
+
+    void exportInto(const QDir& folder) const {
+        trigger("Action7");
+        auto* dialog = window.findChild<QFileDialog*>({}, Qt::FindDirectChildrenOnly);
+        QVERIFY(dialog);
+        dialog->setDirectory(folder);
+        static_cast<QDialog*>(dialog)->accept();
+    }
+
+    /// The notice with which the box stayed open, or "closed".
+    QString importAs(const QString& path, const QString& name) const {
+        QString outcome;
+        MessageBoxes::whenOpen([&](QDialog& box) {
+            box.findChild<QLineEdit*>("linePath")->setText(path);
+            box.findChild<QLineEdit*>("lineName")->setText(name);
+            box.findChild<QAbstractButton*>("buttonImport")->click();
+            outcome = box.isVisible() ? box.findChild<QLabel*>("labelNotice")->text() : "closed";
+            box.reject();
+        });
+        trigger("Action6");
+        return outcome;
+    }
+
+    void verifyUntouched() const {
+        QCOMPARE(workspaces.openWorkspaceName(), "Gig");
+        QCOMPARE(selector->currentText(), "Gig");
+        QCOMPARE(probe.storedInt("GAIN"), 26);
+        QCOMPARE(probe.loads, 0);
+    }
+
+    QWidget window;
+    FieldHeadS1M1 head{&window};
+    ComboBoxS1M1* selector = head.findChild<ComboBoxS1M1*>();
+    Probe probe;
+    Triples triples{head};
+};
+
+/// Puts a folder in the place of a workspace's file, which not even the administrator can read, write or remove as one.
+void obstruct(const QString& name) {
+    QFile::remove(fileOf(name));
+    QVERIFY(QDir().mkpath(fileOf(name) + "/inside"));
+}
+
+} // namespace
+
+class HeadActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void downloadIsForwardedBeforeTheSave() {
+        Page page;
+        QByteArray storedAtDownload;
+        connect(&page.head, &FieldHeadS1M1::attributeChanged, this, [&] { storedAtDownload = bytesOf(fileOf("Gig")); });
+        page.trigger("Action2");
+        QCOMPARE(page.triples.take(), QStringList{"WorkspaceDownload Clicked=1"});
+        QVERIFY(!storedAtDownload.isEmpty() && !storedAtDownload.contains("GAIN"));
+        QVERIFY(bytesOf(fileOf("Gig")).contains("GAIN=26"));
+    }
+
+    void createsCopiesResetsAndRemoves() {
+        Page page;
+        page.trigger("Action3");
+        page.enterName("Copy");
+        QCOMPARE(workspaces.lastWorkspaceName(), "Copy");
+        QVERIFY(bytesOf(fileOf("Copy")).contains("GAIN=26"));
+
+        page.selector->setNewClicked();
+        page.enterName("Fresh");
+        QCOMPARE(workspaces.openWorkspaceName(), "Fresh");
+        QVERIFY(!page.probe.hasValue("GAIN"));
+
+        // Overwriting resets the named workspace, not the open one.
+        page.probe.setValue("GAIN", 3);
+        page.trigger("Action1");
+        page.selector->setNewClicked();
+        MessageBoxes::answer({"buttonOverride"});
+        page.enterName("Copy");
+        QCOMPARE(workspaces.openWorkspaceName(), "Copy");
+        QVERIFY(!bytesOf(fileOf("Copy")).contains("GAIN"));
+
+        Gestures::choose(page.selector, page.selector->findText("Fresh"));
+        QCOMPARE(page.probe.storedInt("GAIN"), 3);
+        page.probe.loads = 0;
+        page.selector->setDefaultClicked();
+        QCOMPARE(page.probe.loads, 1);
+        QVERIFY(!bytesOf(fileOf("Fresh")).contains("GAIN"));
+
+        MessageBoxes::answer({"buttonOk"});
+        page.clickDustbin("Fresh");
+        QVERIFY(!QFile::exists(fileOf("Fresh")));
+        QCOMPARE(workspaces.openWorkspaceName(), "Gig");
+        QCOMPARE(page.triples.count(), 0);
+    }
+
+    void failedActionsLeaveTheOpenWorkspaceAlone() {
+        Page page;
+        obstruct("Copy");
+        obstruct("Studio");
+        for (const auto askForName : {&ComboBoxS1M1::setSaveAsClicked, &ComboBoxS1M1::setNewClicked}) {
+            (page.selector->*askForName)();
+            page.enterName("Copy");
+            QCOMPARE(page.selector->findText("Copy"), -1);
+            (page.selector->*askForName)();
+            MessageBoxes::answer({"buttonOverride"});
+            page.enterName("Studio");
+            page.verifyUntouched();
+        }
+
+        Gestures::choose(page.selector, page.selector->findText("Studio"));
+        for (const char* name : {"Studio", "Gig"}) {
+            MessageBoxes::answer({"buttonOk"});
+            page.clickDustbin(name);
+            QVERIFY(page.selector->findText(name) >= 0);
+        }
+        page.verifyUntouched();
+    }
+
+    void answerAfterAPageChangeSparesTheOtherPage() {
+        Page page;
+        MessageBoxes::whenOpen([](QDialog& box) {
+            activatePage("Live");
+            workspaces.createWorkspace("Studio");
+            box.findChild<QAbstractButton*>("buttonOk")->click();
+        });
+        page.clickDustbin("Studio");
+        QVERIFY(workspaces.hasWorkspace("Studio"));
+    }
+
+    void exportIsImportedUnderANewName() {
+        Page page;
+        const QTemporaryDir folder(QDir::tempPath() + "/me@home-XXXXXX");
+        page.exportInto(folder.path());
+        page.verifyUntouched();
+
+        QCOMPARE(page.importAs(folder.filePath("Gig.Q91_Prof"), "a@b"), "closed");
+        QCOMPARE(workspaces.openWorkspaceName(), "a@b");
+        QCOMPARE(page.selector->currentText(), "a@b");
+        QCOMPARE(page.probe.storedInt("GAIN"), 26);
+        QVERIFY(!bytesOf(fileOf("a@b")).contains("ExportCheckSum"));
+    }
+
+    void exportOfADottedNameHasTheExtension() {
+        Page page;
+        page.trigger("Action3");
+        page.enterName("Gig 1.2");
+        const QTemporaryDir folder;
+        page.exportInto(folder.path());
+        QVERIFY(workspaces.isValid(folder.filePath("Gig 1.2.Q91_Prof")));
+    }
+
+    void refusedImportKeepsTheBoxOpen() {
+        Page page;
+        const QTemporaryDir folder;
+        page.exportInto(folder.path());
+        const QString exported = folder.filePath("Gig.Q91_Prof");
+        QFile edited(folder.filePath("Edited.Q91_Prof"));
+        QVERIFY(edited.open(QFile::WriteOnly));
+        edited.write(bytesOf(exported).replace("GAIN=26", "GAIN=88"));
+        edited.close();
+
+        QCOMPARE(page.importAs(edited.fileName(), "New"), "File verification failed");
+        QCOMPARE(page.importAs(exported, "Studio"), "Workspace already exists");
+        QCOMPARE(page.importAs(exported, "../New"), "File verification failed");
+        page.head.AppSettingsChanged({}, "Language", "Chinese");
+        obstruct("Unlisted");
+        QCOMPARE(page.importAs(exported, "Unlisted"), "工作区已存在");
+        QCOMPARE(workspaces.getWorkspaceList(), (QStringList{"Gig", "Studio"}));
+        page.verifyUntouched();
+    }
+
+    void survivesItsDestructionUnderTheImportBox() {
+        const Page page;
+        QPointer head = new FieldHeadS1M1;
+        head->modifyWorkspaceList({"Gig"}, "Gig");
+        MessageBoxes::whenOpen([&](QDialog&) { delete head; });
+        head->findChild<ToolButtonS1M2*>()->menu()->findChild<QAction*>("Action6")->trigger();
+        QVERIFY(!head);
+    }
+
+    void setsAudioAndForwardsOnlySettings() {
+        const Simulation simulation;
+        USBAudioAPI& audio = USBAudioAPI::mInstance;
+        QVERIFY(audio.setDeviceToActiveByName("Q91"));
+        FieldHeadS1M2 head;
+        Triples triples(head);
+
+        const unsigned rateBefore = audio.getSampleRateOfActiveDevice();
+        head.modifySampleRateList({96000, 192000}, 192000).modifyBufferSizeList({64, 1024}, 1024);
+        QCOMPARE(audio.getSampleRateOfActiveDevice(), rateBefore);
+        head.findChild<QComboBox*>("SampleRate")->setCurrentIndex(0);
+        head.findChild<QComboBox*>("BufferSize")->setCurrentIndex(0);
+        head.in_widgetBase_attributeChanged("SampleRate", "ItemChanged", "4295015296");
+        QCOMPARE(audio.getSampleRateOfActiveDevice(), 96000U);
+        QCOMPARE(audio.getBufferSizeOfActiveDevice(), 64U);
+
+        head.in_widgetBase_attributeChanged("SystemSettings", "Hovered", "1");
+        head.in_widgetBase_attributeChanged("WorkspaceDownload", "Clicked", "1");
+        head.findChild<QAbstractButton*>("buttonSettings")->click();
+        QCOMPARE(triples.take(), QStringList{"SystemSettings Clicked=1"});
+    }
+};
+
+QCC_TEST_MAIN(HeadActionsTest)
+#include "tst_HeadActions.moc"
