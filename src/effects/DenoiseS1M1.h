@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PopupWindow.h"
+
+class DialS1M5;
+
+/// The window of an input's noise reduction: a switch and one dial. Its setters store, and announce when asked to.
+class DenoiseS1M1 : public PopupWindow {
+    Q_OBJECT
+
+public:
+    explicit DenoiseS1M1(const QString& name = {}, QWidget* parent = nullptr);
+
+    void setStateSwitch(bool on, bool announced);
+    /// An amount outside 1 to 70 is clamped on the dial alone.
+    void setNC(double amount, bool announced);
+
+    void loadSettings() override;
+
+protected:
+    DefaultValues defaults() const override;
+    void layOutContent(const QRect& area) override;
+
+private:
+    QLabel* mHeading;
+    DialS1M5* mDial;
+    QLabel* mCaption;
+};

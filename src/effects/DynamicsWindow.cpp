@@ -1,0 +1,297 @@
+#include "DynamicsWindow.h"
+
+#include "DialS1M5.h"
+#include "DynamicsDisplay.h"
+#include "EffectLabels.h"
+#include "LastSent.h"
+#include "MonoMeter.h"
+#include "StoredFloat.h"
+#include "StripGrid.h"
+#include "TransferChart.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+struct DialEntry {
+    const char* key;
+    Bilingual caption;
+    float initial;
+    const char* unit;
+    int row;
+    int column;
+};
+
+/// In the order of DynamicsWindow::Parameter.
+constexpr DialEntry dialTable[] = {
+    {"Threshold", {"Threshold", "阈值"}, -30, "dB", 0, 0},
+    {"Attack", {"Attack", "启动时间"}, 5, "ms", 1, 0},
+    {"Gain", {"Gain", "增益"}, 0, "dB", 2, 0},
+    {"Ratio", {"Ratio", "压缩比"}, 4, ":1", 0, 1},
+    {"Release", {"Release", "释放时间"}, 200, "ms", 1, 1},
+    {"Mix", {"Mix", "干湿比"}, 100, "", 2, 1},
+};
+
+constexpr double infiniteRatio = 1000000;
+constexpr double clipLevel = 1;
+constexpr PopupTopBar topBar{
+    .height = 0.1197, .sideMargin = 0.017, .switchSide = 0.45, .closeSide = 0.5, .titleText = 0.475};
+
+const QString switchKey = QStringLiteral("Switch");
+const QString gainAutoKey = QStringLiteral("GainAuto");
+
+} // namespace
+
+DynamicsWindow::DynamicsWindow(const Kind& kind, const QString& name, QWidget* parent)
+    : PopupWindow({.size = {522, 346}, .background = kind.background, .title = kind.title, .topBar = topBar}, name,
+                  parent),
+      mDisplay(new DynamicsDisplay(kind.handlePrefix, centralWidget())) {
+    switchButton()->setObjectName(switchKey);
+    connect(switchButton(), &QPushButton::clicked, this, [this](bool on) { setStateSwitch(on, true); });
+    setUpDials();
+    addAutoButton();
+}
+
+void DynamicsWindow::addDial(Parameter parameter) {
+    const DialEntry& entry = dialTable[parameter];
+    mLabels[parameter] =
+        mCaptions.add(EffectLabels::create(centralWidget(), QStringLiteral("label") + entry.key, EffectLabels::bright),
+                      entry.caption);
+
+    auto* dial = mDials[parameter] = new DialS1M5(centralWidget());
+    dial->setObjectName(entry.key);
+    dial->setUnit(entry.unit).setPlaceText("+00000").setLineEditFontRatio(0.8);
+    connect(dial, &DialS1M5::valueChanged, this, [this, parameter](float value) { turnDial(parameter, value); });
+}
+
+void DynamicsWindow::setUpDials() {
+    // Row by row, which is also the order of the Tab key.
+    const auto parameters = {Threshold, Ratio, Attack, Release, Gain, Mix};
+    for (const Parameter parameter : parameters)
+        addDial(parameter);
+
+    mDials[Threshold]->setRange(-36, 0).showSign(true);
+    mDials[Attack]->setMode(DialS1M5::ContinuousWithList).setRangeFixed(generateIntSequence(1, 500, 100, 100));
+    mDials[Release]->setMode(DialS1M5::ContinuousWithList).setRangeFixed(generateIntSequence(1, 2000, 400, 100));
+    mDials[Ratio]->setMode(DialS1M5::FixedList).setRangeFixed(getRatioArray()).showInfinity(true).setPrecision(1);
+    mDials[Gain]->setRange(0, 36);
+    mDials[Mix]->setRange(0, 100);
+
+    for (const Parameter parameter : parameters) {
+        const float initial = dialTable[parameter].initial;
+        mDials[parameter]->setDefault(initial).setEditable(true).setEditPrecision(parameter == Ratio ? 1 : 0);
+        apply(parameter, initial);
+    }
+}
+
+void DynamicsWindow::addAutoButton() {
+    mAuto = mCaptions.add(new QPushButton(centralWidget()), {"Auto", "自动"});
+    mAuto->setObjectName(gainAutoKey);
+    mAuto->setCheckable(true);
+    mAuto->setAutoDefault(false);
+    mAuto->setFocusPolicy(Qt::NoFocus);
+    mAuto->setStyleSheet("QPushButton { background: #161616; border: none; border-radius: 4px; color: #5A5A5A; }"
+                         "QPushButton:checked { color: #43CF7C; }");
+    connect(mAuto, &QPushButton::clicked, this, [this](bool on) { setCompressGainAuto(on, true); });
+}
+
+void DynamicsWindow::setStateSwitch(bool on, bool announced) {
+    switchButton()->setChecked(on);
+    storeFlag(switchKey, on, announced);
+}
+
+void DynamicsWindow::setCompressGainAuto(bool automatic, bool announced) {
+    applyGainAuto(automatic);
+    if (automatic)
+        takeRoundedGain(announced);
+    storeFlag(gainAutoKey, automatic, announced);
+    updateData();
+}
+
+void DynamicsWindow::setCompressRatio(double ratio, bool announced) {
+    setSlope(Ratio, ratio == infiniteRatio ? mDials[Ratio]->maximum() : ratio, announced);
+}
+
+void DynamicsWindow::setCompressGain(double gain, bool announced) {
+    apply(Gain, gain);
+    store(Gain, gain, announced);
+    if (announced)
+        endGainAuto();
+    updateData();
+}
+
+/// Threshold and ratio, which the make-up gain may depend on.
+void DynamicsWindow::setSlope(Parameter parameter, double value, bool announced) {
+    apply(parameter, value);
+    store(parameter, value, announced);
+    if (announced || mTool.isGainAuto())
+        takeRoundedGain(true);
+    updateData();
+}
+
+void DynamicsWindow::setPlain(Parameter parameter, double value, bool announced) {
+    apply(parameter, value);
+    store(parameter, value, announced);
+    updateData();
+}
+
+void DynamicsWindow::turnDial(Parameter parameter, double value) {
+    if (parameter == Gain)
+        endGainAuto();
+    if (parameter == Ratio && value == mDials[Ratio]->maximum())
+        value = infiniteRatio;
+    apply(parameter, value);
+    if ((parameter == Threshold || parameter == Ratio) && mTool.isGainAuto())
+        takeRoundedGain(true);
+    store(parameter, value, true);
+    updateData();
+}
+
+void DynamicsWindow::apply(Parameter parameter, double value) {
+    mDials[parameter]->setValue(float(value));
+    switch (parameter) {
+    case Threshold:
+        return mTool.setThreshold(value);
+    case Attack:
+        return mTool.setAttack(value);
+    case Gain:
+        return mTool.setGain(value);
+    case Ratio:
+        return mTool.setRatio({value, 1});
+    case Release:
+        return mTool.setRelease(value);
+    default:
+        return mTool.setMix(value);
+    }
+}
+
+void DynamicsWindow::applyGainAuto(bool automatic) {
+    mAuto->setChecked(automatic);
+    mDials[Gain]->setDisabledBackground(automatic);
+    mTool.setGainAuto(automatic);
+}
+
+void DynamicsWindow::store(Parameter parameter, double value, bool announced) {
+    setValue(dialTable[parameter].key, value);
+    if (announced)
+        announce(dialTable[parameter].key, numberText(value));
+}
+
+void DynamicsWindow::storeFlag(const QString& key, bool on, bool announced) {
+    setValue(key, on);
+    if (announced)
+        announce(key, flagText(on));
+}
+
+/// The device takes whole dB, while the curve goes on with the exact gain.
+void DynamicsWindow::takeRoundedGain(bool announced) {
+    const double gain = mTool.getGain(true);
+    mDials[Gain]->setValue(float(gain));
+    store(Gain, gain, announced);
+}
+
+void DynamicsWindow::endGainAuto() {
+    if (!mTool.isGainAuto())
+        return;
+    applyGainAuto(false);
+    storeFlag(gainAutoKey, false, true);
+}
+
+void DynamicsWindow::setVolumeMeterInput(int level, bool) {
+    mDisplay->input().setValue(level);
+    mTool.setInputVolumeMeter(level);
+    updateData();
+}
+
+void DynamicsWindow::setCompressMeter(int reduction, bool) {
+    mDisplay->setReduction(reduction);
+    mTool.setCompressionMeter(reduction);
+    updateData();
+}
+
+void DynamicsWindow::setVolumeMeterInputPeek(int level, bool) {
+    mDisplay->input().setValue1(level);
+}
+
+void DynamicsWindow::setVolumeMeterOutputPeek(int level, bool) {
+    mDisplay->output().setValue1(level);
+}
+
+void DynamicsWindow::setVolumeMeterOutput(int level, bool) {
+    mDisplay->output().setValue(level);
+}
+
+void DynamicsWindow::updateData() {
+    TransferChart& chart = mDisplay->chart();
+    const TransferChart::Curve curve{.green = mTool.curveGreen(),
+                                     .red = mTool.curveRed(),
+                                     .gray = mTool.curveGray(),
+                                     .handle = mTool.handle(),
+                                     .visibleHandle = chart.handleName(mTool.isClipping()),
+                                     .hiddenHandle = chart.handleName(!mTool.isClipping())};
+    chart.setCurve(curve);
+    // A meter ignores levels above its clip mark, and the computed output can lie far above.
+    setVolumeMeterOutput(int(std::clamp<double>(mTool.outputLevel(), std::numeric_limits<int>::min(), clipLevel)));
+    emit updateChart(curve.green, curve.red, curve.gray, curve.handle, curve.visibleHandle, curve.hiddenHandle);
+}
+
+PopupWindow::DefaultValues DynamicsWindow::defaults() const {
+    DefaultValues values{{switchKey, false}, {gainAutoKey, false}};
+    for (const DialEntry& entry : dialTable)
+        values.append({entry.key, entry.initial});
+    return values;
+}
+
+void DynamicsWindow::loadSettings() {
+    ensureDefaults();
+    const auto stored = [this](Parameter parameter) { return storedFloat(*this, dialTable[parameter].key); };
+    // Read first: setting the gain ends the last workspace's automatic gain, and stores that in this one.
+    const bool automatic = storedFlag(gainAutoKey);
+
+    setCompressGain(stored(Gain), true);
+    setStateSwitch(storedFlag(switchKey), true);
+    setCompressGainAuto(automatic, true);
+    setCompressThreshold(stored(Threshold), true);
+    setCompressAttack(stored(Attack), true);
+    setCompressRatio(stored(Ratio), true);
+    setCompressRelease(stored(Release), true);
+    setCompressMix(stored(Mix), true);
+    updateData();
+}
+
+void DynamicsWindow::layOutContent(const QRect& area) {
+    const int height = centralWidget()->height();
+    const double u = area.width() / 520.0;
+    const double v = area.height() / 295.0;
+    const int captionHeight = int(0.046 * height);
+    const int captionSize = GlobalFont::getSuitablePointSize(baseFont(), captionHeight);
+    const QFont valueFont =
+        Styling::withPointSize(baseFont(), GlobalFont::getSuitablePointSize(baseFont(), int(0.03 * height)));
+
+    mDisplay->place({int(30 * u), area.top(), int(300 * u), int(270 * v)}, height, valueFont);
+
+    constexpr double firstColumn = 348;
+    constexpr double columnPitch = 86;
+    constexpr double columnWidth = 66;
+    constexpr double rowPitch = 89;
+    constexpr double dialHeight = 62;
+    for (int parameter = 0; parameter < ParameterCount; ++parameter) {
+        const double x = (firstColumn + dialTable[parameter].column * columnPitch) * u;
+        const double y = area.top() + dialTable[parameter].row * rowPitch * v;
+        StripGrid::place(mLabels[parameter], x - (columnPitch - columnWidth) / 2 * u, y, columnPitch * u,
+                         captionHeight);
+        StripGrid::place(mDials[parameter], x, y + captionHeight + 2 * v, columnWidth * u, dialHeight * v);
+        Styling::setFont(mLabels[parameter], Styling::withPointSize(baseFont(), captionSize));
+        mDials[parameter]->setFont(valueFont);
+    }
+
+    constexpr double autoWidth = 46;
+    QFont autoFont = baseFont();
+    autoFont.setPointSizeF(captionSize - 0.5);
+    Styling::setFont(mAuto, autoFont);
+    StripGrid::place(mAuto, (firstColumn + (columnWidth - autoWidth) / 2) * u, area.top() + 263 * v, autoWidth * u,
+                     20 * v);
+}

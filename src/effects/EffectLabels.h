@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FontFitting.h"
+
+#include <QLabel>
+
+/// The labels of the effect windows and strips.
+namespace EffectLabels {
+
+constexpr QColor bright{222, 222, 222};
+constexpr Qt::Alignment toTheLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment toTheRight = Qt::AlignRight | Qt::AlignVCenter;
+
+/// A label lets the mouse through, because its box may reach over the dial that it names.
+inline QLabel* create(QWidget* parent, const QString& objectName, const QColor& colour,
+                      Qt::Alignment alignment = Qt::AlignCenter) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setAlignment(alignment);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+    return label;
+}
+
+/// Gives a label the font at this size, or at the largest smaller one that leaves its last line whole.
+inline void fit(QLabel* label, const QFont& font, int pointSize) {
+    Styling::setFont(label, fontShrunkToWidth(font, pointSize, label->text().section('\n', -1), label->width()));
+}
+
+} // namespace EffectLabels

@@ -1,0 +1,115 @@
+#include "RoutedEffectStrip.h"
+
+#include "DialS1M3.h"
+#include "PushButtonS1M7.h"
+#include "VolumeMeterS1M1.h"
+
+#include <utility>
+
+RoutedEffectStrip::RoutedEffectStrip(QWidget* parent, const QString& name, QSize minimumSize, Choice route, Choice type)
+    : ChannelStrip(parent, name, {.minimumSize = minimumSize}), mRoute(std::move(route)), mType(std::move(type)),
+      mMeter(addControl<VolumeMeterS1M1>("widgetVolumeMeter")), mDial(addControl<DialS1M3>("widgetDial")),
+      mMute(addControl<PushButtonS1M7>("widgetPushButtonGroup2")) {
+    mMeter->setWidthRatio(23, 30, 6, 35);
+    mMeter->setScaleLineHidden(true);
+    mDial->showCircle(false);
+    connect(mMute, &ButtonBlock::stateChanged, this, [this] { change(muteKey, isMutePressed()); });
+}
+
+RoutedEffectStrip& RoutedEffectStrip::setVolumeMeter(int level) {
+    mMeter->setValue(level);
+    return *this;
+}
+
+RoutedEffectStrip& RoutedEffectStrip::setVolumeMeterClear() {
+    mMeter->setMeterClear();
+    return *this;
+}
+
+RoutedEffectStrip& RoutedEffectStrip::setVolumeMeterSlip() {
+    mMeter->setMeterSlip();
+    return *this;
+}
+
+RoutedEffectStrip& RoutedEffectStrip::setValueMUTE(bool on) {
+    mMute->setOn(muteKey, on);
+    adopt(muteKey, int(on));
+    return *this;
+}
+
+void RoutedEffectStrip::attachDial(const QString& key, DialS1M3* dial) {
+    connect(dial, &DialS1M3::valueChanged, this, [this, key](float value) { change(key, value); });
+}
+
+void RoutedEffectStrip::attachChoiceButtons(ButtonBlock* buttons) {
+    mChoices = buttons;
+    connect(buttons, &ButtonBlock::stateChanged, this,
+            [this](const QString& word) { change(mRoute.words.contains(word) ? mRoute.key : mType.key, word); });
+}
+
+bool RoutedEffectStrip::isMutePressed() const {
+    return mMute->isOn(muteKey);
+}
+
+void RoutedEffectStrip::releaseMute() {
+    if (isMutePressed())
+        mMute->setClicked(muteKey, false);
+}
+
+void RoutedEffectStrip::adoptDial(const QString& key, DialS1M3& dial, float value) {
+    dial.setValue(value);
+    adopt(key, value);
+}
+
+void RoutedEffectStrip::adoptChoice(const Choice& choice, const QString& word) {
+    showChoice(choice, word);
+    adopt(choice.key, word);
+}
+
+void RoutedEffectStrip::showChoice(const Choice& choice, const QString& word) {
+    mChoices->setOn(choice.words.contains(word) ? word : choice.words.first(), true);
+}
+
+void RoutedEffectStrip::change(const QString& key, const QVariant& value) {
+    save(key, value);
+    updateAttribute();
+}
+
+RoutedEffectStrip::StoredKeys RoutedEffectStrip::choiceKeys() const {
+    return {{mRoute.key, mRoute.words.first()}, {mType.key, mType.words.first()}};
+}
+
+void RoutedEffectStrip::restoreButtons() {
+    for (const Choice* choice : {&mRoute, &mType})
+        showChoice(*choice, storedText(choice->key));
+    mMute->setOn(muteKey, storedFlag(muteKey));
+}
+
+void RoutedEffectStrip::sendChoices() {
+    for (const Choice* choice : {&mRoute, &mType})
+        announceIfChanged(choice->key, storedText(choice->key));
+}
+
+void RoutedEffectStrip::sendMute() {
+    announceIfChanged(muteKey, flagText(!isWidgetEnable() || isMutePressed()));
+}
+
+void RoutedEffectStrip::applyFont(const QFont& font) {
+    mMeter->setFont(font);
+    mChoices->setFont(font);
+    mDial->setFont(font);
+    mMute->setFont(font);
+}
+
+void RoutedEffectStrip::layOutControls(const StripGrid& grid) {
+    const int meterLeft = int(13 * grid.u);
+    const int meterWidth = int(32 * grid.u);
+    const int meterHeight = int(58 * grid.v);
+    const int dialTop = grid.band + meterHeight + int(grid.v);
+    const int dialHeight = int(18 * grid.v);
+
+    mMeter->setGeometry(meterLeft, grid.band, meterWidth, meterHeight);
+    mChoices->setGeometry(meterLeft + meterWidth + int(6 * grid.u), grid.band, int(42 * grid.u), meterHeight);
+    mDial->setGeometry(0, dialTop, grid.width, dialHeight);
+    mMute->setGeometry(0, dialTop + dialHeight + int(4 * grid.v), grid.width, int(6 * grid.v));
+}

@@ -1,0 +1,129 @@
+#include "TypedEffectSection.h"
+
+#include "DialS1M5.h"
+#include "EffectLabels.h"
+#include "PictureButtons.h"
+#include "StoredFloat.h"
+#include "StripBase.h"
+#include "Theme.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+TypedEffectSection::TypedEffectSection(EffectTable table, Host host, StripBase& owner, QWidget* parent)
+    : EffectSection(Theme::strip, host == Host::Strip ? EffectLabels::bright : Theme::textOff, parent),
+      mTable(std::move(table)), mHost(host), mOwner(owner) {}
+
+QString TypedEffectSection::storedType() const {
+    return mOwner.storedText(mTable.typeKey);
+}
+
+float TypedEffectSection::storedValue(const QString& attribute, const QString& type) const {
+    const QString key = mTable.key(attribute, type);
+    return key.isEmpty() ? 0 : storedFloat(mOwner, key);
+}
+
+int TypedEffectSection::storedWhole(const QString& attribute, const QString& type) const {
+    using Limits = std::numeric_limits<int>;
+    return int(std::clamp<double>(storedValue(attribute, type), Limits::min(), Limits::max()));
+}
+
+QString TypedEffectSection::storedText(const QString& attribute, const QString& type) const {
+    return mTable.isWhole(attribute) ? QString::number(storedWhole(attribute, type))
+                                     : numberText(storedValue(attribute, type));
+}
+
+void TypedEffectSection::store(const QString& attribute, const QString& type, const QVariant& value) {
+    if (const QString key = mTable.key(attribute, type); !key.isEmpty())
+        mOwner.setValue(key, value);
+}
+
+void TypedEffectSection::writeDefaults() {
+    for (qsizetype index = 0; index < mTable.parameters.size(); ++index) {
+        for (const EffectTable::Type& type : table().types) {
+            if (index < type.initial.size())
+                store(table().parameters[index].attribute, type.name, type.initial[index]);
+        }
+    }
+    mOwner.setValue(mTable.typeKey, EffectTable::bypass);
+}
+
+void TypedEffectSection::reset() {
+    mLastType = table().types.first().name;
+    showType(EffectTable::bypass);
+}
+
+void TypedEffectSection::takeType(const QString& type) {
+    if (type != EffectTable::bypass)
+        mLastType = type;
+    if (copiesInto(type)) {
+        for (const EffectTable::Parameter& parameter : table().parameters)
+            store(parameter.attribute, type, storedWhole(parameter.attribute, mLastType));
+    }
+    mOwner.setValue(mTable.typeKey, type);
+    showType(type);
+}
+
+bool TypedEffectSection::copiesInto(const QString& type) const {
+    return mTable.bypassCopies && type == EffectTable::bypass && !mLastType.isEmpty();
+}
+
+void TypedEffectSection::updateDials(const QString& type, bool load) {
+    const bool active = type != EffectTable::bypass;
+    for (Dial* dial : std::as_const(mDials))
+        dial->setEnabled(active);
+    if (active && load)
+        showValues(type);
+}
+
+void TypedEffectSection::showValues(const QString& type) {
+    for (const auto& [attribute, keyWord, whole] : table().parameters)
+        showValue(attribute, whole ? float(storedWhole(attribute, type)) : storedValue(attribute, type));
+}
+
+void TypedEffectSection::showValue(const QString& attribute, float value) {
+    mDials.value(attribute)->setValue(value);
+}
+
+DialS1M5* TypedEffectSection::addLargeDial(const char* objectName, float minimum, float maximum) {
+    constexpr QColor panelDisabledColour{0x51, 0x51, 0x51};
+    auto* dial = add<DialS1M5>(objectName);
+    dial->setRange(minimum, maximum);
+    if (mHost == Host::Panel)
+        dial->setColorDisabled(panelDisabledColour);
+    return dial;
+}
+
+void TypedEffectSection::placeLargeDial(DialS1M5* dial) const {
+    placeSquare(dial, 0.12, largeDialSide);
+    dial->setFont(baseFont());
+}
+
+void TypedEffectSection::attachDial(const QString& attribute, Dial* dial) {
+    mDials.insert(attribute, dial);
+    connect(dial, &Dial::valueChanged, this, [this, attribute](float value) { emit valueTurned(attribute, value); });
+}
+
+void TypedEffectSection::attachTypeButton(PictureButtons* picture, const QString& type, const char* objectName) {
+    picture->button(type)->setObjectName(objectName);
+    connect(picture->button(type), &QPushButton::clicked, this, [this, type] { pickType(type); });
+}
+
+void TypedEffectSection::attachBypassButton(QPushButton* button) {
+    mBypass = button;
+    connect(button, &QPushButton::clicked, this, [this](bool on) { pickType(on ? EffectTable::bypass : lastType()); });
+}
+
+void TypedEffectSection::pickType(const QString& type) {
+    takeType(type);
+    emit typePicked(type);
+}
+
+void TypedEffectSection::showType(const QString& type) {
+    mBypass->setChecked(type == EffectTable::bypass);
+    updateDials(type, false);
+    showPicture(type);
+}

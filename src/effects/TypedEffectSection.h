@@ -1,0 +1,71 @@
+#pragma once
+
+#include "EffectSection.h"
+#include "EffectTable.h"
+
+#include <QHash>
+
+class Dial;
+class DialS1M5;
+
+/// The type buttons and dials of an effect with an EffectTable, and their values in the owner's workspace group.
+/// It sends nothing: what the device is told, and when, is the owner's business.
+class TypedEffectSection : public EffectSection {
+    Q_OBJECT
+
+public:
+    const EffectTable& table() const { return mTable; }
+
+    QString storedType() const;
+    /// The last type other than the bypass; empty before the first load.
+    QString lastType() const { return mLastType; }
+
+    // A type without keys reads as 0 and stores nothing.
+    float storedValue(const QString& attribute, const QString& type) const;
+    int storedWhole(const QString& attribute, const QString& type) const;
+    /// The stored value as the device gets it.
+    QString storedText(const QString& attribute, const QString& type) const;
+    void store(const QString& attribute, const QString& type, const QVariant& value);
+
+    /// Writes the values and the type of a new group.
+    void writeDefaults();
+    /// How a load begins: bypassed to the eye, and with the first type to return to.
+    void reset();
+    /// Stores a type and shows it. The dials keep their values.
+    void takeType(const QString& type);
+    /// Whether taking this type fills its values with those of the last type.
+    bool copiesInto(const QString& type) const;
+
+    /// Disables the dials for the bypass. For any other type it enables them and, if asked to, loads them.
+    void updateDials(const QString& type, bool load);
+    void showValues(const QString& type);
+    void showValue(const QString& attribute, float value);
+    /// An unknown type has no picture.
+    virtual void showPicture(const QString& type) = 0;
+
+signals:
+    /// The type has been taken already.
+    void typePicked(const QString& type);
+    /// The value has not been stored yet.
+    void valueTurned(const QString& attribute, float value);
+
+protected:
+    TypedEffectSection(EffectTable table, Host host, StripBase& owner, QWidget* parent);
+
+    DialS1M5* addLargeDial(const char* objectName, float minimum, float maximum);
+    void placeLargeDial(DialS1M5* dial) const;
+    void attachDial(const QString& attribute, Dial* dial);
+    void attachTypeButton(PictureButtons* picture, const QString& type, const char* objectName);
+    void attachBypassButton(QPushButton* button);
+
+private:
+    void pickType(const QString& type);
+    void showType(const QString& type);
+
+    EffectTable mTable;
+    Host mHost;
+    StripBase& mOwner;
+    QHash<QString, Dial*> mDials;
+    QPushButton* mBypass = nullptr;
+    QString mLastType;
+};
