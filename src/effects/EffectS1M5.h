@@ -36,10 +36,9 @@ public:
     }
 
     /// The slot for the compressor window's updateChart().
-    EffectS1M5& setCompressCurve(const QList<QPointF>& green, const QList<QPointF>& red, const QList<QPointF>& gray,
-                                 const QPointF& handle, const QString& visibleHandle, const QString& hiddenHandle) {
+    void setCompressCurve(const QList<QPointF>& green, const QList<QPointF>& red, const QList<QPointF>& gray,
+                          const QPointF& handle, const QString& visibleHandle, const QString& hiddenHandle) {
         mCompressor->setCurve({green, red, gray, handle, visibleHandle, hiddenHandle});
-        return *this;
     }
 
     void updateAttribute() override {}

@@ -123,11 +123,10 @@ Q91_PrivateWidget3& Q91_PrivateWidget3::setCompressBypass(bool on, bool announce
     return *this;
 }
 
-Q91_PrivateWidget3& Q91_PrivateWidget3::setCompressCurve(const QList<QPointF>& green, const QList<QPointF>& red,
-                                                         const QList<QPointF>& gray, const QPointF& handle,
-                                                         const QString& visibleHandle, const QString& hiddenHandle) {
+void Q91_PrivateWidget3::setCompressCurve(const QList<QPointF>& green, const QList<QPointF>& red,
+                                          const QList<QPointF>& gray, const QPointF& handle,
+                                          const QString& visibleHandle, const QString& hiddenHandle) {
     mCompressor->setCurve({green, red, gray, handle, visibleHandle, hiddenHandle});
-    return *this;
 }
 
 void Q91_PrivateWidget3::setCompressBypassIcon(bool on) {

@@ -43,9 +43,8 @@ public:
     Q91_PrivateWidget3& setCompressGain(float gain, bool announced);
     Q91_PrivateWidget3& setCompressBypass(bool on, bool announced);
     /// The slot for the compressor window's updateChart().
-    Q91_PrivateWidget3& setCompressCurve(const QList<QPointF>& green, const QList<QPointF>& red,
-                                         const QList<QPointF>& gray, const QPointF& handle,
-                                         const QString& visibleHandle, const QString& hiddenHandle);
+    void setCompressCurve(const QList<QPointF>& green, const QList<QPointF>& red, const QList<QPointF>& gray,
+                          const QPointF& handle, const QString& visibleHandle, const QString& hiddenHandle);
 
     void setInput1Range(int minimum, int maximum) { mSends->setRange(EffectSendSection::Input1, minimum, maximum); }
     void setInput2Range(int minimum, int maximum) { mSends->setRange(EffectSendSection::Input2, minimum, maximum); }
