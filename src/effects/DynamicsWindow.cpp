@@ -7,6 +7,7 @@
 #include "MonoMeter.h"
 #include "StoredFloat.h"
 #include "StripGrid.h"
+#include "Theme.h"
 #include "TransferChart.h"
 
 #include <QPushButton>
@@ -77,7 +78,7 @@ void DynamicsWindow::setUpDials() {
     mDials[Attack]->setMode(DialS1M5::ContinuousWithList).setRangeFixed(generateIntSequence(1, 500, 100, 100));
     mDials[Release]->setMode(DialS1M5::ContinuousWithList).setRangeFixed(generateIntSequence(1, 2000, 400, 100));
     mDials[Ratio]->setMode(DialS1M5::FixedList).setRangeFixed(getRatioArray()).showInfinity(true).setPrecision(1);
-    mDials[Gain]->setRange(0, 36);
+    mDials[Gain]->setRange(0, 36).setColorDisabled(Theme::textOff);
     mDials[Mix]->setRange(0, 100);
 
     for (const Parameter parameter : parameters) {

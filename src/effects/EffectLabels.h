@@ -8,6 +8,8 @@
 namespace EffectLabels {
 
 constexpr QColor bright{222, 222, 222};
+/// The value on a dial that is out of use.
+constexpr QColor dimmed{0x51, 0x51, 0x51};
 constexpr Qt::Alignment toTheLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment toTheRight = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -26,7 +28,8 @@ inline QLabel* create(QWidget* parent, const QString& objectName, const QColor& 
 
 /// Gives a label the font at this size, or at the largest smaller one that leaves its last line whole.
 inline void fit(QLabel* label, const QFont& font, int pointSize) {
-    Styling::setFont(label, fontShrunkToWidth(font, pointSize, label->text().section('\n', -1), label->width()));
+    const QString lastLine = label->text().section('\n', -1);
+    Styling::setFont(label, shrunkToWidth(Styling::withPointSize(font, pointSize), lastLine, label->width()));
 }
 
 } // namespace EffectLabels

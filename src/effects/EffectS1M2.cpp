@@ -61,7 +61,7 @@ EffectS1M2::EffectS1M2(QWidget* parent, const QString& name)
 DialS1M3* EffectS1M2::addPanelDial(const char* objectName, const QString& key) {
     auto* dial = new DialS1M3(mPanel);
     dial->setObjectName(objectName);
-    dial->showCircle(false).setColorBG(Qt::transparent).setColorCircleBG(panelTrack);
+    dial->showCircle(false).setColorBG(Qt::transparent).setColorCircleBG(panelTrack).setColorText(panelText);
     attachDial(key, dial);
     return dial;
 }
@@ -69,11 +69,11 @@ DialS1M3* EffectS1M2::addPanelDial(const char* objectName, const QString& key) {
 void EffectS1M2::addLabels() {
     using EffectLabels::toTheLeft;
     using EffectLabels::toTheRight;
-    constexpr Qt::Alignment low = Qt::AlignHCenter | Qt::AlignBottom;
-    constexpr Qt::Alignment high = Qt::AlignHCenter | Qt::AlignTop;
+    constexpr Qt::Alignment centred = Qt::AlignCenter;
+    constexpr int textIndent = 2;
     const std::pair<QString, Qt::Alignment> texts[TextCount] = {
-        {"Dry", toTheRight},   {"Wet", toTheLeft}, {"Room", low},  {"Size", high},      {"Small", toTheLeft},
-        {"Large", toTheRight}, {"Decay", low},     {"Rate", high}, {"Min", toTheRight}, {"Max", toTheLeft}};
+        {"Dry", toTheRight},   {"Wet", toTheLeft}, {"Room", centred}, {"Size", centred},   {"Small", toTheLeft},
+        {"Large", toTheRight}, {"Decay", centred}, {"Rate", centred}, {"Min", toTheRight}, {"Max", toTheLeft}};
 
     for (int index = 0; index < TextCount; ++index) {
         const auto& [text, alignment] = texts[index];
@@ -81,6 +81,7 @@ void EffectS1M2::addLabels() {
         mLabels[index] = EffectLabels::create(onFace ? nameBand()->parentWidget() : mPanel, "label" + text,
                                               onFace ? Theme::textOff : panelText, alignment);
         mLabels[index]->setText(text);
+        mLabels[index]->setIndent(textIndent);
     }
 }
 
@@ -183,7 +184,7 @@ void EffectS1M2::layOutControls(const StripGrid& grid) {
     mPanel->setGeometry(left, 0, grid.width - left - tab, grid.height);
     layOutPanel(grid, mPanel->width());
 
-    const int textSize = GlobalFont::getSuitablePointSize(stripFont(), textHeight);
+    const int textSize = GlobalFont::getSuitablePointSize(stripFont(), int(0.7 * textHeight));
     for (QLabel* label : mLabels)
         EffectLabels::fit(label, stripFont(), textSize);
 }

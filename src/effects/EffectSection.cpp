@@ -111,9 +111,12 @@ void EffectSection::resizeEvent(QResizeEvent*) {
 }
 
 void EffectSection::layOutTitle() {
-    constexpr int editorMargins = 6;
+    constexpr int editorMargins = 8;
     const QRect band(0, 0, width(), int(titleHeight * height()));
     mTitle->place(band, int(0.04 * width()));
-    Styling::setFont(mTitle,
-                     fontShrunkToWidth(mFont, headingSize(band.height()), mTitle->text(), width() - editorMargins));
+
+    // Fitted to the longest title of all, so that sections side by side have theirs in one size.
+    const QFont font = Styling::withPointSize(mFont, headingSize(band.height()));
+    const int room = width() - editorMargins;
+    Styling::setFont(mTitle, shrunkToWidth(shrunkToWidth(font, "Noise Reduction", room), mTitle->text(), room));
 }

@@ -29,8 +29,8 @@ void ReverbSection::showPicture(const QString& type) {
 
 void ReverbSection::layOutControls() {
     placeLargeDial(mDryWet);
-    place(mDryLabel, 0.07, 0.25, 0.19, 0.05);
-    place(mWetLabel, 0.76, 0.25, 0.19, 0.05);
+    place(mDryLabel, 0.02, 0.25, 0.29, 0.05);
+    place(mWetLabel, 0.7, 0.25, 0.29, 0.05);
     place(mRoomLabel, 0, 0.335, 1, captionHeight);
     placeSquare(mRoom, 0.38, smallDialSide);
     place(mDecayLabel, 0, 0.503, 0.5, captionHeight);

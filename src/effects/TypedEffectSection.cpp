@@ -15,7 +15,7 @@
 
 TypedEffectSection::TypedEffectSection(EffectTable table, Host host, StripBase& owner, QWidget* parent)
     : EffectSection(Theme::strip, host == Host::Strip ? EffectLabels::bright : Theme::textOff, parent),
-      mTable(std::move(table)), mHost(host), mOwner(owner) {}
+      mTable(std::move(table)), mOwner(owner) {}
 
 QString TypedEffectSection::storedType() const {
     return mOwner.storedText(mTable.typeKey);
@@ -89,11 +89,8 @@ void TypedEffectSection::showValue(const QString& attribute, float value) {
 }
 
 DialS1M5* TypedEffectSection::addLargeDial(const char* objectName, float minimum, float maximum) {
-    constexpr QColor panelDisabledColour{0x51, 0x51, 0x51};
     auto* dial = add<DialS1M5>(objectName);
-    dial->setRange(minimum, maximum);
-    if (mHost == Host::Panel)
-        dial->setColorDisabled(panelDisabledColour);
+    dial->setRange(minimum, maximum).setColorDisabled(EffectLabels::dimmed);
     return dial;
 }
 

@@ -63,7 +63,6 @@ private:
     void showType(const QString& type);
 
     EffectTable mTable;
-    Host mHost;
     StripBase& mOwner;
     QHash<QString, Dial*> mDials;
     QPushButton* mBypass = nullptr;

@@ -35,7 +35,9 @@ void EffectReturnSection::layOutControls() {
     place(mMeter, 0.16, meterTop, 0.68, 0.79);
     placeAtFoot(mMutePicture);
 
+    // A point is larger than a pixel, and two lines have to fit above the meter.
+    const int size = GlobalFont::getSuitablePixelSize(baseFont(), int(0.4 * meterTop * height()));
     for (QLabel* label : {mIn, mOut})
-        EffectLabels::fit(label, baseFont(), headingSize(int(0.8 * titleHeight * height())));
+        EffectLabels::fit(label, baseFont(), size);
     mMeter->setFont(baseFont());
 }

@@ -109,8 +109,8 @@ void EffectSendSection::layOutControls() {
         x += gap + columnWidth;
 
         // Fitted to the widest text of their row, so that the five look alike and no later level is cut off.
-        const int nameSize = headingSize(column.name->height());
-        Styling::setFont(column.name, fontShrunkToWidth(baseFont(), nameSize, "AUX ", column.name->width()));
+        const QFont nameFont = Styling::withPointSize(baseFont(), headingSize(column.name->height()));
+        Styling::setFont(column.name, shrunkToWidth(nameFont, "AUX ", column.name->width()));
         Styling::setFont(column.level, fontWithinWidth(baseFont(), "+88", column.level->rect()));
         Styling::setStyleSheet(column.slider,
                                SliderStyle::vertical(column.slider->width(), {Theme::buttonOff, Theme::buttonOn}));
