@@ -131,7 +131,9 @@ void HeadBar::layOut(Row& row, const QFont& captionFont) {
 QLabel* HeadBar::addCaption(const char* objectName, const QString& text) {
     auto* caption = new QLabel(text, this);
     caption->setObjectName(objectName);
-    caption->setStyleSheet("QLabel { background-color: transparent; color: rgb(166, 166, 166); }");
+    // The padding lifts the text, which is taller than its label, enough to keep its descenders.
+    caption->setStyleSheet("QLabel { background-color: transparent; color: rgb(166, 166, 166); padding-top: -2px; }");
+    caption->setIndent(0);
     return caption;
 }
 

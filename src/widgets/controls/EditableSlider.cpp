@@ -161,6 +161,7 @@ void EditableSlider::layOutHorizontally() {
                           static_cast<int>((height() - 0.8 * height()) * 0.5),
                           static_cast<int>(width() - mSlider.width() - 4 * unit), static_cast<int>(0.8 * height()));
 
+    mLineEdit.setTextMargins(-editorPadding, 0, -editorPadding, 0);
     const int points = GlobalFont::getSuitablePointSize(textFont(), mLineEdit.text(), mLineEdit.rect());
     Styling::setFont(&mLineEdit, Styling::withPointSize(textFont(), static_cast<int>(0.8 * points)));
     Styling::setStyleSheet(&mSlider, SliderStyle::horizontal(mSlider.height()));

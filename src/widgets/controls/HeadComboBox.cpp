@@ -1,7 +1,6 @@
 #include "HeadComboBox.h"
 
 #include "ComboScrollBar.h"
-#include "GlobalFont.h"
 #include "LayoutPass.h"
 #include "Styling.h"
 
@@ -9,13 +8,15 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 /// The frame is always there, if unseen, so that the text does not jump when it appears.
 QString styleSheetFor(int height) {
     const QString sheet = QStringLiteral(
         "QComboBox { color: rgb(216,216,216); background-color: transparent;"
-        " border: 2px solid transparent; border-radius: 5px; padding-left: 2px; }"
+        " border: %4px solid transparent; border-radius: 5px; padding-left: 2px; }"
         "QComboBox:hover, QComboBox:editable { border-color: rgb(172,172,172); }"
         "QComboBox::drop-down { border: none; width: %2px; }"
         "QComboBox::down-arrow { image: url(:/Icon/ArrowDown.png); width: %1px; height: %1px; }"
@@ -23,7 +24,9 @@ QString styleSheetFor(int height) {
         "QComboBox QAbstractItemView::item { height: %3px; }"
         "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected {"
         " color: rgb(216,216,216); background-color: rgb(66,66,66); }");
-    return sheet.arg(height / 2).arg(height / 2 + height / 3).arg(height) + comboScrollBarRules(height / 3);
+    // A low box cannot spare the room for a thick frame.
+    const int frame = height < 36 ? 1 : 2;
+    return sheet.arg(height / 2).arg(height / 2 + height / 5).arg(height).arg(frame) + comboScrollBarRules(height / 3);
 }
 
 } // namespace
@@ -58,8 +61,11 @@ void HeadComboBox::resizeEvent(QResizeEvent* event) {
     const QFont font = fittedFont();
     Styling::setFont(this, font);
     Styling::setFont(view(), font);
-    if (isEditable())
+    if (isEditable()) {
         Styling::setFont(lineEdit(), font);
+        // The editor would set its text lower than the closed box does, and cut off the descenders.
+        lineEdit()->setTextMargins(0, -2, 0, 0);
+    }
     QComboBox::resizeEvent(event);
 }
 
@@ -72,8 +78,7 @@ void HeadComboBox::report(const QString& attribute, const QString& value) {
 }
 
 QFont HeadComboBox::fittedFont() const {
-    // Fitted to the whole height, the text would lose its descenders to the frame.
-    constexpr int frame = 2;
-    const int textHeight = (height() - 2 * frame) * 9 / 10;
-    return Styling::withPointSize(mFont, GlobalFont::getSuitablePointSize(mFont, textHeight));
+    // Fitted to the whole height, the text would lose its descenders, and a six-figure sample rate its end.
+    constexpr double textShare = 0.77;
+    return Styling::withPixelSize(mFont, std::max(int(textShare * height()), 1));
 }
