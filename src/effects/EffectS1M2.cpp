@@ -200,7 +200,7 @@ void EffectS1M2::layOutPanel(const StripGrid& grid, int width) {
     placeWithHeading(mRoom, grid.band + roomOffset, Room, Size);
     placeWithHeading(mDecay, dial().y(), Decay, Rate);
     placeEndTexts(Small, Large, mRoom->geometry(), 0, textHeight);
-    placeEndTexts(Min, Max, mDecay->geometry(), std::min(width, mDecay->height()), textHeight);
+    placeEndTexts(Min, Max, mDecay->geometry(), std::min(width, mDecay->height() * 3 / 4), textHeight);
 }
 
 /// Two texts at the foot of a dial, which share its width but for a gap in the middle.

@@ -1,0 +1,214 @@
+#include "Chart.h"
+#include "CompressorS1M1.h"
+#include "DenoiseS1M1.h"
+#include "ExpanderS1M1.h"
+#include "LevelMeter.h"
+#include "NamedControls.h"
+#include "TestMain.h"
+#include "TestWorkspace.h"
+#include "Triples.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <limits>
+
+using namespace NamedControls;
+
+namespace {
+
+using Values = QList<float>;
+using Points = QList<QPointF>;
+
+/// A window on screen, loaded from a new workspace, with nothing reported yet.
+template <typename Window>
+struct Bench {
+    explicit Bench(const QString& name = "Compressor") {
+        window.setName(name);
+        workspace.load();
+        window.show();
+        triples.listenTo(window);
+    }
+
+    QString stored(const QString& key) const { return workspace.text(window.objectName(), key); }
+    QString changes() { return triples.takeChanges().join(' '); }
+
+    Window window;
+    TestWorkspace workspace{{&window}};
+    Triples triples;
+};
+
+} // namespace
+
+class DynamicsWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valueLists() {
+        const Values attack = CompressorS1M1::generateIntSequence(1, 500, 100, 100);
+        QCOMPARE(attack.first(13), (Values{1, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 11, 12}));
+        QCOMPARE(attack.mid(47, 6) + attack.last(3), (Values{90, 94, 98, 100, 106, 110, 473, 487, 500}));
+
+        const Values release = CompressorS1M1::generateIntSequence(1, 2000, 400, 100);
+        QCOMPARE(release.first(9), (Values{1, 5, 7, 10, 13, 15, 18, 21, 25}));
+        QCOMPARE(release.mid(47, 6) + release.last(3), (Values{360, 376, 392, 400, 425, 443, 1897, 1948, 2000}));
+
+        const Values ratios = CompressorS1M1::getRatioArray();
+        QCOMPARE(ratios.first(2), (Values{1, 1.1}));
+        QCOMPARE(ratios.mid(29), (Values{3.9,  4,    4.4,  4.7,  5.2,  5.6,  6.1,  6.7,  7.2,  7.9,  8.6,
+                                         9.3,  10.2, 11.1, 12.1, 13.1, 14.3, 15.5, 16.9, 18.4, 20.1, 21.8,
+                                         23.8, 25.9, 28.2, 30.7, 33.4, 36.3, 39.5, 43,   46.9, 51}));
+    }
+
+    void aLoadAnnouncesEverything() {
+        Bench<CompressorS1M1> bench;
+        bench.workspace.open("Other");
+        QCOMPARE(bench.changes(), "Gain=0 Switch=0 GainAuto=0 Threshold=-30 Gain=0 Attack=5 Ratio=4 Gain=0 "
+                                  "Release=200 Mix=100");
+    }
+
+    void automaticGainFollowsUntilTheUserTakesOver() {
+        Bench<CompressorS1M1> bench;
+        click(bench.window, "GainAuto");
+        QCOMPARE(bench.triples.take(), (QStringList{"Compressor Gain=14", "Compressor GainAuto=1"}));
+        turn(bench.window, "Ratio", 60);
+        QCOMPARE(bench.changes(), "Gain=21 Ratio=1e+06");
+        QCOMPARE(dialValue(bench.window, "Gain"), 21);
+
+        bench.workspace.load();
+        QVERIFY(bench.changes().endsWith("Ratio=51 Gain=20 Release=200 Mix=100"));
+        QCOMPARE(bench.stored("GainAuto"), "true");
+
+        QWidget* gain = child(bench.window, "Gain");
+        Gestures::drag(gain, gain->rect().center(), gain->rect().center() + QPoint(0, 10));
+        QCOMPARE(bench.changes(), "GainAuto=0 Gain=18");
+        turn(bench.window, "Threshold", 1);
+        QCOMPARE(bench.changes(), "Threshold=-29");
+    }
+
+    void settersStoreAndAnnounceOnlyWhatIsNews() {
+        Bench<CompressorS1M1> bench;
+        CompressorS1M1& window = bench.window;
+        window.setStateSwitch(true, false);
+        window.setCompressAttack(900, false);
+        window.setCompressThreshold(-20, false);
+        window.setCompressGainAuto(true, false);
+        window.setCompressGain(3, false);
+        window.setVolumeMeterInput(-100, true);
+        QCOMPARE(bench.changes(), "");
+        QCOMPARE(bench.stored("Attack") + ' ' + bench.stored("Switch"), "900 true");
+        QCOMPARE(dialValue(window, "Attack"), 500);
+
+        window.setCompressThreshold(-36, false);
+        QCOMPARE(bench.changes(), "Gain=18");
+        window.setCompressGain(4.5, true);
+        QCOMPARE(bench.changes(), "Gain=4.5 GainAuto=0");
+        window.setCompressThreshold(-12, true);
+        QCOMPARE(bench.changes(), "Threshold=-12 Gain=5");
+        click(window, "Switch");
+        QCOMPARE(bench.changes(), "Switch=0");
+    }
+
+    void editorsTakeASignAndADecimal() {
+        Bench<CompressorS1M1> bench;
+        for (const auto& [dial, text] : {std::pair("Threshold", "-17"), std::pair("Ratio", "4.5")}) {
+            QTest::mouseClick(child(bench.window, dial), Qt::RightButton);
+            Gestures::enter(child(bench.window, dial)->findChild<QLineEdit*>(), text);
+            QCOMPARE(bench.triples.takeChanges().value(0), QString("%1=%2").arg(dial, text));
+        }
+    }
+
+    void theCurveWaitsForTheWindowToBeShown() {
+        CompressorS1M1 compressor;
+        ExpanderS1M1 expander;
+        for (DynamicsWindow* window : std::initializer_list<DynamicsWindow*>{&compressor, &expander}) {
+            const QString handle = window->metaObject()->className() + QString("Default");
+            QSignalSpy curves(window, &DynamicsWindow::updateChart);
+            window->setCompressRatio(1, false);
+            window->setCompressGain(20, false);
+            window->setVolumeMeterInput(-100);
+            QCOMPARE(curves.size(), 3);
+            QCOMPARE(curves.last()[1].value<Points>(), (Points{{-20, 0}, {-10, 0}}));
+            QCOMPARE(curves.last().mid(3), (QVariantList{QPointF(-10, 0), handle + '1', handle}));
+            QVERIFY(!window->findChild<Chart*>());
+
+            window->show();
+            const Chart* chart = window->findChild<Chart*>();
+            QCOMPARE(chart->seriesPoints("Red"), (Points{{-20, 0}, {-10, 0}}));
+            QVERIFY(chart->isHandleVisible(handle + '1') && !chart->isHandleVisible(handle));
+            window->setVolumeMeterInput(-400);
+            QCOMPARE(chart->handlePosition(handle), QPointF(-40, -20));
+            QVERIFY(chart->isHandleVisible(handle) && !chart->isHandleVisible(handle + '1'));
+        }
+    }
+
+    void anyOverloadLightsTheOutputLamp() {
+        CompressorS1M1 window;
+        const auto* output = child<LevelMeter>(window, "volumeRight");
+        window.setCompressGain(20, false);
+        window.setVolumeMeterInput(-200);
+        QVERIFY(!output->bar().reading().clip);
+        window.setVolumeMeterInput(-100);
+        QVERIFY(output->bar().reading().clip);
+    }
+
+    void editsBeforeTheFirstLoadSurviveIt() {
+        CompressorS1M1 window("Compressor");
+        window.setName("Compressor");
+        TestWorkspace workspace({&window});
+        window.setCompressThreshold(-12, false);
+        Triples triples(window);
+        window.ensureDefaults();
+        QCOMPARE(triples.count(), 0);
+        workspace.load();
+        QVERIFY(triples.takeChanges().contains("Threshold=-12"));
+        QCOMPARE(workspace.text("Compressor", "Release"), "200");
+    }
+
+    void garbageIsSurvived() {
+        Bench<CompressorS1M1> bench;
+        for (const char* garbage : {"nan", "1e300", "-1e300", "0", "x"}) {
+            for (const char* key : {"Threshold", "Attack", "Gain", "Ratio", "Release", "Mix", "GainAuto"})
+                bench.workspace.plant("Compressor", key, garbage);
+            bench.workspace.load();
+            for (const int level : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+                bench.window.setVolumeMeterInput(level);
+                bench.window.setCompressMeter(level);
+            }
+            bench.window.grab();
+            QVERIFY(!bench.changes().contains(QRegularExpression("nan|inf")));
+        }
+    }
+
+    void titlesFollowTheLanguage() {
+        CompressorS1M1 compressor;
+        ExpanderS1M1 expander;
+        compressor.AppSettingsChanged({}, "Language", "Chinese");
+        expander.AppSettingsChanged({}, "Language", "Chinese");
+        QCOMPARE(child<QLabel>(compressor, "labelTitle")->text(), "压缩器");
+        QCOMPARE(child<QLabel>(expander, "labelTitle")->text(), "EXP");
+        QCOMPARE(child<QPushButton>(expander, "GainAuto")->text(), "自动");
+    }
+
+    void noiseReductionWindow() {
+        Bench<DenoiseS1M1> bench("Denoise_IN1");
+        bench.workspace.open("Other");
+        QCOMPARE(bench.triples.take(), (QStringList{"Denoise_IN1 Switch=0", "Denoise_IN1 NoiseReduction=25"}));
+
+        turn(bench.window, "NoiseReduction", -13);
+        click(bench.window, "buttonSwitch");
+        QCOMPARE(bench.changes(), "NoiseReduction=12 Switch=1");
+
+        bench.window.setNC(100, false);
+        bench.window.setStateSwitch(false, false);
+        QCOMPARE(bench.changes(), "");
+        QCOMPARE(dialValue(bench.window, "NoiseReduction"), 70);
+        QVERIFY(!child<QPushButton>(bench.window, "buttonSwitch")->isChecked());
+        bench.workspace.load();
+        QCOMPARE(bench.changes(), "Switch=0 NoiseReduction=100");
+    }
+};
+
+QCC_TEST_MAIN(DynamicsWindowsTest)
+#include "tst_DynamicsWindows.moc"

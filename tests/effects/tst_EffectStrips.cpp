@@ -1,0 +1,215 @@
+#include "ButtonBlock.h"
+#include "Chart.h"
+#include "CompressorS1M1.h"
+#include "EffectS1M1.h"
+#include "EffectS1M2.h"
+#include "EffectS1M3.h"
+#include "EffectS1M4.h"
+#include "EffectS1M5.h"
+#include "NamedControls.h"
+#include "PictureButtons.h"
+#include "TestMain.h"
+#include "TestWorkspace.h"
+#include "Triples.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+using namespace NamedControls;
+
+namespace {
+
+/// An enabled strip on screen, in a new workspace that it has not loaded yet.
+template <typename Strip>
+struct Bench {
+    Bench() {
+        strip.setName("Effect").setChannelName("Channel").setWidgetEnable(true);
+        strip.show();
+    }
+
+    QString load(const QVariantMap& planted = {}) {
+        workspace.plant("Effect", planted);
+        workspace.load();
+        return changes();
+    }
+
+    QString changes() { return triples.takeChanges().join(' '); }
+    QString stored(const QString& key) const { return workspace.text("Effect", key); }
+    QString picture(const char* name) { return QFileInfo(child<PictureButtons>(strip, name)->picture()).baseName(); }
+
+    void press(const char* block, const char* button) {
+        QTest::mouseClick(child<ButtonBlock>(strip, block)->button(button), Qt::LeftButton);
+    }
+
+    Strip strip;
+    TestWorkspace workspace{{&strip}};
+    Triples triples{strip};
+};
+
+constexpr const char* levelDial = "dialNoiseReduction";
+constexpr const char* choices = "widgetPushButtonGroup1";
+constexpr const char* mute = "widgetPushButtonGroup2";
+
+} // namespace
+
+class EffectStripsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noiseStripLoads() {
+        Bench<EffectS1M3> bench;
+        bench.strip.setIsLoadDatas(false).setWidgetEmitAction(true);
+        QCOMPARE(bench.load(), "");
+        QCOMPARE(bench.workspace.entries("Effect").join(' '),
+                 "ChannelName=Channel Effect=true NoiseReductionBypass=1 NoiseReductionNC1=15 NoiseReductionNC2=30 "
+                 "NoiseReductionType=Bypass");
+
+        bench.strip.setIsLoadDatas(true);
+        QCOMPARE(bench.load(), "NoiseReductionType=Bypass");
+        QCOMPARE(bench.stored("NoiseReductionBypass"), "15");
+        QCOMPARE(dialValue(bench.strip, levelDial), 15);
+        QVERIFY(!child(bench.strip, levelDial)->isEnabled());
+
+        QCOMPARE(bench.load({{"NoiseReductionType", "NC2"}, {"NoiseReductionNC2", 40.9}}),
+                 "NoiseReductionType=NC2 NoiseReduction=40");
+        QCOMPARE(bench.load({{"NoiseReductionNC2", "1e300"}}), "NoiseReductionType=NC2 NoiseReduction=2147483647");
+
+        bench.strip.setIsLoadDatas(false);
+        QCOMPARE(bench.load(), "");
+        QCOMPARE(bench.picture("ncWidget") + ' ' + bench.picture("ncBypassWidget"), "PBG5_0 PBG3_1");
+    }
+
+    void aPickedTypeIsSentAlone() {
+        Bench<EffectS1M3> bench;
+        bench.load();
+        click(bench.strip, "pushButtonNC2");
+        click(bench.strip, "pushButtonNC2");
+        QCOMPARE(bench.changes(), "NoiseReductionType=NC2");
+        QCOMPARE(bench.picture("ncWidget") + ' ' + bench.picture("ncBypassWidget"), "PBG5_3 PBG3_0");
+
+        turn(bench.strip, levelDial, 2);
+        QCOMPARE(bench.changes(), "NoiseReduction=17");
+        QCOMPARE(bench.stored("NoiseReductionNC2"), "17");
+
+        click(bench.strip, "pushButtonBypassNoise");
+        bench.strip.setWidgetEnableWithUpdate(false);
+        QCOMPARE(bench.changes(), "NoiseReductionType=Bypass");
+        QCOMPARE(bench.stored("NoiseReductionBypass"), "17");
+        click(bench.strip, "pushButtonBypassNoise");
+        QCOMPARE(bench.changes(), "NoiseReductionType=NC2");
+    }
+
+    void goingBackFromTheDevicesValueIsSent() {
+        Bench<EffectS1M3> bench;
+        bench.load();
+        bench.load({{"NoiseReductionType", "NC1"}, {"NoiseReductionNC1", 25}});
+        bench.strip.setValueNoiseReduction(25).updateAttribute();
+        bench.strip.setValueNoiseReduction(40);
+        QCOMPARE(bench.changes(), "");
+        Gestures::doubleClick(child(bench.strip, levelDial));
+        QCOMPARE(bench.changes(), "NoiseReduction=25");
+    }
+
+    void aTypeWithoutKeysStoresNoLevel() {
+        Bench<EffectS1M3> bench;
+        bench.load();
+        QTest::failOnWarning(QRegularExpression("[Ee]mpty key"));
+        bench.strip.setValueNoiseReductionType("NC3", false).setValueNoiseReduction(45);
+        turn(bench.strip, levelDial, 1);
+        QCOMPARE(bench.changes(), "");
+        QCOMPARE(dialValue(bench.strip, levelDial), 46);
+        QCOMPARE(bench.workspace.entries("Effect").size(), 6);
+        QCOMPARE(bench.picture("ncWidget"), "");
+    }
+
+    void reverbStrip() {
+        Bench<EffectS1M4> bench;
+        QCOMPARE(bench.load(), "ReverbType=Bypass DryWet=30 Decay=0 Room=1 Width=0");
+        QCOMPARE(bench.workspace.entries("Effect").size(), 19);
+        QCOMPARE(dialValue(bench.strip, "dialDecay"), 11);
+
+        click(bench.strip, "pushButtonReverbHall");
+        QCOMPARE(bench.changes(), "ReverbType=HALL");
+        turn(bench.strip, "dialWidth", 1);
+        QCOMPARE(bench.changes(), "DryWet=30 Decay=11 Room=4 Width=0.75");
+        bench.strip.setValueRoom(6);
+        turn(bench.strip, "dialDecay", -1);
+        QCOMPARE(bench.changes(), "Decay=10 Room=6");
+
+        click(bench.strip, "pushButtonBypassReverb");
+        QCOMPARE(bench.stored("ReverbHall") + ' ' + bench.stored("ReverbBypass"), "6 1");
+    }
+
+    void compressorStripReportsAndMirrors() {
+        Bench<EffectS1M5> bench;
+        click(bench.strip, "compressBypass");
+        turn(bench.strip, "dialThreshold", 3);
+        turn(bench.strip, "dialGain", 2);
+        click(bench.strip, "buttonMore");
+        QCOMPARE(bench.changes(), "Bypass=1 Threshold=-27 Gain=2 Show=1");
+        QCOMPARE(bench.picture("compressWidget"), "PBG3_1");
+
+        bench.strip.setCompressBypass(false, false).setCompressThreshold(-20, false).setCompressGain(50, true);
+        QCOMPARE(bench.changes(), "Gain=50");
+        QCOMPARE(dialValue(bench.strip, "dialThreshold"), -20);
+        QCOMPARE(dialValue(bench.strip, "dialGain"), 2);
+
+        CompressorS1M1 window;
+        connect(&window, &CompressorS1M1::updateChart, &bench.strip, &EffectS1M5::setCompressCurve);
+        window.setVolumeMeterInput(-100);
+        QCOMPARE(bench.strip.findChild<Chart*>()->handlePosition("CompressorS1M1Default"), QPointF(-10, -25));
+    }
+
+    void routedNoiseStrip() {
+        Bench<EffectS1M1> bench;
+        QCOMPARE(bench.load({{"Effect", true}, {"NCChannel", "IN9"}, {"NCType", "NC2"}, {"GAIN", 3}}),
+                 "NCChannel=IN9 NCType=NC2 GAIN=0 MUTE=0");
+        QVERIFY(child<ButtonBlock>(bench.strip, choices)->isOn("IN1"));
+
+        bench.press(choices, "IN12");
+        bench.press(choices, "OFF");
+        bench.strip.setValueGAIN(-6).setValueNCType("NC3").updateAttribute();
+        QCOMPARE(bench.changes(), "NCChannel=IN12 NCType=OFF");
+
+        bench.strip.setMuteAffectGain(true).setGainAffectMute(true);
+        bench.press(mute, "MUTE");
+        QCOMPARE(bench.changes(), "GAIN=-88 MUTE=1");
+        turn(bench.strip, "widgetDial", 1);
+        QCOMPARE(bench.changes(), "GAIN=-5 MUTE=0");
+
+        bench.strip.setWidgetEnableWithUpdate(false);
+        QCOMPARE(bench.load(), "GAIN=-88 MUTE=1 GAIN=-88 MUTE=1");
+    }
+
+    void routedReverbStrip() {
+        Bench<EffectS1M2> bench;
+        bench.strip.setWidgetEmitAction(true);
+        QCOMPARE(bench.load(), "Resize= Save_ChannelName=Channel Save_Enable=1 Save_ReverbChannel=NC "
+                               "Save_ReverbType=OFF Save_DryWet=0 Save_Room=0 Save_Decay=0 Save_MUTE=0 "
+                               "Save_NavigationDisplayMode=0 ReverbChannel=NC ReverbType=OFF DryWet=0 MUTE=0 Room=0 "
+                               "Decay=0");
+        bench.strip.setWidgetEmitAction(false);
+        QVERIFY(bench.load({{"Room", 3.7}, {"NavigationDisplayMode", 7}}).endsWith("Room=3 Decay=0"));
+        QCOMPARE(bench.strip.minimumWidth(), 88);
+        QVERIFY(!child(bench.strip, "widgetDialRoom")->isVisible());
+
+        click(bench.strip, "pushButtonNavigation");
+        QCOMPARE(bench.triples.take(), QStringList{"Channel Resize="});
+        QCOMPARE(bench.strip.minimumWidth(), 160);
+        QCOMPARE(bench.stored("NavigationDisplayMode"), "1");
+
+        turn(bench.strip, "widgetDialDecay", 4);
+        bench.strip.setWidgetEnableWithUpdate(false);
+        bench.press(choices, "HALL");
+        QCOMPARE(bench.changes(), "Decay=4 MUTE=1");
+        bench.strip.setWidgetEnableWithUpdate(true);
+        QCOMPARE(bench.changes(), "ReverbType=HALL MUTE=0");
+
+        bench.strip.setDialTexts(QString("a b c d e f g h i j").split(' ')).setDialTexts({"too", "few"});
+        QCOMPARE(child<QLabel>(bench.strip, "labelDry")->text() + child<QLabel>(bench.strip, "labelRate")->text(),
+                 "ah");
+    }
+};
+
+QCC_TEST_MAIN(EffectStripsTest)
+#include "tst_EffectStrips.moc"

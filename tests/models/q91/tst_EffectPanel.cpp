@@ -1,0 +1,135 @@
+#include "DeviceQ91.h"
+#include "NamedControls.h"
+#include "PictureButtons.h"
+#include "Q91_PrivateWidget3.h"
+#include "Simulation.h"
+#include "TestMain.h"
+#include "TestWorkspace.h"
+#include "Triples.h"
+#include "USBHIDAPI.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QSlider>
+
+using namespace NamedControls;
+
+namespace {
+
+const QString group = "Effect_Integration";
+
+/// A panel on screen after its first, silent load.
+struct Bench {
+    Bench() {
+        panel.setIsLoadDatas(false).setName(group).setChannelName(group).setWidgetEmitAction(true);
+        panel.show();
+        workspace.load();
+        panel.setIsLoadDatas(true);
+    }
+
+    QString changes() { return triples.takeChanges().join(' '); }
+    QString stored(const QString& key) const { return workspace.text(group, key); }
+    QString label(const char* name) const { return child<QLabel>(panel, name)->text(); }
+    QString picture(const char* name) { return QFileInfo(child<PictureButtons>(panel, name)->picture()).baseName(); }
+
+    Q91_PrivateWidget3 panel;
+    TestWorkspace workspace{{&panel}};
+    Triples triples{panel};
+};
+
+} // namespace
+
+class EffectPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void whatReachesTheDevice() {
+        const Simulation simulation("live");
+        DeviceQ91 device;
+        QVERIFY(USBHIDAPI::openDevice(device.vendorId(), device.productId()));
+        device.start();
+        const auto closer = qScopeGuard([&device] { device.close(); });
+
+        Bench bench;
+        QCOMPARE(bench.changes(), "");
+        connect(&bench.panel, &EffectBase::attributeChanged, &device, &DeviceQ91::in_fieldEffect_attributeChanged);
+        bench.workspace.open("New");
+        QCOMPARE(simulation.take(13).join(' '), "4401=0 4402=0 4403=-90 4404=-90 4405=-90 4407=0 4406=15 440B=1 "
+                                                "4408=30 4409=4 440A=11 440F=70 440C=0");
+        QCOMPARE(bench.workspace.entries(group).size(), 29);
+
+        QStringList pictures;
+        for (const char* button : {"pushButtonReverbHall", "pushButtonBypassReverb", "pushButtonBypassReverb"}) {
+            click(bench.panel, button);
+            pictures.append(bench.picture("rbWidget"));
+        }
+        QCOMPARE(simulation.take(3).join(' '), "440B=4 440B=1 440B=4");
+        QCOMPARE(pictures.join(' '), "PBG8_8 PBG8_10 PBG8_8");
+    }
+
+    void reportsAreStoredSilentlyAndComeBackWithALoad() {
+        Bench bench;
+        bench.panel.setValueInput1(1).setValueInput2(-2).setValueAux(5).setValueBluetooth(-4).setValueOtg(12);
+        bench.panel.setValueNoiseReductionType("NC3", false).setValueNoiseReduction(45).setMUTEFX(true);
+        bench.panel.setReverbType("LIVE", false)
+            .setValueDryWet(60)
+            .setValueRoom(2)
+            .setValueDecay(7.9F)
+            .setValueWidth(1);
+        bench.panel.setCompressThreshold(-20, false).setCompressGain(6, false).setCompressBypass(true, false);
+        QCOMPARE(bench.changes(), "");
+        QCOMPARE(bench.label("labelAuxLevel") + ' ' + bench.label("labelThresholdValue"), "+5 -20");
+        QCOMPARE(bench.stored("NoiseReductionNC3") + ' ' + bench.stored("ReverbLive"), "45 2");
+        QCOMPARE(bench.picture("ncWidget"), "");
+
+        bench.workspace.load();
+        QCOMPARE(bench.changes(), "Input1Level=1 Input2Level=-2 AuxLevel=5 BluetoothLevel=-4 OtgLevel=12 "
+                                  "NoiseReductionType=NC3 NoiseReduction=45 ReverbType=LIVE DryWet=60 Room=2 Decay=7 "
+                                  "Width=1 MuteFX=1");
+
+        bench.panel.setMUTEFX(false).setIsLoadDatas(false);
+        bench.workspace.plant(group, {{"MuteFX", true}, {"OtgLevel", -7}});
+        bench.workspace.load();
+        QCOMPARE(bench.changes(), "");
+        QCOMPARE(bench.picture("mutefxWidget") + ' ' + bench.picture("rbWidget"), "PBG2_1 PBG8_10");
+        QCOMPARE(child<QSlider>(bench.panel, "sliderOtg")->value(), -7);
+        QVERIFY(!child(bench.panel, "dialRoom")->isEnabled());
+    }
+
+    void theUsersChangesAreStoredAndSent() {
+        Bench bench;
+        bench.panel.setValueAux(5).setValueNoiseReductionType("NC1", true);
+        QTest::keyClick(child(bench.panel, "sliderInput2"), Qt::Key_PageUp);
+        QTest::mouseDClick(child(bench.panel, "sliderAux"), Qt::LeftButton);
+        QVERIFY(bench.changes().contains(QRegularExpression("^Input2Level=1 .*AuxLevel=-90$")));
+        QCOMPARE(bench.label("labelAuxLevel") + ' ' + bench.stored("AuxLevel"), "-∞ -90");
+
+        click(bench.panel, "pushButtonNC2");
+        turn(bench.panel, "dialNoiseReduction", 1);
+        click(bench.panel, "pushButtonBypassNoise");
+        click(bench.panel, "pushButtonMuteFx");
+        turn(bench.panel, "dialGain", 3);
+        QCOMPARE(bench.changes(), "NoiseReductionType=NC2 NoiseReduction=16 NoiseReductionType=Bypass MuteFX=1 Gain=3");
+        QCOMPARE(bench.stored("NoiseReductionNC1") + ' ' + bench.stored("NoiseReductionBypass"), "15 16");
+        QCOMPARE(bench.stored("MuteFX") + ' ' + bench.label("labelGainValue"), "true 3");
+    }
+
+    void sectionsScaleWithThePanel() {
+        Bench bench;
+        bench.panel.resize(720, 400);
+        QTRY_COMPARE(child(bench.panel, "widget5")->height(), 400);
+        const QRect chart = child(bench.panel, "widgetCompress")->geometry();
+        const QRect dial = child(bench.panel, "dialThreshold")->geometry();
+        QCOMPARE((QList{chart.y(), chart.height(), dial.y(), dial.width()}), (QList{41, 96, 174, 40}));
+
+        // No picture's margin may lie over a button and take its clicks.
+        for (QPushButton* button : bench.panel.findChildren<QPushButton*>()) {
+            const QPoint foot(button->width() / 2, button->height() - 1);
+            QCOMPARE(bench.panel.childAt(button->mapTo(&bench.panel, foot)), button);
+        }
+    }
+};
+
+QCC_TEST_MAIN(EffectPanelTest)
+#include "tst_EffectPanel.moc"
