@@ -152,8 +152,8 @@ void NameBand::shrinkToFit() {
     if (!mTitleFont)
         return;
     QFont fitted = *mTitleFont;
-    while (fitted.pointSize() > mLook.fitPointSize &&
-           !GlobalFont::isSuitable(fitted, text(), width() - mLook.fitMargin))
+    const int room = rect().marginsRemoved(textMargins()).width() - mLook.fitMargin;
+    while (fitted.pointSize() > mLook.fitPointSize && !GlobalFont::isSuitable(fitted, text(), room))
         fitted.setPointSize(fitted.pointSize() - 1);
     Styling::setFont(this, fitted);
 }

@@ -86,7 +86,10 @@ void ToolButtonS1M3::styleMenu() {
         row.checkBox->parentWidget()->setMinimumHeight(int(height() * 1.7));
         Styling::setFont(row.checkBox, font);
     }
+    remeasureRows(font);
+}
 
+void ToolButtonS1M3::remeasureRows(const QFont& font) {
     // A menu measures its rows again only when it is told that one has changed.
     for (QAction* action : mMenu.actions())
         action->setFont(font);

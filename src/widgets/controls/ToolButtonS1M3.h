@@ -26,6 +26,10 @@ protected:
     void styleMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    /// The check box of a row, counted from 0. Its parent is the row.
+    QCheckBox* checkBox(qsizetype row) const { return mRows.at(row).checkBox; }
+    void remeasureRows(const QFont& font);
+
 private:
     struct Row {
         QCheckBox* checkBox;

@@ -1,0 +1,384 @@
+// The panel's records, and what it stores and sends. Its controls are in J35_PrivateWidget3_Controls.cpp.
+
+#include "J35_PrivateWidget3.h"
+
+#include "EqWidgetIem.h"
+#include "J35_PrivateWidget3_1.h"
+#include "PopupButton.h"
+#include "ToolButtonS1M1.h"
+#include "VSliderS1M2.h"
+
+#include <utility>
+
+namespace {
+
+using Jacks = OutputConfiguration;
+
+// Keys in the workspace. The source goes to the device under the same word.
+const QString sourceKey = QStringLiteral("AudioSource");
+const QString configurationListKey = QStringLiteral("OutputDeviceConfigList");
+const QString configurationKey = QStringLiteral("OutputDeviceConfig");
+const QString deviceStateKey = QStringLiteral("OutputDeviceState");
+
+const QString gainAttribute = QStringLiteral("GAIN");
+const QString muteAttribute = QStringLiteral("MUTE");
+const QString equalizerAttribute = QStringLiteral("EQ");
+const QString gainDeviceAttribute = QStringLiteral("GainDevice");
+
+/// Line Out, HPA 6.35, HPA 3.5 and HPA ALL.
+constexpr int defaultConfigurationList = 0b0011110;
+constexpr int defaultBandCount = 10;
+
+QString switchText(bool on) {
+    return on ? QStringLiteral("On") : QStringLiteral("Off");
+}
+
+bool isConfiguration(int index) {
+    return index >= 0 && index < int(outputConfigurations.size());
+}
+
+QString prefixOf(int configuration) {
+    return QString::fromLatin1(outputConfigurations.at(configuration).prefix);
+}
+
+bool hasJack(int state) {
+    return (state & Jacks::AllJacks) != 0;
+}
+
+} // namespace
+
+J35_PrivateWidget3::J35_PrivateWidget3(QWidget* parent, const QString& name)
+    : ChannelStrip(parent, name, {.minimumSize = {67, 220}, .cornerFactor = 0.06, .band = {.closable = false}}) {
+    addSwitchRow();
+    addJackRow();
+    addFaderRow();
+    addTypeButton();
+    setEqualizerBands(defaultBandCount);
+    setStateDeivce(mDeviceState);
+    lastSent().record(equalizerAttribute, switchText(false));
+    lastSent().record(gainDeviceAttribute, switchText(false));
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setGainAffectMute(bool affects) {
+    mGainAffectMute = affects;
+    return *this;
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setMuteAffectGain(bool affects) {
+    mMuteAffectGain = affects;
+    return *this;
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setGainWidgetDisable(float gain) {
+    mGainWidgetDisable = gain;
+    return *this;
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setAudioSourceDefault(const QString& source) {
+    mAudioSourceDefault = source;
+    return *this;
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setEqualizerBands(int count) {
+    if (count > 0) {
+        mBandCount = count;
+        for (OutputConfigData& data : mRecords)
+            data.resetBands(count);
+    }
+    return *this;
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setSendDataEQ(bool send) {
+    mSendDataEQ = send;
+    return *this;
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setSendDataVolume(bool send) {
+    mSendDataVolume = send;
+    return *this;
+}
+
+QString J35_PrivateWidget3::getAudioSource() const {
+    return lastSent().text(sourceKey);
+}
+
+// The records
+
+OutputConfigData* J35_PrivateWidget3::recordOf(const QString& prefix) {
+    for (int configuration = 0; isConfiguration(configuration); ++configuration) {
+        if (prefixOf(configuration) == prefix)
+            return &mRecords.at(configuration);
+    }
+    return nullptr;
+}
+
+template <typename Value>
+J35_PrivateWidget3& J35_PrivateWidget3::record(Value OutputConfigData::*field, const QString& key, Value value,
+                                               bool intoCurrent) {
+    const auto recordIn = [&](int configuration) {
+        mRecords.at(configuration).*field = value;
+        save(QString(prefixOf(configuration) + key), value);
+    };
+    recordIn(0);
+    if (intoCurrent)
+        recordIn(mConfiguration);
+    return *this;
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setDataVol(float gain) {
+    return record(&OutputConfigData::gain, OutputConfigData::gainKey, gain, mSendDataVolume);
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setDataEq(bool on) {
+    return record(&OutputConfigData::eqSwitch, OutputConfigData::eqSwitchKey, on, mSendDataEQ);
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setDataMute(bool on) {
+    return record(&OutputConfigData::mute, OutputConfigData::muteKey, on, true);
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setDataGain(bool on) {
+    return record(&OutputConfigData::gainDevice, OutputConfigData::gainDeviceKey, on, true);
+}
+
+void J35_PrivateWidget3::saveSettings_ByDeviceType(const QString& prefix) {
+    if (OutputConfigData* data = recordOf(prefix)) {
+        data->resetBands(mBandCount);
+        data->write(*this, prefix);
+    }
+}
+
+void J35_PrivateWidget3::loadSettings_ByDeviceType(const QString& prefix) {
+    if (OutputConfigData* data = recordOf(prefix))
+        data->read(*this, prefix);
+}
+
+void J35_PrivateWidget3::copyData_load2Current() {
+    const OutputConfigData& current = mRecords.at(mConfiguration);
+    working().gainDevice = current.gainDevice;
+    working().mute = current.mute;
+    if (mSendDataVolume)
+        working().gain = current.gain;
+    if (mSendDataEQ) {
+        working().eqSwitch = current.eqSwitch;
+        working().bands = current.bands;
+    }
+}
+
+// Loading and switching
+
+void J35_PrivateWidget3::loadSettings() {
+    forgetSent();
+    setWidgetReady(false);
+    if (initialiseStrip(storedKeys()))
+        initialiseRecords();
+    restoreControls();
+    sendWorkingRecord();
+}
+
+void J35_PrivateWidget3::forgetSent() {
+    for (const QString& attribute : {sourceKey, gainAttribute, muteAttribute})
+        lastSent().forget(attribute);
+}
+
+J35_PrivateWidget3::StoredKeys J35_PrivateWidget3::storedKeys() const {
+    return {{sourceKey, mAudioSourceDefault},
+            {configurationListKey, defaultConfigurationList},
+            {configurationKey, mConfiguration},
+            {deviceStateKey, mDeviceState}};
+}
+
+void J35_PrivateWidget3::initialiseRecords() {
+    mRecords.fill({.gain = mFader->defaultValue()});
+    for (const OutputConfiguration& configuration : outputConfigurations)
+        saveSettings_ByDeviceType(configuration.prefix);
+}
+
+void J35_PrivateWidget3::restoreControls() {
+    nameBand()->setText(storedText(u"ChannelName"));
+    mSourceButton->setActionTriggered(storedText(sourceKey));
+    setVolumeMeterLeftSlip().setVolumeMeterRightSlip();
+
+    const int configuration = storedInt(configurationKey);
+    mConfiguration = isConfiguration(configuration) ? configuration : 1;
+    if (const int state = storedInt(deviceStateKey); hasJack(state))
+        mDeviceState = state;
+    setDeviceState_byState(mDeviceState);
+    mTypeButton->setSelectedState(storedInt(configurationListKey)).setCurrentIndex(mConfiguration);
+
+    for (const OutputConfiguration& each : outputConfigurations)
+        loadSettings_ByDeviceType(each.prefix);
+    showWorkingRecord();
+}
+
+void J35_PrivateWidget3::in_widgetPushButtonType_currentTypeChanged(int configuration) {
+    if (!isConfiguration(configuration))
+        return;
+    save(configurationKey, configuration);
+    mConfiguration = configuration;
+    setWidgetReady(false);
+
+    loadSettings_ByDeviceType(prefixOf(configuration));
+    copyData_load2Current();
+    // A load starts from the working record, so the file must not keep the level of the configuration before.
+    working().write(*this, prefixOf(0));
+
+    setDeviceState_byConfig(configuration);
+    if (!mSendDataVolume)
+        lastSent().record(gainAttribute, numberText(working().gain));
+    showWorkingRecord();
+    sendWorkingRecord();
+}
+
+void J35_PrivateWidget3::in_widgetPushButtonType_selectTypeChanged(int mask) {
+    save(configurationListKey, mask);
+}
+
+void J35_PrivateWidget3::showWorkingRecord() {
+    setStateEQ(working().eqSwitch).setStateGain(working().gainDevice).setStateMute(working().mute);
+    setGain(working().gain);
+}
+
+// Sending
+
+void J35_PrivateWidget3::sendWorkingRecord() {
+    echoGroup({{sourceKey}});
+    echo(gainAttribute, numberText(working().gain));
+    echo(muteAttribute, flagText(working().mute));
+    setWidgetReady(true);
+    updateAttribute();
+    emitAllEqData();
+}
+
+void J35_PrivateWidget3::sendValues() {
+    if (!isWidgetEnable()) {
+        sendGain();
+        announceIfChanged(muteAttribute, flagText(true));
+        return;
+    }
+    announceIfChanged(sourceKey, storedText(sourceKey));
+    sendGain();
+    announceIfChanged(equalizerAttribute, switchText(working().eqSwitch));
+    announceIfChanged(gainDeviceAttribute, switchText(working().gainDevice));
+    announceIfChanged(muteAttribute, flagText(working().mute));
+    sendJacks();
+}
+
+void J35_PrivateWidget3::sendGain() {
+    const bool silenced = working().mute || !isWidgetEnable();
+    const QString gain = numberText(mMuteAffectGain && silenced ? mGainWidgetDisable : mFader->value());
+    if (lastSent().record(gainAttribute, gain)) {
+        announce(QStringLiteral("GAINLeft"), gain);
+        announce(QStringLiteral("GAINRight"), gain);
+    }
+}
+
+void J35_PrivateWidget3::sendJacks() {
+    if (std::exchange(mSentDeviceState, mDeviceState) == mDeviceState)
+        return;
+    announce(QStringLiteral("OutputDevice@Line"), flagText(mDeviceState & Jacks::Line));
+    announce(QStringLiteral("OutputDevice@6.35"), flagText(mDeviceState & Jacks::Jack635));
+    announce(QStringLiteral("OutputDevice@3.5"), flagText(mDeviceState & Jacks::Jack35));
+}
+
+void J35_PrivateWidget3::emitAllEqData() {
+    if (!mSendDataEQ)
+        return;
+    constexpr quint8 allFields = 0xFF;
+    const QList<EqWidgetItemData> bands = working().bands;
+    for (const EqWidgetItemData& band : bands) {
+        const QString sender = objectName() + QStringLiteral("@EQ@%1@%2").arg(mConfiguration).arg(band.index);
+        for (const auto& [attribute, text] : EqWidgetIem::attributesOf(band, allFields))
+            emit attributeChanged(sender, attribute, text);
+    }
+}
+
+// What the user does
+
+/// The new level goes out first, so that the output never opens at the old one.
+void J35_PrivateWidget3::in_widgetLinkedVSlider_valueChanged(float gain) {
+    setDataVol(gain).updateAttribute();
+    if (mGainAffectMute && working().mute)
+        setStateMute(false).setDataMute(false).updateAttribute();
+}
+
+void J35_PrivateWidget3::in_widgetToolButton_actionChanged(const QString& source) {
+    save(sourceKey, source);
+    updateAttribute();
+}
+
+void J35_PrivateWidget3::handleEqualizerClick(const ClickClassifier::Click& click) {
+    if (click.isLeftSingle())
+        on_PushButtonEQ_clicked();
+    else if (const QString word = popupButtonWord(click.kind()); !word.isEmpty())
+        announce(equalizerAttribute, word);
+}
+
+void J35_PrivateWidget3::on_PushButtonEQ_clicked() {
+    const bool on = lastSent().text(equalizerAttribute) != switchText(true);
+    setStateEQ(on).setDataEq(on).updateAttribute();
+}
+
+void J35_PrivateWidget3::on_PushButtonGain_clicked() {
+    const bool on = lastSent().text(gainDeviceAttribute) != switchText(true);
+    setStateGain(on).setDataGain(on).updateAttribute();
+}
+
+void J35_PrivateWidget3::on_PushButtonMute_clicked() {
+    const bool on = lastSent().text(muteAttribute) != flagText(true);
+    setStateMute(on).setDataMute(on).updateAttribute();
+}
+
+void J35_PrivateWidget3::toggleJack(int jack) {
+    setDeviceState_byState(mDeviceState ^ jack).updateAttribute();
+}
+
+// The jacks
+
+J35_PrivateWidget3& J35_PrivateWidget3::setValueDeviceState(bool line, bool jack635, bool jack35) {
+    return setDeviceState_byState((line ? Jacks::Line : 0) | (jack635 ? Jacks::Jack635 : 0) |
+                                  (jack35 ? Jacks::Jack35 : 0));
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setDeviceState_byState(int state) {
+    if (hasJack(state)) {
+        setStateDeivce(state);
+        save(deviceStateKey, mDeviceState);
+    }
+    return *this;
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setDeviceState_byConfig(int configuration) {
+    return setDeviceState_byState(isConfiguration(configuration) ? outputConfigurations.at(configuration).jacks : 0);
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::adoptJack(int jack, bool on) {
+    const int state = on ? mDeviceState | jack : mDeviceState & ~jack;
+    if (hasJack(state) && state != mDeviceState) {
+        mSentDeviceState = state;
+        setDeviceState_byState(state);
+    }
+    return *this;
+}
+
+// What the device reports
+
+J35_PrivateWidget3& J35_PrivateWidget3::setValueGAIN(float gain) {
+    lastSent().record(gainAttribute, numberText(gain));
+    return setDataVol(gain).setGain(gain);
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setValueMUTE(bool on) {
+    lastSent().record(muteAttribute, flagText(on));
+    return setStateMute(on).setDataMute(on);
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setValueEQ(bool on) {
+    lastSent().record(equalizerAttribute, switchText(on));
+    return setStateEQ(on).setDataEq(on);
+}
+
+J35_PrivateWidget3& J35_PrivateWidget3::setValueGainDevice(bool on) {
+    lastSent().record(gainDeviceAttribute, switchText(on));
+    return setStateGain(on).setDataGain(on);
+}

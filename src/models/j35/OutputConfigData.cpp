@@ -1,0 +1,68 @@
+#include "OutputConfigData.h"
+
+#include "LastSent.h"
+#include "StoredNumber.h"
+#include "WorkspaceObserver.h"
+
+#include <QStringList>
+
+#include <limits>
+
+namespace {
+
+constexpr QChar separator = u'|';
+constexpr int fieldsOfBand = 5;
+
+QString bandKey(const QString& prefix, const EqWidgetItemData& band) {
+    return prefix + "Eq@" + QString::number(band.index);
+}
+
+float finiteFloat(const QVariant& stored) {
+    constexpr double limit = std::numeric_limits<float>::max();
+    return float(StoredNumber::toDouble(stored, -limit, limit));
+}
+
+QString bandText(const EqWidgetItemData& band) {
+    return QStringList{band.type, numberText(band.gain), numberText(band.frequency), numberText(band.q),
+                       flagText(band.enabled)}
+        .join(separator);
+}
+
+void readBand(const QString& text, EqWidgetItemData& band) {
+    const QStringList fields = text.split(separator);
+    if (fields.size() != fieldsOfBand)
+        return;
+    band.type = fields[0];
+    band.gain = finiteFloat(fields[1]);
+    band.frequency = float(fields[2].toInt());
+    band.q = finiteFloat(fields[3]);
+    band.enabled = fields[4].toInt() != 0;
+}
+
+} // namespace
+
+void OutputConfigData::resetBands(int count) {
+    bands.clear();
+    for (int index = 1; index <= count; ++index)
+        bands.append({.index = index, .type = QStringLiteral("0"), .frequency = 1000, .q = 0.7F, .enabled = true});
+}
+
+void OutputConfigData::write(WorkspaceObserver& group, const QString& prefix) const {
+    const auto put = [&](const QString& key, const QVariant& value) { group.setValue(QString(prefix + key), value); };
+    put(gainKey, double(gain));
+    put(gainDeviceKey, flagText(gainDevice));
+    put(muteKey, flagText(mute));
+    put(eqSwitchKey, flagText(eqSwitch));
+    for (const EqWidgetItemData& band : bands)
+        group.setValue(bandKey(prefix, band), bandText(band));
+}
+
+void OutputConfigData::read(const WorkspaceObserver& group, const QString& prefix) {
+    const auto stored = [&](const QString& key) { return group.value(QString(prefix + key)); };
+    gain = finiteFloat(stored(gainKey));
+    gainDevice = stored(gainDeviceKey).toBool();
+    mute = stored(muteKey).toBool();
+    eqSwitch = stored(eqSwitchKey).toBool();
+    for (EqWidgetItemData& band : bands)
+        readBand(group.storedText(bandKey(prefix, band)), band);
+}

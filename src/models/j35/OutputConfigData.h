@@ -1,0 +1,32 @@
+#pragma once
+
+#include "EqWidgetItemData.h"
+
+#include <QList>
+#include <QString>
+
+class WorkspaceObserver;
+
+/// What the J35's analogue output is set to in one OutputConfiguration.
+struct OutputConfigData {
+    // The keys in the workspace, after the configuration's prefix.
+    static inline const QString gainKey = QStringLiteral("Gain");
+    static inline const QString gainDeviceKey = QStringLiteral("GainDevice");
+    static inline const QString muteKey = QStringLiteral("Mute");
+    static inline const QString eqSwitchKey = QStringLiteral("EqSwitch");
+
+    QList<EqWidgetItemData> bands;
+    /// The output level in dB.
+    float gain = 0;
+    bool eqSwitch = false;
+    /// The amplifier's gain switch.
+    bool gainDevice = false;
+    bool mute = false;
+
+    /// Replaces the bands by so many flat ones.
+    void resetBands(int count);
+
+    void write(WorkspaceObserver& group, const QString& prefix) const;
+    /// What is missing reads as 0 or off, except that a band without a well-formed text keeps its values.
+    void read(const WorkspaceObserver& group, const QString& prefix);
+};
