@@ -8,6 +8,8 @@
 
 #include <QGridLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QColor textColour{222, 222, 222};
@@ -74,6 +76,12 @@ void DuckingMap::addSource(const Source& source, Captions& captions) {
     mGrid->addWidget(row.label, gridRow, labelColumn);
     mGrid->setRowStretch(gridRow, sourceStretch);
     mRows.append(row);
+}
+
+int DuckingMap::indexOf(const QString& word) const {
+    const auto found = std::find_if(mRows.begin(), mRows.end(), [&word](const Row& row) { return row.word == word; });
+    Q_ASSERT(found != mRows.end());
+    return static_cast<int>(found - mRows.begin());
 }
 
 void DuckingMap::setSourceVisible(int source, bool visible) {

@@ -43,6 +43,7 @@ public:
     static QString nameOf(Input input) { return input == IN1 ? QStringLiteral("IN1") : QStringLiteral("IN2"); }
 
     int sourceCount() const { return static_cast<int>(mRows.size()); }
+    int indexOf(const QString& word) const;
     QString key(const QString& input, int source) const { return input + mRows[source].word; }
     QPushButton* button(Input input, int source) const { return mRows[source].buttons[input]; }
 

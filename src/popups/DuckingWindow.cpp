@@ -185,7 +185,11 @@ void DuckingWindow::setSwitch(Input input, bool on, bool viaToggle) {
     mLastSent.record(key, flagText(on));
 }
 
-void DuckingWindow::setSource(Input input, int source, bool on, bool announce) {
+void DuckingWindow::setSource(Input input, const QString& word, bool on, bool announce) {
+    setSourceButton(input, mMap->indexOf(word), on, announce);
+}
+
+void DuckingWindow::setSourceButton(Input input, int source, bool on, bool announce) {
     if (!announce) {
         checkSilently(mMap->button(input, source), on);
         return;
@@ -198,7 +202,7 @@ void DuckingWindow::setSources(Input input, unsigned bits, bool announce) {
     const QString name = DuckingMap::nameOf(input);
     for (int source = 0; source < mMap->sourceCount(); ++source) {
         const bool on = (bits >> source & 1U) != 0;
-        setSource(input, source, on, announce);
+        setSourceButton(input, source, on, announce);
         if (!announce)
             setValue(mMap->key(name, source), toggleText(on));
     }

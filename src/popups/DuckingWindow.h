@@ -40,6 +40,18 @@ public:
     void setReductionValue(float value, bool) { adoptDialValue(Reduction, value); }
     void setReleaseValue(float value, bool) { adoptDialValue(Release, value); }
 
+    // The sources that both models have. See setSource().
+    void setIN1OTGChecked(bool on, bool announce) { setSource(IN1, "OTGIN", on, announce); }
+    void setIN2OTGChecked(bool on, bool announce) { setSource(IN2, "OTGIN", on, announce); }
+    void setplayback1_2IN1Checked(bool on, bool announce) { setSource(IN1, "Playback1_2", on, announce); }
+    void setplayback1_2IN2Checked(bool on, bool announce) { setSource(IN2, "Playback1_2", on, announce); }
+    void setplayback3_4IN1Checked(bool on, bool announce) { setSource(IN1, "Playback3_4", on, announce); }
+    void setplayback3_4IN2Checked(bool on, bool announce) { setSource(IN2, "Playback3_4", on, announce); }
+    void setplayback5_6IN1Checked(bool on, bool announce) { setSource(IN1, "Playback5_6", on, announce); }
+    void setplayback5_6IN2Checked(bool on, bool announce) { setSource(IN2, "Playback5_6", on, announce); }
+    void setplayback7_8IN1Checked(bool on, bool announce) { setSource(IN1, "Playback7_8", on, announce); }
+    void setplayback7_8IN2Checked(bool on, bool announce) { setSource(IN2, "Playback7_8", on, announce); }
+
     void setThresholdRange(float minimum, float maximum) { setRange(Threshold, minimum, maximum); }
     void setThresholdDefaultValue(float value) { setDefault(Threshold, value); }
     void setThresholdLabelL(const QString& text) { mDials[Threshold]->leftLabel()->setText(text); }
@@ -81,7 +93,7 @@ protected:
     void setSwitch(Input input, bool on, bool viaToggle);
 
     /// With `announce` it counts as the user's change; without, only the button moves.
-    void setSource(Input input, int source, bool on, bool announce);
+    void setSource(Input input, const QString& word, bool on, bool announce);
 
     /// With `announce` it counts as the user's change; without, as the device's.
     void setSources(Input input, unsigned bits, bool announce);
@@ -103,6 +115,7 @@ private:
     void addDials(const DuckingDial::Look& look);
     void storeToggles(QPushButton* button, const QString& key);
     const Switch& switchOf(Input input) const { return input == IN1 ? mSwitches.first() : mSwitches.last(); }
+    void setSourceButton(Input input, int source, bool on, bool announce);
     bool announceIfChanged(const QString& attribute, const QString& text);
 
     void adoptDialValue(DialIndex index, float value);

@@ -16,19 +16,6 @@ public:
     void setIn1(unsigned char map, bool announce) { setSources(IN1, map, announce); }
     void setIn2(unsigned char map, bool announce) { setSources(IN2, map, announce); }
 
-    void setIN1OTGChecked(bool on, bool announce) { setSource(IN1, Otg, on, announce); }
-    void setIN2OTGChecked(bool on, bool announce) { setSource(IN2, Otg, on, announce); }
-    void setplayback1_2IN1Checked(bool on, bool announce) { setSource(IN1, Playback1_2, on, announce); }
-    void setplayback1_2IN2Checked(bool on, bool announce) { setSource(IN2, Playback1_2, on, announce); }
-    void setplayback3_4IN1Checked(bool on, bool announce) { setSource(IN1, Playback3_4, on, announce); }
-    void setplayback3_4IN2Checked(bool on, bool announce) { setSource(IN2, Playback3_4, on, announce); }
-    void setplayback5_6IN1Checked(bool on, bool announce) { setSource(IN1, Playback5_6, on, announce); }
-    void setplayback5_6IN2Checked(bool on, bool announce) { setSource(IN2, Playback5_6, on, announce); }
-    void setplayback7_8IN1Checked(bool on, bool announce) { setSource(IN1, Playback7_8, on, announce); }
-    void setplayback7_8IN2Checked(bool on, bool announce) { setSource(IN2, Playback7_8, on, announce); }
-
 private:
-    enum Source { Otg, Playback1_2, Playback3_4, Playback5_6, Playback7_8 };
-
     void setSwitchOf(Input input, bool on, bool viaToggle, bool announce);
 };

@@ -37,6 +37,6 @@ void Q91_PrivateWidget1::setButtonOFFChecked(bool on, bool viaToggle, bool annou
 }
 
 void Q91_PrivateWidget1::setPlayback3_4BackIsVisible(bool visible) {
-    for (int source = Playback3_4; source <= Playback9_10; ++source)
+    for (int source = map().indexOf("Playback3_4"); source < map().sourceCount(); ++source)
         map().setSourceVisible(source, visible);
 }

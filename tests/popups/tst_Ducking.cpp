@@ -1,0 +1,233 @@
+#include "Children.h"
+#include "DialS1M5.h"
+#include "Gestures.h"
+#include "GlobalFont.h"
+#include "J35_PrivateWidget2.h"
+#include "Link.h"
+#include "Q91_PrivateWidget1.h"
+#include "Q91_PrivateWidget1_1.h"
+#include "Styling.h"
+#include "TestMain.h"
+#include "TestWorkspace.h"
+#include "Triples.h"
+
+#include <QLineEdit>
+
+using namespace Children;
+
+namespace {
+
+/// A pop-up on the screen that has loaded a new workspace.
+template <typename Window>
+struct Open {
+    Open() {
+        window.setName("Ducking").setFont(GlobalFont::font());
+        window.show();
+        workspace.load();
+        triples.take();
+    }
+
+    QString changes() { return triples.takeChanges().join(' '); }
+    DialS1M5* dial(const QString& key) const { return named<DialS1M5>(window, "Dial" + key); }
+
+    Window window;
+    TestWorkspace workspace{{&window}};
+    Triples triples{window};
+};
+
+using Q91 = Open<Q91_PrivateWidget1>;
+using J35 = Open<J35_PrivateWidget2>;
+
+const QStringList playbackPairs{"1_2", "3_4", "5_6", "7_8", "9_10"};
+
+} // namespace
+
+class DuckingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aNewGroupReachesTheQ91() {
+        Link<DeviceQ91> link;
+        Q91 q91;
+        connect(&q91.window, &PopupWindow::attributeChanged, &link.device, &DeviceQ91::in_Others_attributeChanged);
+        q91.workspace.open("Other");
+        QCOMPARE(q91.changes(), "Threshold=-30 Attack=200 Reduction=16 Release=1000 DuckingSwitch=0 MapIN1=255 "
+                                "MapIN2=255 IN1WorkState=0 IN2WorkState=0");
+        QCOMPARE(link.sent().join(' '), "4301=-30 4302=200 4303=16 4304=1000 4307=0 4305=255 4306=255");
+        QCOMPARE(texts(q91.window, {"lineEdit"}), "IN 1+2");
+    }
+
+    void aNewGroupReachesTheJ35() {
+        Link<DeviceJ35> link;
+        J35 j35;
+        connect(&j35.window, &PopupWindow::attributeChanged, &link.device, &DeviceJ35::in_Ducking_attributeChanged);
+        j35.workspace.open("Other");
+        QCOMPARE(link.sent().join(' '), "7701=-30 7702=200 7703=16 7704=1000 7707=0 7807=0 7705=31 7706=31");
+        QVERIFY(!j35.workspace.contains("Ducking", "DuckingSwitch"));
+        QVERIFY(named(j35.window, "buttonSwitch")->isHidden());
+    }
+
+    void theUsersChangesAreAnnouncedAloneAndComeBack() {
+        Q91 q91;
+        click(q91.window, "buttonSwitch");
+        QCOMPARE(q91.triples.take().join(','), "Ducking DuckingSwitch=1,Ducking IN1WorkState=1,Ducking IN2WorkState=1");
+        Gestures::notches(q91.dial("Attack"), 1);
+        QCOMPARE(q91.changes(), "Attack=210");
+        click(q91.window, "IN2BT");
+        QCOMPARE(q91.changes(), "MapIN2=253 IN2WorkState=1");
+
+        q91.workspace.open("Other");
+        QVERIFY(isChecked(q91.window, "IN2BT") && !isChecked(q91.window, "buttonSwitch"));
+        click(q91.window, "IN1AUX");
+        q91.triples.take();
+        q91.workspace.load();
+        QVERIFY(q91.changes().contains("Attack=200 Reduction=16 Release=1000 DuckingSwitch=0 MapIN1=254 MapIN2=255"));
+        QVERIFY(!isChecked(q91.window, "IN1AUX"));
+    }
+
+    void eachSourceHasItsBitAndAnEmptyMapDucksNothing() {
+        Q91 q91;
+        q91.window.setButtonOFFChecked(true, false, false);
+        q91.window.setPlayback3_4BackIsVisible(false);
+        QVERIFY(named(q91.window, "labelpb12")->isVisible() && !named(q91.window, "playback9_10IN1")->isVisible());
+
+        QList<std::pair<QString, QString>> buttonsAndKeys{
+            {"IN2AUX", "IN2AUX"}, {"IN2BT", "IN2BT"}, {"IN2OTG", "IN2OTGIN"}};
+        for (const QString& pair : playbackPairs)
+            buttonsAndKeys.append({"playback" + pair + "IN2", "IN2Playback" + pair});
+        int expected = 255;
+        for (const auto& [button, key] : buttonsAndKeys) {
+            named<QAbstractButton>(q91.window, button)->click();
+            expected &= expected - 1;
+            QCOMPARE(q91.changes(), QString("MapIN2=%1 IN2WorkState=%2").arg(expected).arg(expected ? 1 : 0));
+            QCOMPARE(q91.workspace.text("Ducking", key), "false");
+        }
+    }
+
+    void theSwitchFollowsStripsAndDevice() {
+        Q91 q91;
+        q91.window.setButtonOFFChecked(true, true, true);
+        QCOMPARE(q91.changes(), "DuckingSwitch=1 IN1WorkState=1 IN2WorkState=1 IN1WorkState=1 IN2WorkState=1");
+        q91.window.setButtonOFFChecked(false, false, true);
+        QCOMPARE(q91.changes(), "IN1WorkState=0 IN2WorkState=0");
+        QCOMPARE(q91.workspace.text("Ducking", "DuckingSwitch"), "0");
+        q91.window.updateAttribute();
+        QCOMPARE(q91.changes(), "");
+    }
+
+    void theJ35SwitchesItsInputsApart() {
+        J35 j35;
+        click(j35.window, "buttonSwitchIN2");
+        QCOMPARE(j35.changes(), "DuckingSwitchIN2=1 IN1WorkState=0 IN2WorkState=1");
+        j35.window.setButtonOFFIN1Checked(true, true, true);
+        QCOMPARE(j35.changes(), "DuckingSwitchIN1=1 IN1WorkState=1 IN2WorkState=1 IN1WorkState=1");
+        j35.window.setButtonOFFIN1Checked(false, false, true);
+        QCOMPARE(j35.changes(), "IN1WorkState=0");
+
+        j35.window.setButtonOFFIN2Checked(true, false, false);
+        j35.workspace.plant("Ducking", {{"DuckingSwitchIN1", true}, {"DuckingSwitchIN2", false}});
+        j35.workspace.load();
+        QVERIFY(isChecked(j35.window, "buttonSwitchIN1") && !isChecked(j35.window, "buttonSwitchIN2"));
+    }
+
+    void aMapSetterMovesTheButtonOrActsAsTheUser() {
+        Q91 q91;
+        q91.window.setIN1OTGChecked(false, false);
+        QVERIFY(!isChecked(q91.window, "IN1OTG"));
+        QCOMPARE(q91.window.calculateMapValue("IN1"), 255);
+        q91.window.setplayback9_10IN2Checked(false, true);
+        QCOMPARE(q91.changes(), "MapIN2=127 IN2WorkState=0 IN2WorkState=0");
+        q91.window.setplayback1_2IN1Checked(false, true);
+        QCOMPARE(q91.changes(), "MapIN1=247 IN1WorkState=0 IN1WorkState=0");
+    }
+
+    void theDevicesMapIsWhatTheNextChangeStartsFrom() {
+        J35 j35;
+        j35.window.setIn1(0b1110'0001, false);
+        QCOMPARE(j35.changes(), "");
+        QVERIFY(isChecked(j35.window, "IN1OTG") && !isChecked(j35.window, "playback7_8IN1"));
+        Gestures::notches(j35.dial("Reduction"), 1);
+        QCOMPARE(j35.changes(), "Reduction=17");
+        click(j35.window, "IN1OTG");
+        QCOMPARE(j35.changes(), "MapIN1=0 IN1WorkState=0");
+    }
+
+    void theDevicesDialValueIsWhatTheNextChangeStartsFrom() {
+        J35 j35;
+        j35.window.setThresholdValue(-20, false);
+        j35.window.setReleaseValue(2147483647.0F, false);
+        j35.window.updateAttribute();
+        QCOMPARE(j35.changes(), "");
+        QCOMPARE(j35.workspace.text("Ducking", "Threshold"), "-20");
+        Gestures::doubleClick(j35.dial("Threshold"));
+        QCOMPARE(j35.changes(), "Threshold=-30");
+    }
+
+    void oddStoredValuesAreSentUnclampedAndShownClamped() {
+        Q91 q91;
+        q91.workspace.open("Other");
+        q91.workspace.plant("Ducking", {{"Threshold", 5}, {"Attack", "nan"}, {"Reduction", "x"}, {"Release", 1e300}});
+        q91.triples.take();
+        q91.workspace.load();
+        QVERIFY(q91.changes().startsWith("Threshold=5 Attack=0 Reduction=0 Release=1e+300 "));
+        QCOMPARE(q91.dial("Threshold")->value(), -1);
+        QCOMPARE(q91.dial("Release")->value(), 2000);
+    }
+
+    void defaultsFillOnlyTheGapsAndSendNothing() {
+        J35_PrivateWidget2 window;
+        window.setName("Ducking");
+        const Triples triples(window);
+        TestWorkspace workspace({&window});
+        window.setAttackValue(450, false);
+        window.ensureDefaults();
+        QCOMPARE(triples.count(), 0);
+        QCOMPARE(workspace.text("Ducking", "Attack"), "450");
+        QCOMPARE(workspace.text("Ducking", "Release"), "1000");
+        QCOMPARE(window.calculateMapValue("IN2"), 31);
+    }
+
+    void textsFollowTheLanguage() {
+        const QStringList labels{"labelTitle", "DialReductionT", "labelTitle_2", "labelIN1", "labelOTG"};
+        Q91_PrivateWidget1 q91;
+        J35_PrivateWidget2 j35;
+        QCOMPARE(texts(q91, labels), "Ducking|Reduction|Ducking Map|IN1|OTG IN");
+        for (const char* language : {"Chinese", "French"}) {
+            q91.AppSettingsChanged({}, "Language", language);
+            j35.AppSettingsChanged({}, "Language", language);
+            QCOMPARE(texts(q91, labels + QStringList{"labelBT"}), "Ducking|闪避量|闪避映射|IN 1|OTG|蓝牙");
+            QCOMPARE(texts(j35, labels), "Ducking|闪避量|闪避映射|IN1|OTG IN");
+        }
+    }
+
+    void theTilesNameIsStoredAndNotAnnounced() {
+        Q91 q91;
+        auto* name = named<QLineEdit>(q91.window, "lineEdit");
+        QVERIFY(!name->isEnabled());
+        name->setText("Hosts");
+        emit name->editingFinished();
+        QCOMPARE(q91.workspace.text("Ducking", "ChannelName"), "Hosts");
+        QCOMPARE(q91.changes(), "");
+    }
+
+    void theTileLaysOutAndCutsOnlyAnAnnouncedName() {
+        Q91_PrivateWidget1_1 tile;
+        tile.resize(100, 300);
+        tile.show();
+        const auto* name = named<QLineEdit>(tile, "lineEdit");
+        QCOMPARE(name->geometry(), QRect(0, 0, 100, 30));
+        QCOMPARE(named(tile, "pushButtonClose")->geometry(), QRect(72, 4, 21, 21));
+        QCOMPARE(named(tile, "widgetVolumeMeter")->geometry(), QRect(15, 30, 70, 270));
+
+        const QString tooLong = "Both microphones on the desk";
+        tile.setChannelName(tooLong + '!', false);
+        QCOMPARE(name->text(), tooLong + '!');
+        tile.setChannelName(tooLong, true);
+        const QFont font = Styling::withPointSize(name->font(), 9);
+        QVERIFY(GlobalFont::isSuitable(font, name->text(), 70));
+        QVERIFY(!GlobalFont::isSuitable(font, tooLong.left(name->text().size() + 1), 70));
+    }
+};
+
+QCC_TEST_MAIN(DuckingTest)
+#include "tst_Ducking.moc"
