@@ -1,0 +1,42 @@
+#include "FirmwareOffer.h"
+
+#include "GlobalFont.h"
+#include "MessageBoxWidget5.h"
+#include "RunMessageBox.h"
+#include "UpdaterFirmwareQ1.h"
+#include "Versions.h"
+
+#include <QSettings>
+
+namespace {
+
+enum Answer { Cancel = 2, Update = 3 };
+
+constexpr char autoCheckKey[] = "AutoCheckForUpdates";
+
+std::optional<int> takeAnswer(const QString& key, const QString& /*value*/) {
+    if (key == u"Cancel")
+        return Cancel;
+    if (key == u"Update")
+        return Update;
+    if (key == u"AutoCheckON" || key == u"AutoCheckOFF")
+        QSettings().setValue(autoCheckKey, key == u"AutoCheckON");
+    return std::nullopt;
+}
+
+} // namespace
+
+bool offerFirmware(QWidget* window, const QString& model, const QString& current, const QString& minimum) {
+    if (!QSettings().value(autoCheckKey).toBool() && compareFirmwareVersion(current, minimum) >= 0)
+        return false;
+    const QString offered = UpdaterFirmwareQ1::offeredVersion(model);
+    if (offered.isEmpty() || compareFirmwareVersion(offered, current) <= 0)
+        return false;
+
+    auto* content = new MessageBoxWidget5;
+    content->setFont(GlobalFont::font());
+    content->setLanguage(QSettings().value("Language").toString());
+    content->modifyVersion(current, offered);
+    const auto result = runMessageBox(content, window, takeAnswer);
+    return result && result->code == Update;
+}

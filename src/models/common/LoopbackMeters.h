@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FrameRouter.h"
+#include "LoopbackStrip.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <vector>
+
+/// The device does not meter its loopbacks, so each loopback strip shows the levels of the source that it records.
+class LoopbackMeters : public QObject {
+public:
+    void watch(LoopbackStrip& strip);
+
+    /// Routes the level frames of a stereo source, named as in the strips' menus. One id may serve both sides.
+    void route(FrameRouter& frames, const Page& page, int leftId, int rightId, const QString& source);
+
+    /// Routes the level frames of the two microphones, which are recorded singly or as a pair.
+    void routeMicrophones(FrameRouter& frames, const Page& page, int firstId, int secondId);
+
+private:
+    struct Loopback {
+        LoopbackStrip* strip;
+        qsizetype source; ///< Index into mSources, so that no text is compared for a frame.
+    };
+
+    FrameRouter::Handler feeder(qsizetype source, StereoChannel& (StereoChannel::*setLevel)(int)) const;
+
+    std::vector<Loopback> mLoopbacks;
+    QStringList mSources;
+};

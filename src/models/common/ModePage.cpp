@@ -1,0 +1,80 @@
+#include "ModePage.h"
+
+#include "PopupWindow.h"
+#include "StoredNumber.h"
+#include "WorkspaceBar.h"
+#include "WorkspaceSubject.h"
+
+#include <QMainWindow>
+#include <QSplitter>
+#include <QStatusBar>
+
+#include <utility>
+
+namespace {
+
+/// Wider than any screen, and still a window that the window system can make.
+constexpr int widestWindow = 16384;
+
+} // namespace
+
+void ModePage::activate(QMainWindow& window) {
+    const WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+    assignWorkspaces();
+    mHead->modifyWorkspaceList(workspaces.getWorkspaceList(), workspaces.lastWorkspaceName());
+    admitLatePopups();
+    adjustGeometry(window);
+}
+
+void ModePage::admitLatePopups() {
+    for (PopupWindow* popup : std::exchange(mLatePopups, {})) {
+        addWorkspaceObserver(popup);
+        WorkspaceSubject::mInstance.addObserver(popup);
+        // Otherwise the next load would take the edits made until then for a new group, and overwrite them.
+        popup->ensureDefaults();
+    }
+}
+
+void ModePage::adjustGeometry(QMainWindow& window) {
+    if (!mSettings.contains(widthKey()))
+        mSettings.setValue(widthKey(), AppSettingsSubject::scaleFactor() * mWidths.initial);
+    // Read first: new limits resize a visible window, and every resize is remembered.
+    const int width = StoredNumber::toInt(mSettings.value(widthKey()), 0, widestWindow);
+    const int height = scaled(baseSize.height());
+
+    window.statusBar()->show();
+    window.setFixedHeight(height);
+    window.setMaximumWidth(QWIDGETSIZE_MAX);
+    window.setMinimumWidth(scaled(mWidths.minimum));
+    for (const Split& split : std::as_const(mSplits))
+        restoreSplit(split);
+    window.resize(width, height);
+}
+
+void ModePage::restoreSplit(const Split& split) {
+    if (!mSettings.contains(split.key)) {
+        split.splitter->setSizes(split.defaultSizes);
+        mSettings.setValue(split.key, split.splitter->saveState());
+    }
+    split.splitter->restoreState(mSettings.value(split.key).toByteArray());
+    // A saved state also holds the width that the handle had then.
+    split.splitter->setHandleWidth(gap());
+}
+
+void ModePage::rememberWidth(int width) {
+    if (mSettings.contains(widthKey()))
+        mSettings.setValue(widthKey(), width);
+}
+
+void ModePage::rememberSplitter(QSplitter* splitter, const QList<int>& defaultSizes) {
+    const QString key = settingKey("Factor" + QString::number(mSplits.size() + 1));
+    mSplits.append({splitter, key, defaultSizes});
+    connect(splitter, &QSplitter::splitterMoved, this,
+            [this, splitter, key] { mSettings.setValue(key, splitter->saveState()); });
+}
+
+void ModePage::forgetGeometry() {
+    for (const Split& split : std::as_const(mSplits))
+        mSettings.remove(split.key);
+    mSettings.remove(widthKey());
+}

@@ -1,0 +1,47 @@
+#include "SettingsWindow.h"
+
+#include "AppSettingsSubject.h"
+#include "GlobalFont.h"
+#include "ScrollArea.h"
+
+#include <QSettings>
+
+namespace {
+
+template <typename Observer>
+void enrol(Observer& observer, const char* name) {
+    observer.setName(name);
+    observer.setFont(GlobalFont::font());
+    AppSettingsSubject::mInstance.addObserver(&observer);
+    observer.AppSettingsChanged({}, "Language", languageName(AppSettingsSubject::language()));
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(const QString& model, QWidget* deviceTab, QWidget* parent) : TabWidgetS1M1(parent) {
+    setResizable(false);
+    registerLangage({{"English", {{0, "System"}, {1, "Device"}, {2, "Sample"}, {3, "About"}}},
+                     {"Chinese", {{0, "系统设置"}, {1, "设备设置"}, {2, "采样率设置"}, {3, "关于"}}}});
+    addTab(new ScrollArea<WidgetSytem1>(&mSystem, this), "System");
+    addTab(deviceTab, "Device");
+    addTab(new ScrollArea<WidgetAudio1>(&mAudio, this), "ASIO");
+    addTab(new ScrollArea<WidgetAbout1>(&mAbout, this), "About");
+    showSystemSettings();
+    mAbout.setDeviceName(model);
+
+    enrol(*this, "Settings");
+    enrol(mSystem, "SettingsSystem");
+    enrol(mAudio, "SettingsAudio");
+    enrol(mAbout, "SettingsAbout");
+    setScaleFactor(AppSettingsSubject::scaleFactor());
+}
+
+void SettingsWindow::showSystemSettings() {
+    const QSettings settings;
+    mSystem.setLanguage(settings.value("Language").toString());
+    mSystem.setInterfaceScale(settings.value("ScaleFactor").toFloat());
+    mSystem.setFollowSystem(settings.value("FollowSystemScale").toBool());
+    mSystem.setAutoStartByRegedit(settings.value("AutoStartOnBoot").toBool());
+    mSystem.setAutoCheckUpdate(settings.value("AutoCheckForUpdates").toBool());
+    mSystem.setAutoSaveWorkspace(settings.value("AutoSaveWorkspace").toBool());
+}
