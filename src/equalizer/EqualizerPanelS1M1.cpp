@@ -1,5 +1,6 @@
 #include "EqualizerPanelS1M1.h"
 
+#include "FontFitting.h"
 #include "Chart.h"
 #include "EqualizerControllerS1M1.h"
 #include "GlobalFont.h"
@@ -204,8 +205,7 @@ void EqualizerPanelS1M1::setSizeFactor(double factor) {
     mEditor->setSizeFactor(factor);
 
     const auto fontFor = [this](double rowShare) {
-        return Styling::withPointSize(mFont,
-                                      GlobalFont::getSuitablePointSize(mFont, int(rowShare * mViewRow->height())));
+        return fontForHeight(mFont, int(rowShare * mViewRow->height()));
     };
     const QFont menuFont = fontFor(0.8);
     Styling::setFont(mMenu, menuFont);

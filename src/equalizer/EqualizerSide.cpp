@@ -1,7 +1,7 @@
 #include "EqualizerSide.h"
 
+#include "FontFitting.h"
 #include "EditableSlider.h"
-#include "GlobalFont.h"
 #include "LevelMeter.h"
 #include "Styling.h"
 #include "Theme.h"
@@ -36,7 +36,7 @@ void EqualizerSide::layOut(const QRect& geometry, const QFont& font) {
 
     mCaption->setGeometry(0, 0, width(), down(captionShare));
     Styling::setFont(mCaption,
-                     Styling::withPointSize(font, GlobalFont::getSuitablePointSize(font, mCaption->height() / 2)));
+                     fontForHeight(font, mCaption->height() / 2));
 
     // The width that the controls leave over is shared equally around them.
     const double slack =

@@ -1,6 +1,6 @@
 #include "FieldMixerBase1.h"
 
-#include "GlobalFont.h"
+#include "FontFitting.h"
 #include "Styling.h"
 
 #include <QEvent>
@@ -52,7 +52,7 @@ QColor FieldMixerBase1::getSelectedColorByMixerText(const QString& text) const {
 RowField::Head FieldMixerBase1::layOutHead() {
     Head head = TitledField::layOutHead();
     const int tabHeight = head.height - head.height / 4;
-    const QFont font = Styling::withPointSize(fieldFont(), GlobalFont::getSuitablePointSize(fieldFont(), tabHeight));
+    const QFont font = fontForHeight(fieldFont(), tabHeight);
     for (const Tab& tab : std::as_const(mTabs)) {
         Styling::setFont(tab.label, font);
         const int left = head.right + head.height / 2;

@@ -1,8 +1,8 @@
 #include "HeadBar.h"
 
+#include "FontFitting.h"
 #include "BatteryS1M1.h"
 #include "ComboBoxS1M2.h"
-#include "GlobalFont.h"
 #include "LayoutPass.h"
 #include "SegmentedBlinkStrategy.h"
 #include "Styling.h"
@@ -153,7 +153,7 @@ QString HeadBar::inLanguage(const Bilingual& text, const QString& language) {
 
 void HeadBar::resizeEvent(QResizeEvent*) {
     Row row(size());
-    layOut(row, Styling::withPointSize(mFont, GlobalFont::getSuitablePointSize(mFont, row.lineHeight())));
+    layOut(row, fontForHeight(mFont, row.lineHeight()));
 }
 
 void HeadBar::paintEvent(QPaintEvent*) {

@@ -1,6 +1,6 @@
 #include "TitledField.h"
 
-#include "GlobalFont.h"
+#include "FontFitting.h"
 #include "Styling.h"
 
 #include <QLabel>
@@ -31,7 +31,7 @@ void TitledField::translateTitle(const Bilingual& title, const QString& language
 RowField::Head TitledField::layOutHead() {
     const int headHeight = int(float(height() / 100.0) * mHeadStretchFactor);
     Styling::setFont(mTitle,
-                     Styling::withPointSize(fieldFont(), GlobalFont::getSuitablePointSize(fieldFont(), headHeight)));
+                     fontForHeight(fieldFont(), headHeight));
     const int left = headHeight / 2;
     const int titleWidth = mTitle->fontMetrics().horizontalAdvance(mTitle->text());
     mTitle->setGeometry(left, 0, titleWidth, headHeight);

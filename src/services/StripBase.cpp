@@ -1,6 +1,6 @@
 #include "StripBase.h"
 
-#include <QResizeEvent>
+#include "LayoutPass.h"
 
 namespace {
 
@@ -116,11 +116,5 @@ void StripBase::echoGroup(const StoredKeys& keys) {
 }
 
 void StripBase::layOutAgain() {
-    if (!isVisible()) {
-        setAttribute(Qt::WA_PendingResizeEvent);
-        return;
-    }
-    QResizeEvent event(size(), size());
-    resizeEvent(&event);
-    update();
+    requestLayoutPass(this);
 }

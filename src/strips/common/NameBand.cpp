@@ -1,5 +1,6 @@
 #include "NameBand.h"
 
+#include "FontFitting.h"
 #include "GlobalFont.h"
 #include "RoundedPanel.h"
 #include "StripBase.h"
@@ -36,18 +37,6 @@ protected:
         QIcon(":/Icon/WidgetCloseBlack.png").paint(&painter, picture);
     }
 };
-
-/// The longest beginning of the text that fits. It never ends in half a surrogate pair.
-QString fittingStart(const QString& text, const QFont& font, int width) {
-    qsizetype fitting = 0;
-    for (qsizetype tooLong = text.size(); tooLong - fitting > 1;) {
-        const qsizetype middle = (fitting + tooLong) / 2;
-        (GlobalFont::isSuitable(font, text.left(middle), width) ? fitting : tooLong) = middle;
-    }
-    if (fitting > 0 && text[fitting - 1].isHighSurrogate())
-        --fitting;
-    return text.left(fitting);
-}
 
 } // namespace
 
@@ -151,11 +140,8 @@ void NameBand::cutToFit() {
 void NameBand::shrinkToFit() {
     if (!mTitleFont)
         return;
-    QFont fitted = *mTitleFont;
     const int room = rect().marginsRemoved(textMargins()).width() - mLook.fitMargin;
-    while (fitted.pointSize() > mLook.fitPointSize && !GlobalFont::isSuitable(fitted, text(), room))
-        fitted.setPointSize(fitted.pointSize() - 1);
-    Styling::setFont(this, fitted);
+    Styling::setFont(this, shrunkToWidth(*mTitleFont, text(), room, mLook.fitPointSize));
 }
 
 void NameBand::finishEditing() {

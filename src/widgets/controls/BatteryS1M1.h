@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Repaint.h"
 #include "BatteryDrawStrategy.h"
 #include "Theme.h"
 
@@ -48,11 +49,7 @@ protected:
 private:
     template <typename Value>
     BatteryS1M1& change(Value& field, const Value& value) {
-        if (field != value) {
-            field = value;
-            update();
-        }
-        return *this;
+        return storeAndRepaint(*this, field, value);
     }
 
     QColor shellColor() const;

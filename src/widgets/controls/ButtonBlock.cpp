@@ -1,5 +1,6 @@
 #include "ButtonBlock.h"
 
+#include "LayoutPass.h"
 #include "Styling.h"
 
 #include <QPushButton>
@@ -36,9 +37,7 @@ ButtonBlock& ButtonBlock::setFont(const QFont& font) {
     if (font == mFont)
         return *this;
     mFont = font;
-    // A block that has yet to get its first size, or a later one, is laid out when it is shown.
-    if (!testAttribute(Qt::WA_PendingResizeEvent))
-        layOut();
+    requestLayoutPass(this);
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "ButtonCluster.h"
 
+#include "LayoutPass.h"
 #include "ButtonFaces.h"
 #include "CaptionButton.h"
 #include "GlobalFont.h"
@@ -36,7 +37,7 @@ void ButtonCluster::setWeightWidth(int percent) {
     if (percent == mWeightWidth)
         return;
     mWeightWidth = percent;
-    layOut();
+    requestLayoutPass(this);
 }
 
 void ButtonCluster::showStates() {

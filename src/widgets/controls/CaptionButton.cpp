@@ -1,5 +1,6 @@
 #include "CaptionButton.h"
 
+#include "Repaint.h"
 #include "ButtonFaces.h"
 #include "ScaledPicture.h"
 #include "Styling.h"
@@ -67,8 +68,7 @@ void CaptionButton::setLit(bool lit) {
 }
 
 void CaptionButton::setCornerRadius(int radius) {
-    if (std::exchange(mCornerRadius, radius) != radius)
-        update();
+    storeAndRepaint(*this, mCornerRadius, radius);
 }
 
 void CaptionButton::paintEvent(QPaintEvent* /*event*/) {

@@ -1,5 +1,8 @@
 #include "CircleS1M1.h"
 
+#include "Styling.h"
+#include "ScaledPicture.h"
+#include "Repaint.h"
 #include "Theme.h"
 
 #include <QPainter>
@@ -36,19 +39,11 @@ QRectF shrunk(const QRectF& rect, double margin) {
 } // namespace
 
 CircleS1M1& CircleS1M1::setStatus(Status status) {
-    if (status != mStatus) {
-        mStatus = status;
-        update();
-    }
-    return *this;
+    return storeAndRepaint(*this, mStatus, status);
 }
 
 CircleS1M1& CircleS1M1::setValue(float value) {
-    if (value != mValue) {
-        mValue = value;
-        update();
-    }
-    return *this;
+    return storeAndRepaint(*this, mValue, value);
 }
 
 CircleS1M1& CircleS1M1::setFont(const QFont& font) {
@@ -116,11 +111,10 @@ void CircleS1M1::drawSeconds(QPainter& painter, const QRectF& inner) const {
 void CircleS1M1::drawTick(QPainter& painter, const QRectF& inner) const {
     const double d = inner.width();
     const QSize box(int(0.6 * d), int(0.4 * d));
-    QPixmap tick =
-        QPixmap(":/Icon/tick.png").scaled(box * devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    tick.setDevicePixelRatio(devicePixelRatio());
-    const QSizeF size = tick.deviceIndependentSize();
-    painter.drawPixmap(int(inner.left() + (d - size.width()) / 2), int(inner.top() + (d - size.height()) / 2), tick);
+    const QString tick = ":/Icon/tick.png";
+    const QSize size = QPixmap(tick).size().scaled(box, Qt::KeepAspectRatio);
+    painter.drawPixmap(int(inner.left() + (d - size.width()) / 2), int(inner.top() + (d - size.height()) / 2),
+                       scaledPicture(tick, size, devicePixelRatio()));
 }
 
 void CircleS1M1::drawError(QPainter& painter, const QRectF& inner) const {
@@ -132,7 +126,5 @@ void CircleS1M1::drawError(QPainter& painter, const QRectF& inner) const {
 }
 
 QFont CircleS1M1::fontOf(int sixtiethsOfHeight) const {
-    QFont font = mFont;
-    font.setPixelSize(std::max(1, sixtiethsOfHeight * height() / 60));
-    return font;
+    return Styling::withPixelSize(mFont, std::max(1, sixtiethsOfHeight * height() / 60));
 }

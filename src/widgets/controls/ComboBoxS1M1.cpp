@@ -1,5 +1,6 @@
 #include "ComboBoxS1M1.h"
 
+#include "FontFitting.h"
 #include "ComboBoxS1M1_ItemS1M1.h"
 #include "LayoutPass.h"
 #include "MessageBoxWidget1.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -97,6 +99,7 @@ void ComboBoxS1M1::hidePopup() {
 
 void ComboBoxS1M1::keyPressEvent(QKeyEvent* event) {
     const bool finishes = isEditable() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    const QScopedValueRollback handlingKey(mHandlingKey, true);
     HeadComboBox::keyPressEvent(event);
     if (finishes) {
         event->accept();
@@ -169,7 +172,9 @@ void ComboBoxS1M1::run(Entry entry) {
         startEditing(entry == Entry::SaveAs);
         break;
     case Entry::RestoreDefault:
-        report("RestoreDefault", mCurrentName);
+        // End, or the entry's initial, lands here with the list closed. A stray key must not wipe a workspace.
+        if (!mHandlingKey)
+            report("RestoreDefault", mCurrentName);
         break;
     case Entry::Import:
         report("Import", "1");
@@ -209,7 +214,7 @@ void ComboBoxS1M1::stopEditing() {
 
 void ComboBoxS1M1::limitNameLength(const QString& text) {
     const QFont limitFont = Styling::withPointSize(fittedFont(), WorkspaceNameValidator::limitPointSize);
-    const QString name = WorkspaceNameValidator::cutToWidth(text, limitFont, WorkspaceNameValidator::limitWidth);
+    const QString name = fittingStart(text, limitFont, WorkspaceNameValidator::limitWidth);
     if (name != text)
         setEditText(name);
 }

@@ -75,6 +75,8 @@ private:
     QString mCurrentName;
     Language mLanguage = Language::Chinese;
     bool mSavingAs = false;
+    /// The closed box is acting on a key. Those pressed in the open list go to the list.
+    bool mHandlingKey = false;
     bool mRefused = false;
     /// A typed name is being dealt with, perhaps by a question to the user.
     bool mFinishing = false;

@@ -87,8 +87,10 @@ void ComboBoxS1M3::resizeEvent(QResizeEvent* event) {
                        " border-radius: 5px; selection-background-color: rgb(66,66,66); outline: 0; }");
     const double arrowSide = height() * mIndicatorRatio;
     Styling::setStyleSheet(this, sheet.arg(arrowSide).arg(mColor.name()) + comboScrollBarRules(arrowSide / 3));
+    // A centred text leaves as much free on its left as the arrow takes on its right.
+    const int indent = lineEdit()->alignment().testFlag(Qt::AlignHCenter) ? int(arrowSide) : 0;
     // A fitted line is taller than the box and sits low, so it is lifted to save its descenders.
-    lineEdit()->setTextMargins(-2, -height() / 8, -2, 0);
+    lineEdit()->setTextMargins(indent - 2, -height() / 8, -2, 0);
     QComboBox::resizeEvent(event);
 }
 

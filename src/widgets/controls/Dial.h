@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Repaint.h"
 #include "DialFace.h"
 #include "ValueControl.h"
 
@@ -56,11 +57,7 @@ protected:
 
     template <typename Value>
     Dial& restyle(Value& property, const Value& value) {
-        if (property != value) {
-            property = value;
-            update();
-        }
-        return *this;
+        return storeAndRepaint(*this, property, value);
     }
 
     void paintEvent(QPaintEvent* event) override;

@@ -1,14 +1,18 @@
 #include "DialFace.h"
 
+#include "FontFitting.h"
 #include "GlobalFont.h"
 #include "ScaledPicture.h"
 #include "Styling.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,7 +20,12 @@ namespace {
 constexpr int scaleStart = 225;
 constexpr int twelveOClock = 90;
 constexpr double halfSweep = DialFace::sweep / 2.0;
+// Shares of the diameter.
 constexpr double textHeight = 0.3;
+constexpr double widestText = 0.66;
+constexpr double imageArcRadius = 0.46;
+/// What the pointer keeps clear around the text. Close beside it, it would read as a minus.
+constexpr QSizeF textClearance{0.13, 0.05};
 
 struct Arc {
     double start;
@@ -65,13 +74,12 @@ public:
 
         const int inset = static_cast<int>(0.08 * mDiameter);
         const int radius = mDiameter / 2 - 2 * inset;
-        paintPointer(mCircle.center(), -0.42 * mDiameter, {0.06 * radius, 0.36 * radius}, inset, mFace.handle);
-        if (mFace.showsCircle)
-            paintArc(mArc, mRim, mFace.circleValue);
-
         const QRect box(mCircle.topLeft() + QPoint(mDiameter / 4, mDiameter / 4), QSize(mDiameter / 2, mDiameter / 2));
         const int points = GlobalFont::getSuitablePointSize(mReading.font, "-88", box.width()) - 3;
-        paintText(box, points > 3 ? points : points + 2, mFace.text);
+        const QSizeF text = paintText(box, points > 3 ? points : points + 2, mFace.text);
+        paintPointer({0.42 * mDiameter, {0.06 * radius, 0.36 * radius}, inset}, text, mFace.handle);
+        if (mFace.showsCircle)
+            paintArc(mArc, mRim, mFace.circleValue);
     }
 
     void paintRing() const {
@@ -84,13 +92,11 @@ public:
         mPainter.drawEllipse(mCircle.adjusted(inset, inset, -inset, -inset));
         paintArc(mArc, trackWidth, mFace.circleValue);
 
-        const int radius = mDiameter / 2 - 2 * mRim;
-        paintPointer(mCircle.center(), 1.5 * mRim - 0.5 * mDiameter, {0.05 * radius, 0.23 * radius}, mRim,
-                     mFace.handle);
-
         const QSize size(static_cast<int>(0.6 * mDiameter), static_cast<int>(textHeight * mDiameter));
         const QPoint offset((mDiameter - size.width()) / 2, (mDiameter - size.height()) / 2);
-        paintFittedText({mCircle.topLeft() + offset, size}, "+88", mFace.text);
+        const QSizeF text = paintFittedText({mCircle.topLeft() + offset, size}, "+88", mFace.text);
+        const int radius = mDiameter / 2 - 2 * mRim;
+        paintPointer({0.5 * mDiameter - 1.5 * mRim, {0.05 * radius, 0.23 * radius}, mRim}, text, mFace.handle);
     }
 
     void paintImage() const {
@@ -104,13 +110,18 @@ public:
         const int knob = mDiameter - 2 * static_cast<int>(0.125 * mDiameter);
         const int inset = static_cast<int>(0.08 * mDiameter);
         const int radius = mDiameter / 2 - 2 * inset;
-        paintPointer(QRectF(mCircle).center(), -0.46 * knob, {0.03 * radius, 0.23 * radius}, inset,
-                     isLit ? mFace.handle : mFace.disabled);
-        paintFittedText(DialFace::textBand(mCircle, mFace.textWidth), mFace.placeText,
-                        isLit ? mFace.text : mFace.disabled);
+        const QSizeF text = paintFittedText(DialFace::textBand(mCircle, mFace.textWidth), mFace.placeText,
+                                            isLit ? mFace.text : mFace.disabled);
+        paintPointer({0.46 * knob, {0.03 * radius, 0.23 * radius}, inset}, text, isLit ? mFace.handle : mFace.disabled);
     }
 
 private:
+    struct Pointer {
+        double reach; ///< from the centre to its outer end
+        QSizeF size;
+        int weight; ///< its outline grows with this
+    };
+
     QPixmap picture(const QString& path) const {
         return scaledPicture(path, mCircle.size(), mPainter.device()->devicePixelRatio());
     }
@@ -122,31 +133,49 @@ private:
                          static_cast<int>(arc.span * unitsPerDegree));
     }
 
-    /// `tip` is where the pointer begins when it stands upright; its outline grows with `weight`.
-    void paintPointer(QPointF centre, double tip, QSizeF size, int weight, const QColor& colour) const {
+    /// How far from the centre the pointer's line leaves a text of this size and the room around it.
+    double distanceClearOf(QSizeF text) const {
+        if (text.isEmpty())
+            return 0;
+        const QSizeF half = text / 2 + textClearance * mDiameter;
+        const double turn = qDegreesToRadians(mReading.angle - halfSweep);
+        return 1 / std::max(std::abs(std::sin(turn)) / half.width(), std::abs(std::cos(turn)) / half.height());
+    }
+
+    /// Where the text is in its way, the pointer slides outwards, at most until it joins the arc.
+    void paintPointer(const Pointer& pointer, QSizeF text, const QColor& colour) const {
         if (!mFace.showsArrow)
             return;
-        const double corner = size.width() / 4;
+        const bool isImage = mFace.look == DialFace::Look::Image;
+        const double arcRadius = (isImage ? imageArcRadius : 0.5) * mDiameter;
+        const double reach =
+            std::max(pointer.reach, std::min(distanceClearOf(text) + pointer.size.height(), arcRadius));
+        const double corner = pointer.size.width() / 4;
         mPainter.save();
-        mPainter.translate(centre);
+        mPainter.translate(QRectF(mCircle).center());
         mPainter.rotate(mReading.angle - halfSweep);
-        mPainter.setPen(QPen(colour, static_cast<int>(0.4 * weight)));
+        mPainter.setPen(QPen(colour, static_cast<int>(0.4 * pointer.weight)));
         mPainter.setBrush(colour);
-        mPainter.drawRoundedRect(QRectF({-size.width() / 2, tip}, size), corner, corner);
+        mPainter.drawRoundedRect(QRectF({-pointer.size.width() / 2, -reach}, pointer.size), corner, corner);
         mPainter.restore();
     }
 
-    void paintFittedText(const QRect& box, const QString& sample, const QColor& colour) const {
-        paintText(box, GlobalFont::getSuitablePointSize(mReading.font, sample, box), colour);
+    QSizeF paintFittedText(const QRect& box, const QString& sample, const QColor& colour) const {
+        return paintText(box, GlobalFont::getSuitablePointSize(mReading.font, sample, box), colour);
     }
 
-    void paintText(const QRect& box, int points, const QColor& colour) const {
+    /// Returns the size that the digits take.
+    QSizeF paintText(const QRect& box, int points, const QColor& colour) const {
         if (mReading.text.isEmpty())
-            return;
-        mPainter.setFont(Styling::withPointSize(mReading.font, points));
+            return {};
+        // A value may be longer than the sample. It must neither lose its sign at the box's edge nor leave the knob.
+        const QFont font = shrunkToWidth(Styling::withPointSize(mReading.font, points), mReading.text,
+                                         static_cast<int>(widestText * mDiameter));
+        mPainter.setFont(font);
         mPainter.setPen(colour);
-        // A value may be longer than the sample, and must not lose its sign at the box's edge.
         mPainter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, mReading.text);
+        const QFontMetricsF metrics(font);
+        return {metrics.horizontalAdvance(mReading.text), metrics.capHeight()};
     }
 
     QPainter& mPainter;

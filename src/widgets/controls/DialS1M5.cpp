@@ -119,7 +119,7 @@ void DialS1M5::pressArrow(int direction) {
 
 void DialS1M5::restoreDefault() {
     if (!face().dimmed)
-        commit(aimAt(defaultValue()));
+        confirm(defaultValue());
 }
 
 void DialS1M5::mousePressEvent(QMouseEvent* event) {
@@ -166,6 +166,11 @@ float DialS1M5::aimAt(float value) {
     if (followsList())
         restyle(mIndex, nearestIndex(value));
     return value;
+}
+
+void DialS1M5::confirm(float value) {
+    assignValue(value);
+    emit valueChanged(this->value());
 }
 
 void DialS1M5::commitEntry(float index) {
@@ -221,11 +226,8 @@ void DialS1M5::finishEdit() {
     setDisabledBackground(false);
     bool isNumber = false;
     const float typed = mEditor->text().toFloat(&isNumber);
-    if (isNumber) {
-        // A confirmed entry is reported even when it repeats the value.
-        storeValue(aimAt(typed));
-        emit valueChanged(value());
-    }
+    if (isNumber)
+        confirm(typed);
 
     // Hiding the editor with the focus in it would pass the keys on to some other control.
     if (mEditor->hasFocus())

@@ -71,6 +71,8 @@ private:
     int nearestIndex(float value) const;
     /// Clamps the value, points the arc at the entry nearest to it and returns it.
     float aimAt(float value);
+    /// Takes a value that the user asked for outright, and reports it even if it is the present one.
+    void confirm(float value);
     void commitEntry(float index);
     void stepBy(float distance);
 

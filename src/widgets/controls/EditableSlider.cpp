@@ -1,5 +1,7 @@
 #include "EditableSlider.h"
 
+#include "Theme.h"
+#include "LayoutPass.h"
 #include "FontFitting.h"
 #include "GlobalFont.h"
 #include "SliderStyle.h"
@@ -16,9 +18,6 @@ namespace {
 /// What a QLineEdit keeps free on either side of its text.
 constexpr int editorPadding = 2;
 
-const QString editorStyle = QStringLiteral("QLineEdit { color: rgb(161, 161, 161); background-color: transparent;"
-                                           " border: none; selection-color: rgb(0, 121, 107);"
-                                           " selection-background-color: rgb(224, 247, 250); }");
 
 } // namespace
 
@@ -37,7 +36,7 @@ EditableSlider::~EditableSlider() {
 
 EditableSlider& EditableSlider::setHeightRatio(int editor, int gap, int slider) {
     mHeightRatio = {editor, gap, slider};
-    layOutIfVisible();
+    requestLayoutPass(this);
     return *this;
 }
 
@@ -47,7 +46,7 @@ void EditableSlider::assignValue(float value) {
 }
 
 void EditableSlider::textFontChanged() {
-    layOutIfVisible();
+    requestLayoutPass(this);
 }
 
 void EditableSlider::setPositions(int lowest, int highest) {
@@ -122,17 +121,7 @@ bool EditableSlider::filterSliderKey(int key) {
 }
 
 void EditableSlider::resizeEvent(QResizeEvent*) {
-    layOutIfVisible();
-}
-
-void EditableSlider::showEvent(QShowEvent*) {
-    layOutIfVisible();
-}
-
-void EditableSlider::layOutIfVisible() {
-    if (!isVisible())
-        return;
-    Styling::setStyleSheet(&mLineEdit, editorStyle);
+    Styling::setStyleSheet(&mLineEdit, SliderStyle::editor(Theme::textOff));
     if (mSlider.orientation() == Qt::Vertical)
         layOutVertically();
     else

@@ -47,7 +47,6 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct HeightRatio {
@@ -60,7 +59,6 @@ private:
     bool filterSliderKey(int key);
     void showValue(float value);
 
-    void layOutIfVisible();
     void layOutVertically();
     void layOutHorizontally();
 

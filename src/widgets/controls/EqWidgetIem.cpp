@@ -3,7 +3,6 @@
 #include "ComboBoxS1M3.h"
 #include "DialS1M5.h"
 #include "FontFitting.h"
-#include "GlobalFont.h"
 #include "Language.h"
 #include "Styling.h"
 #include "Theme.h"
@@ -20,6 +19,9 @@ using Band = EqWidgetItemData;
 
 constexpr std::array<Bilingual, 5> typeNames{
     {{"peaking", "峰值"}, {"lowpass", "低通"}, {"highpass", "高通"}, {"lowshelf", "低架"}, {"highshelf", "高架"}}};
+
+/// The side of the type box's arrow, as a share of the box's height.
+constexpr double arrowShare = 0.5;
 
 bool hasGain(int type) {
     constexpr int lowpass = 1;
@@ -57,10 +59,6 @@ void setUpListDial(DialS1M5& dial, const QList<float>& values, float start, int 
     finishDial(dial, start, decimals);
 }
 
-QFont fittedTo(const QFont& font, int height) {
-    return Styling::withPointSize(font, GlobalFont::getSuitablePointSize(font, height));
-}
-
 } // namespace
 
 EqWidgetIem::EqWidgetIem(int index, QWidget* parent)
@@ -71,7 +69,7 @@ EqWidgetIem::EqWidgetIem(int index, QWidget* parent)
       mSwitch(new QCheckBox(this)) {
     mHeader->setAlignment(Qt::AlignCenter);
 
-    mType->setColor(Theme::textOff).setIndicatorWHRatio(0.5);
+    mType->setColor(Theme::textOff).setIndicatorWHRatio(arrowShare);
     for (const Bilingual& name : typeNames)
         mType->addItem(name.in(Language::English));
     connect(mType, &QComboBox::activated, this, &EqWidgetIem::chooseType);
@@ -111,14 +109,15 @@ void EqWidgetIem::setSizeFactor(double /*factor*/) {
     const QString sheet = QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }"
                                          "QCheckBox::indicator:checked { image: url(:/Icon/CheckBox_Checked.png); }"
                                          "QCheckBox::indicator:unchecked { image: url(:/Icon/CheckBox_Uncheck.png); }");
-    mSwitch->setGeometry((width() - headerHeight) / 2, mQ->y() + dialHeight, headerHeight, headerHeight);
-    Styling::setStyleSheet(mSwitch, sheet.arg(int(0.9 * headerHeight)));
+    const int tickSide = int(0.9 * headerHeight);
+    mSwitch->setGeometry((width() - tickSide) / 2, mQ->y() + dialHeight, headerHeight, headerHeight);
+    Styling::setStyleSheet(mSwitch, sheet.arg(tickSide));
 
-    Styling::setFont(mHeader, fittedTo(mFont, headerHeight));
+    Styling::setFont(mHeader, fontForHeight(mFont, headerHeight));
     const int textHeight = int(0.95 * typeHeight);
-    const QRect besideArrow(0, 0, width() - typeHeight / 2 - 2, textHeight);
+    const QRect besideArrow(0, 0, width() - 2 * int(arrowShare * typeHeight), textHeight);
     setControlFonts(fontWithinWidth(mFont, typeNames.back().in(Language::English), besideArrow),
-                    fittedTo(mFont, textHeight));
+                    fontForHeight(mFont, textHeight));
 }
 
 void EqWidgetIem::setLanguage(const QString& language) {

@@ -1,7 +1,7 @@
 #include "EqualizerControllerS1M1.h"
 
+#include "FontFitting.h"
 #include "EqWidgetIem.h"
-#include "GlobalFont.h"
 #include "Language.h"
 #include "Styling.h"
 
@@ -26,6 +26,9 @@ constexpr std::array<CaptionRow, 4> captionRows{{{{"Type", "类型"}, 0.091, 0.0
                                                  {{"Freq", "频率"}, 0.424528, 0.231132},
                                                  {{"Q", "Q值"}, 0.674528, 0.231132}}};
 
+/// The rest of a caption's width keeps it apart from the first column.
+constexpr double captionTextShare = 0.8;
+
 constexpr quint8 allFields = 0xFF;
 
 QString scrollBarSheet(float percentOfHeight) {
@@ -36,7 +39,11 @@ QString scrollBarSheet(float percentOfHeight) {
         "QScrollBar::handle:horizontal:hover, QScrollBar::handle:horizontal:pressed { background: #65ffa0; }"
         "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }"
         "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }");
-    return sheet.arg(int(5 * percentOfHeight)).arg(int(1.2 * percentOfHeight)).arg(int(2.8 * percentOfHeight));
+    const int height = int(5 * percentOfHeight);
+    const int margin = int(2.8 * percentOfHeight);
+    // Qt squares off a box whose corners would overlap.
+    const int radius = std::min(int(1.2 * percentOfHeight), (height - margin) / 2);
+    return sheet.arg(height).arg(radius).arg(margin);
 }
 
 } // namespace
@@ -165,12 +172,17 @@ void EqualizerControllerS1M1::layOutCaptions() {
     const float percent = height() / 100.0F;
     const int captionWidth = int(0.11 * width());
     const int workingHeight = height() - int(5 * percent);
-    const int fontHeight = int(captionRows.front().height * workingHeight);
-    mFont.setPointSize(GlobalFont::getSuitablePointSize(mFont, fontHeight));
+    QFont font = fontForHeight(mFont, int(captionRows.front().height * workingHeight));
+    for (const CaptionRow& row : captionRows)
+        font = shrunkToWidth(font, row.text.in(Language::English), int(captionTextShare * captionWidth));
+    // A line is taller than the type row, and would lose its descenders there.
+    const int lineHeight = QFontMetrics(font).height();
     for (int row = 0; row < mCaptions.size(); ++row) {
-        mCaptions[row]->setGeometry(0, int(captionRows[row].top * workingHeight), captionWidth,
-                                    int(captionRows[row].height * workingHeight));
-        Styling::setFont(mCaptions[row], mFont);
+        const int rowHeight = int(captionRows[row].height * workingHeight);
+        const int overhang = std::max(0, lineHeight - rowHeight);
+        mCaptions[row]->setGeometry(0, int(captionRows[row].top * workingHeight) - overhang, captionWidth,
+                                    rowHeight + overhang);
+        Styling::setFont(mCaptions[row], font);
     }
 
     mScrollArea->setGeometry(captionWidth, 0, width() - captionWidth, height());

@@ -1,6 +1,7 @@
 #include "HSliderS1M1.h"
 
-#include "GlobalFont.h"
+#include "FontFitting.h"
+#include "SliderStyle.h"
 #include "SharedValidator.h"
 #include "Styling.h"
 
@@ -81,10 +82,7 @@ HSliderS1M1& HSliderS1M1::setFont(const QFont& font) {
 }
 
 HSliderS1M1& HSliderS1M1::setTextColor(const QColor& colour) {
-    Styling::setStyleSheet(&mLineEdit, QString("background: transparent; border: none; color: %1;"
-                                               " selection-color: rgb(0, 121, 107);"
-                                               " selection-background-color: rgb(224, 247, 250);")
-                                           .arg(colour.name()));
+    Styling::setStyleSheet(&mLineEdit, SliderStyle::editor(colour));
     return *this;
 }
 
@@ -123,8 +121,7 @@ void HSliderS1M1::updateHandleRect() {
 }
 
 void HSliderS1M1::textFontChanged() {
-    const int points = GlobalFont::getSuitablePointSize(textFont(), static_cast<int>(1.4 * textRect().height()));
-    Styling::setFont(&mLineEdit, Styling::withPointSize(textFont(), points));
+    Styling::setFont(&mLineEdit, fontForHeight(textFont(), static_cast<int>(1.4 * textRect().height())));
 }
 
 void HSliderS1M1::resizeEvent(QResizeEvent*) {
@@ -212,14 +209,6 @@ float HSliderS1M1::snappedToEnds(float value) const {
 QRectF HSliderS1M1::textRect() const {
     const double top = (grooveShare + 2 * marginShare) * height();
     return {0, top, static_cast<double>(width()), (1 - marginShare) * height() - top};
-}
-
-HSliderS1M1& HSliderS1M1::recolour(QColor& property, const QColor& colour) {
-    if (property != colour) {
-        property = colour;
-        update();
-    }
-    return *this;
 }
 
 void HSliderS1M1::showValue() {

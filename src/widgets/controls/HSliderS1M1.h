@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Repaint.h"
 #include "Theme.h"
 #include "ValueControl.h"
 
@@ -25,9 +26,9 @@ public:
     HSliderS1M1& setRange(float oneEnd, float otherEnd);
 
     HSliderS1M1& setFont(const QFont& font);
-    HSliderS1M1& setBackgroundColor(const QColor& colour) { return recolour(mBackgroundColour, colour); }
-    HSliderS1M1& setGrooveColor(const QColor& colour) { return recolour(mGrooveColour, colour); }
-    HSliderS1M1& setHandleColor(const QColor& colour) { return recolour(mHandleColour, colour); }
+    HSliderS1M1& setBackgroundColor(const QColor& colour) { return storeAndRepaint(*this, mBackgroundColour, colour); }
+    HSliderS1M1& setGrooveColor(const QColor& colour) { return storeAndRepaint(*this, mGrooveColour, colour); }
+    HSliderS1M1& setHandleColor(const QColor& colour) { return storeAndRepaint(*this, mHandleColour, colour); }
     HSliderS1M1& setTextColor(const QColor& colour);
 
     /// What the editor shows.
@@ -62,7 +63,6 @@ private:
     double shareOf(float value) const;
     float snappedToEnds(float value) const;
     QRectF textRect() const;
-    HSliderS1M1& recolour(QColor& property, const QColor& colour);
     void showValue();
     void finishEdit();
 

@@ -1,5 +1,6 @@
 #include "PictureButtons.h"
 
+#include "Repaint.h"
 #include "ScaledPicture.h"
 
 #include <QPainter>
@@ -69,8 +70,5 @@ void PictureButtons::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void PictureButtons::showMask(std::optional<unsigned> mask) {
-    if (mask == mLitMask)
-        return;
-    mLitMask = mask;
-    update();
+    storeAndRepaint(*this, mLitMask, mask);
 }

@@ -24,3 +24,9 @@ QString SliderStyle::horizontal(int height, const Colours& colours) {
         .arg(0.37 * height)
         .arg(0.6 * height);
 }
+
+QString SliderStyle::editor(const QColor& text) {
+    return QString("QLineEdit { color: %1; background-color: transparent; border: none;"
+                   " selection-color: rgb(0, 121, 107); selection-background-color: rgb(224, 247, 250); }")
+        .arg(text.name());
+}

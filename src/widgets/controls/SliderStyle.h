@@ -14,4 +14,7 @@ struct Colours {
 QString vertical(int width, const Colours& colours = {});
 QString horizontal(int height, const Colours& colours = {});
 
+/// The sheet of the bare editor that shows a slider's value.
+QString editor(const QColor& text);
+
 } // namespace SliderStyle

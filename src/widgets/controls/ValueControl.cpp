@@ -1,5 +1,7 @@
 #include "ValueControl.h"
 
+#include "Repaint.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
@@ -36,10 +38,7 @@ ValueControl& ValueControl::showInfinitesimal(bool show) {
 }
 
 void ValueControl::storeValue(float value) {
-    if (value == mValue)
-        return;
-    mValue = value;
-    update();
+    storeAndRepaint(*this, mValue, value);
 }
 
 void ValueControl::storeRange(float minimum, float maximum) {

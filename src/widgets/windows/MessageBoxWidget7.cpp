@@ -1,5 +1,6 @@
 #include "MessageBoxWidget7.h"
 
+#include "FontFitting.h"
 #include "SvgButton.h"
 #include "WorkspaceNameValidator.h"
 #include "WorkspaceSubject.h"
@@ -112,7 +113,7 @@ void MessageBoxWidget7::checkPath() {
 }
 
 void MessageBoxWidget7::cutName() {
-    const QString text = WorkspaceNameValidator::cutToWidth(name(), mLimitFont, mLimitWidth);
+    const QString text = fittingStart(name(), mLimitFont, mLimitWidth);
     if (text != name())
         mName->setText(text);
 }

@@ -5,9 +5,11 @@
 #include "DialS1M5.h"
 #include "DialS1M6.h"
 #include "Gestures.h"
+#include "GlobalFont.h"
 #include "Reported.h"
 #include "TestMain.h"
 
+#include <QBitmap>
 #include <QLineEdit>
 
 #include <limits>
@@ -44,6 +46,12 @@ QString litPlaces(Dial& dial) {
     for (const QPoint place : {QPoint(5, 50), QPoint(18, 18), QPoint(81, 18), QPoint(94, 50)})
         places += image.pixelColor(place) == Theme::accent ? '#' : '.';
     return places;
+}
+
+/// The bounds of all pixels of one colour.
+QRect areaOf(const QImage& image, const QColor& colour) {
+    const QImage mask = image.createMaskFromColor(colour.rgb(), Qt::MaskOutColor);
+    return QRegion(QBitmap::fromImage(mask)).boundingRect();
 }
 
 } // namespace
@@ -187,6 +195,15 @@ private slots:
         QCOMPARE(reported.take(), (Values{afterNotch, afterDrag}));
     }
 
+    void defaultOutsideTheListIsReportedAsItsEnd() {
+        DialS1M5 dial;
+        dial.resize(dialSize);
+        dial.setDefault(5).setMode(DialS1M5::FixedList).setRangeFixed(frequencies).setValue(20);
+        Reported reported(dial);
+        Gestures::doubleClick(&dial);
+        QCOMPARE(reported.take(), Values{20});
+    }
+
     void angleFollowsValueOrNearestEntry() {
         DialS1M5 dial;
         QCOMPARE(dial.angle(), 135);
@@ -211,6 +228,19 @@ private slots:
         QCOMPARE(litPlaces(knob.setDoublePercent(true).setValue(12)), ".#..");
         QCOMPARE(litPlaces(knob.setDisabledBackground(true)), "....");
         QCOMPARE(litPlaces(knob.setDisabledBackground(false).setEnabled(false)), "....");
+    }
+
+    void pointerAndArcKeepClearOfTheText() {
+        DialS1M5 dial;
+        dial.resize(200, 200);
+        dial.setFont(GlobalFont::font()).setColorText(Qt::red).setColorHandle(Qt::blue);
+        dial.setRange(-60, 0).setPrecision(1).setValue(-10);
+        for (const char* unit : {"", "dBFS"}) {
+            const QImage image = dial.setUnit(unit).grab().toImage();
+            const QRect text = areaOf(image, Qt::red);
+            QVERIFY(text.left() > 30 && text.right() < 170);
+            QVERIFY(areaOf(image, Qt::blue).left() > text.right() + 5);
+        }
     }
 
     void editorReportsEveryConfirmedEntryOnce() {

@@ -112,6 +112,21 @@ private slots:
         QCOMPARE(box.reports(), "ItemChanged=B RestoreDefault=B Import=1 Export=B RestoreDefault=B");
     }
 
+    void keysRestoreDefaultsOnlyInTheOpenList() {
+        Selector box({"A", "B"}, "A");
+        box.setLanguage("English");
+        box.reports();
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClick(&box, Qt::Key_R);
+        QCOMPARE(box.reports(), "");
+        QCOMPARE(box.currentText(), "A");
+
+        box.showPopup();
+        QTest::keyClick(box.view(), Qt::Key_End);
+        QTest::keyClick(box.view(), Qt::Key_Return);
+        QCOMPARE(box.reports(), "RestoreDefault=A");
+    }
+
     void freeNameBecomesARow_data() {
         QTest::addColumn<bool>("savingAs");
         QTest::addColumn<QString>("typed");
