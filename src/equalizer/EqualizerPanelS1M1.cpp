@@ -1,8 +1,8 @@
 #include "EqualizerPanelS1M1.h"
 
-#include "FontFitting.h"
 #include "Chart.h"
 #include "EqualizerControllerS1M1.h"
+#include "FontFitting.h"
 #include "GlobalFont.h"
 #include "LastSent.h"
 #include "Styling.h"
@@ -204,9 +204,7 @@ void EqualizerPanelS1M1::setSizeFactor(double factor) {
     layOut();
     mEditor->setSizeFactor(factor);
 
-    const auto fontFor = [this](double rowShare) {
-        return fontForHeight(mFont, int(rowShare * mViewRow->height()));
-    };
+    const auto fontFor = [this](double rowShare) { return fontForHeight(mFont, int(rowShare * mViewRow->height())); };
     const QFont menuFont = fontFor(0.8);
     Styling::setFont(mMenu, menuFont);
     for (const auto& [action, text] : std::as_const(mMenuTexts))

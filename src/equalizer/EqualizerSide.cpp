@@ -1,7 +1,7 @@
 #include "EqualizerSide.h"
 
-#include "FontFitting.h"
 #include "EditableSlider.h"
+#include "FontFitting.h"
 #include "LevelMeter.h"
 #include "Styling.h"
 #include "Theme.h"
@@ -35,8 +35,7 @@ void EqualizerSide::layOut(const QRect& geometry, const QFont& font) {
     const auto down = [this](double share) { return int(share * height()); };
 
     mCaption->setGeometry(0, 0, width(), down(captionShare));
-    Styling::setFont(mCaption,
-                     fontForHeight(font, mCaption->height() / 2));
+    Styling::setFont(mCaption, fontForHeight(font, mCaption->height() / 2));
 
     // The width that the controls leave over is shared equally around them.
     const double slack =

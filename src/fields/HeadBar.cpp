@@ -1,8 +1,8 @@
 #include "HeadBar.h"
 
-#include "FontFitting.h"
 #include "BatteryS1M1.h"
 #include "ComboBoxS1M2.h"
+#include "FontFitting.h"
 #include "LayoutPass.h"
 #include "SegmentedBlinkStrategy.h"
 #include "Styling.h"

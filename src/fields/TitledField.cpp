@@ -30,8 +30,7 @@ void TitledField::translateTitle(const Bilingual& title, const QString& language
 
 RowField::Head TitledField::layOutHead() {
     const int headHeight = int(float(height() / 100.0) * mHeadStretchFactor);
-    Styling::setFont(mTitle,
-                     fontForHeight(fieldFont(), headHeight));
+    Styling::setFont(mTitle, fontForHeight(fieldFont(), headHeight));
     const int left = headHeight / 2;
     const int titleWidth = mTitle->fontMetrics().horizontalAdvance(mTitle->text());
     mTitle->setGeometry(left, 0, titleWidth, headHeight);

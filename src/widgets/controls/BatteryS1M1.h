@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Repaint.h"
 #include "BatteryDrawStrategy.h"
+#include "Repaint.h"
 #include "Theme.h"
 
 #include <QWidget>

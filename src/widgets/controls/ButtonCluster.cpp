@@ -1,9 +1,9 @@
 #include "ButtonCluster.h"
 
-#include "LayoutPass.h"
 #include "ButtonFaces.h"
 #include "CaptionButton.h"
 #include "GlobalFont.h"
+#include "LayoutPass.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "CaptionButton.h"
 
-#include "Repaint.h"
 #include "ButtonFaces.h"
+#include "Repaint.h"
 #include "ScaledPicture.h"
 #include "Styling.h"
 #include "Theme.h"

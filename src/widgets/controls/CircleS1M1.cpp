@@ -1,8 +1,8 @@
 #include "CircleS1M1.h"
 
-#include "Styling.h"
-#include "ScaledPicture.h"
 #include "Repaint.h"
+#include "ScaledPicture.h"
+#include "Styling.h"
 #include "Theme.h"
 
 #include <QPainter>

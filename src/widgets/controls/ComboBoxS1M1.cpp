@@ -1,7 +1,7 @@
 #include "ComboBoxS1M1.h"
 
-#include "FontFitting.h"
 #include "ComboBoxS1M1_ItemS1M1.h"
+#include "FontFitting.h"
 #include "LayoutPass.h"
 #include "MessageBoxWidget1.h"
 #include "MessageBoxWidget2.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Repaint.h"
 #include "DialFace.h"
+#include "Repaint.h"
 #include "ValueControl.h"
 
 #include <optional>

@@ -1,11 +1,11 @@
 #include "EditableSlider.h"
 
-#include "Theme.h"
-#include "LayoutPass.h"
 #include "FontFitting.h"
 #include "GlobalFont.h"
+#include "LayoutPass.h"
 #include "SliderStyle.h"
 #include "Styling.h"
+#include "Theme.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -17,7 +17,6 @@ namespace {
 
 /// What a QLineEdit keeps free on either side of its text.
 constexpr int editorPadding = 2;
-
 
 } // namespace
 

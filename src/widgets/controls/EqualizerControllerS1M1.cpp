@@ -1,7 +1,7 @@
 #include "EqualizerControllerS1M1.h"
 
-#include "FontFitting.h"
 #include "EqWidgetIem.h"
+#include "FontFitting.h"
 #include "Language.h"
 #include "Styling.h"
 

@@ -1,8 +1,8 @@
 #include "HSliderS1M1.h"
 
 #include "FontFitting.h"
-#include "SliderStyle.h"
 #include "SharedValidator.h"
+#include "SliderStyle.h"
 #include "Styling.h"
 
 #include <QKeyEvent>
