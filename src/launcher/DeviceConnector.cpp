@@ -4,7 +4,7 @@
 #include "DebugManager.h"
 #include "DeviceConnectorViewS1M1.h"
 #include "GlobalFont.h"
-#include "MainWindow_Base.h"
+#include "MainWindow_Q91.h"
 #include "SingleInstanceManager.h"
 #include "USBAudioAPI.h"
 #include "UpdaterFactory.h"
@@ -49,6 +49,7 @@ bool completesConsoleWord(int key) {
 
 DeviceConnector::DeviceConnector() {
     mConnectViewCreators.insert("SeriesQ", &DeviceConnector::createViewOfSeriesQ);
+    registerModel<MainWindow_Q91>("Q91");
 
     mTimerConnector.setInterval(pollIntervalMs);
     connect(&mTimerConnector, &QTimer::timeout, this, &DeviceConnector::in_mTimerConnector_timeout);

@@ -1,0 +1,93 @@
+#include "MainWindow_Q91.h"
+
+#include "ScrollArea.h"
+
+#include <QSettings>
+
+namespace {
+
+/// How the device answers the authentication.
+enum OperatingMode { Mobile = 1, LiveStreaming = 2, ProAudio = 3 };
+
+/// Which of its two pages the Live-streaming mode showed last.
+constexpr char pageKey[] = "Q91/PageID";
+
+constexpr char easyMode[] = "Easy mode";
+
+constexpr int inputBands = 4;
+constexpr int headphoneBands = 10;
+
+/// What the device-settings list calls a page; null for one that belongs to no mode.
+const char* displayMode(MainWindow_Q91::PageID page) {
+    constexpr const char* modes[] = {nullptr,  nullptr,         "Mobile mode", "Live streaming mode",
+                                     easyMode, "Pro audio mode"};
+    return modes[page];
+}
+
+} // namespace
+
+MainWindow_Q91::MainWindow_Q91(QWidget* parent)
+    : ConsoleWindow(Q91Channels::model, parent), mMobile(mDevice, initPopups()), mLive(mDevice, mPopups),
+      mEasy(mDevice), mPro(mDevice, mPopups) {
+    attachDevice(mDevice, slotOf(mDevice, &DeviceQ91::in_Others_attributeChanged));
+    setUpDeviceSettings(mDeviceSettings);
+    for (Page* page : std::initializer_list<Page*>{&mUpgrade, &factoryPage(), &mMobile, &mLive, &mEasy, &mPro})
+        addPage(*page);
+    showPage(PageMble);
+    routeFrames();
+
+    onAttribute(mDeviceSettings, "DisplayMode", *this, [this](const QString& mode) { chooseDisplayMode(mode); });
+    onAttribute(mEasy.menu, "Professional", *this, [this](const QString&) { setPageToActive(PageLive); });
+
+    if (QSettings settings; !settings.contains(pageKey))
+        settings.setValue(pageKey, int(PageLive));
+}
+
+/// Before the pages are built, so that the device hears a pop-up ahead of the strips that mirror it.
+Q91Popups& MainWindow_Q91::initPopups() {
+    const TripleHandler equalizerSlot = slotOf(mDevice, &DeviceQ91::in_Equalizer_attributeChanged);
+    addPopup(mPopups.ducking, "Ducking", slotOf(mDevice, &DeviceQ91::in_Others_attributeChanged));
+    addPopup(mPopups.equalizerIn1, "EQ_IN1", equalizerSlot);
+    addPopup(mPopups.equalizerIn2, "EQ_IN2", equalizerSlot);
+    addPopup(mPopups.equalizerHeadphones, "EQ_HP", equalizerSlot);
+    addPopup(mPopups.compressor, "Compressor", slotOf(mDevice, &DeviceQ91::in_Compressor_attributeChanged));
+    mPopups.equalizerIn1.setEqualizerBands(inputBands);
+    mPopups.equalizerIn2.setEqualizerBands(inputBands);
+    mPopups.equalizerHeadphones.setEqualizerBands(headphoneBands);
+    return mPopups;
+}
+
+QWidget* MainWindow_Q91::makeDeviceTab() {
+    return new ScrollArea<Q91_PrivateWidget7>(&mDeviceSettings, nullptr);
+}
+
+void MainWindow_Q91::onAuthResult(int result) {
+    if (result == EndpointClosed)
+        setPageToActive(PageFcty);
+    else if (result == Mobile)
+        setPageToActive(PageMble);
+    else if (result == LiveStreaming)
+        setPageToActive(QSettings().value(pageKey).toInt() == PageTyro ? PageTyro : PageLive);
+    else if (result == ProAudio)
+        setPageToActive(PageProf);
+}
+
+void MainWindow_Q91::setPageToActive(PageID page) {
+    if (page == PageLive || page == PageTyro)
+        QSettings().setValue(pageKey, int(page));
+    // The Mobile mode has a single playback pair.
+    mPopups.ducking.setPlayback3_4BackIsVisible(page != PageMble);
+    if (const char* mode = displayMode(page))
+        mDeviceSettings.setDisplayMode(mode);
+    activatePage(page);
+}
+
+/// A mode of the device changes no page here: the device answers with its new mode, as it does an authentication.
+void MainWindow_Q91::chooseDisplayMode(const QString& mode) {
+    if (mode == easyMode) {
+        setPageToActive(PageTyro);
+        hideSettings();
+    } else {
+        mDevice.in_Others_attributeChanged(mDeviceSettings.objectName(), "FirmwareSelected", mode);
+    }
+}

@@ -1,0 +1,57 @@
+#include "Q91ProPage.h"
+
+#include "Q91Popups.h"
+
+#include <QFile>
+#include <QSplitter>
+
+namespace {
+
+constexpr int mixCount = 3;
+
+/// An earlier version named the equaliser's curve files after the headphone strip, and kept them beside the program.
+void renameOldCurveFiles() {
+    const QString folder = QStringLiteral("./Workspace/Q91/Prof/");
+    for (const char* curve : {"_EQSourceFile.csv", "_EQTargetFile.csv"})
+        QFile::rename(folder + "Output_HP" + curve, folder + "EQ_HP" + curve);
+}
+
+} // namespace
+
+Q91ProPage::Q91ProPage(DeviceQ91& device, Q91Popups& popups) : Q91MixingPage(device, "Prof") {
+    buildForm();
+    mixMicrophones.setLinkDefaultState(false);
+    initFieldInput();
+    initFieldMixer(mixCount, nullptr);
+    initFieldsLoopbackAndOutput({});
+    setUpMenu(*mMenu, slotOf(device, &DeviceQ91::in_Others_attributeChanged));
+
+    popups.linkEqualizers<MicrophoneStrip>(in1, in2);
+    linkHeadphones(popups.equalizerHeadphones);
+    setLatePopups({&popups.equalizerIn1, &popups.equalizerIn2, &popups.equalizerHeadphones});
+}
+
+void Q91ProPage::activate(QMainWindow& window) {
+    renameOldCurveFiles();
+    ModePage::activate(window);
+}
+
+void Q91ProPage::buildForm() {
+    QWidget* left = column("FrameIL", mInputs, mLoopbacks, Qt::LeftEdge);
+    QWidget* right = column("FrameMO", mMixer, besideMenu("FrameO", mOutputs, mMenu), Qt::RightEdge);
+    QSplitter* body = splitter("SplitterIL_MO", left, right);
+    setContent(mHeadBar, body);
+    rememberSplitter(body, {510, 800});
+}
+
+/// The equaliser's output slider and the strip's fader are one and the same gain.
+void Q91ProPage::linkHeadphones(EqualizerS1M1& equalizer) {
+    linkSwitch(headphones, "EQ", &OutputS1M4::setValueEQ, equalizer);
+    onAttribute(headphones, "GAINLeft", equalizer,
+                [&equalizer](const QString& gain) { equalizer.setGainOutputLeft(gain.toFloat()); });
+    onAttribute(equalizer, "GainOutputLeft", headphones, [this](const QString& gain) {
+        // The strip stores it in the open workspace, which on another page holds that page's headphone gain.
+        if (isActive())
+            headphones.setValueGAIN(gain.toFloat());
+    });
+}
