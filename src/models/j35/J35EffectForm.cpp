@@ -108,6 +108,7 @@ J35EffectForm::Delay addDelay(QWidget* column) {
     delay.unit->setLayoutDirection(Qt::RightToLeft); // the icon follows the text
     delay.time = add<DialS1M1>(area, "dialTime");
     delay.timeText = addText<QLineEdit>(area, "lineEditTime", {});
+    delay.timeText->setTextMargins(-2, 0, -2, 0); // "1500ms" needs the whole width
     delay.tap = addButton(area, "btnTap", "TAP");
     delay.feedbackCaption = addText(area, "labelFeedback", "Feedback");
     delay.feedback = addKnob(area, "dialFeedback", 1, 6, 4);

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace {
 
 using Widgets = QList<QWidget*>;
@@ -24,6 +26,7 @@ using Band = SharedRatioBands::value_type;
 
 constexpr int smallestPixels = 6;
 constexpr double twoLinesInEm = 2.55; ///< from the top of the first line's letters to the foot of the second's
+constexpr double digitsInLine = 0.88; ///< digits need no room below the line
 constexpr double widthInButton = 0.9;
 constexpr double widthBesideIcon = 0.6;
 
@@ -137,7 +140,7 @@ void fitFonts(const J35EffectForm& form, const QFont& font) {
     setFontByText(form.send1.level.text, font);
     setFontByText(form.send2.level.text, font);
     setFonts({fx.inCaption, fx.outCaption}, font, int(fx.inCaption->height() / twoLinesInEm));
-    setFonts({delay.timeText}, font, forHeight(delay.timeText, 1));
+    setFonts({delay.timeText}, font, std::max(smallestPixels, int(delay.timeText->height() * digitsInLine)));
     setFonts({fx.level.text}, font, forHeight(fx.level.text, 0.7));
 
     const QLabel* feedback = delay.feedbackCaption;
