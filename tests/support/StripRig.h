@@ -10,8 +10,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 /// One enabled strip in a fresh workspace, with a record of what it sends and the user's ways to work it.
@@ -26,8 +28,9 @@ public:
     StripBase& strip() const { return *mStrip; }
     TestWorkspace& workspace() { return mWorkspace; }
 
-    /// What was sent since the last call, as "GAIN=26 MUTE=0".
-    QString sent() { return mTriples.takeChanges().join(' '); }
+    /// What was sent since the last call of either, as "GAIN=26" and "MUTE=0" or as "GAIN=26 MUTE=0".
+    QStringList changes() { return mTriples.takeChanges(); }
+    QString sent() { return changes().join(' '); }
 
     /// Loads the workspace, and returns what the strip sent.
     QString load() {
@@ -59,15 +62,34 @@ public:
         return nullptr;
     }
 
+    bool isOn(const QString& name) const {
+        const QList<ButtonBlock*> blocks = mStrip->findChildren<ButtonBlock*>();
+        return std::any_of(blocks.begin(), blocks.end(),
+                           [&name](const ButtonBlock* block) { return block->isOn(name); });
+    }
+
     QString click(const QString& name, const QString& block = {}) {
         show();
         QTest::mouseClick(button(name, block), Qt::LeftButton);
         return sent();
     }
 
+    QString clickLink() {
+        show();
+        QTest::mouseClick(child("pushButtonLink"), Qt::LeftButton);
+        return sent();
+    }
+
     /// Types a gain into a fader.
     QString enter(const QString& gain, const QString& fader = "widgetLinkedVSlider") {
         Gestures::enter(child(fader)->findChild<QLineEdit*>(), gain);
+        return sent();
+    }
+
+    /// Turns the wheel over the strip's gain dial, or else over its first fader.
+    QString turn(int notches) {
+        QWidget* dial = child("widgetDial");
+        Gestures::notches(dial ? dial : mStrip->findChild<QSlider*>(), notches);
         return sent();
     }
 
@@ -88,6 +110,7 @@ public:
     }
 
     void show() { mStrip->show(); }
+    void deleteStrip() { mStrip.reset(); }
 
 private:
     std::unique_ptr<StripBase> mStrip;

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "StripBase.h"
+#include "StoredStrip.h"
 #include "StripFace.h"
 
-#include <concepts>
+#include <functional>
+#include <utility>
 
-/// A strip with a StripFace, and the sequence by which it loads and sends. Base says which field can hold it.
-///
-/// A family of strips adds its controls and fills in the steps at the end of this class.
-template <std::derived_from<StripBase> Base>
-class ChannelStrip : public Base {
+/// An upright strip with a StripFace, on which its family places the controls.
+template <typename Base>
+class ChannelStrip : public StoredStrip<Base> {
 public:
     ChannelStrip& setFont(const QFont& font) override {
         // A name is measured in this font as soon as it is loaded, which may be long before the first layout.
@@ -28,30 +27,9 @@ public:
         return *this;
     }
 
-    void updateAttribute() override {
-        if (this->isWidgetReady())
-            sendValues();
-    }
-
-    /// Shows the open workspace's values and sends every one of them.
-    void loadSettings() override {
-        forgetSent();
-        this->setWidgetReady(false);
-        if (this->initialiseStrip(storedKeys()))
-            announceFirstUse();
-        mFace.nameBand()->setText(this->storedText(u"ChannelName"));
-        restoreControls();
-        if (this->isWidgetEmitAction())
-            this->echoGroup(echoedKeys());
-        this->setWidgetReady(true);
-        updateAttribute();
-    }
-
 protected:
-    using StoredKeys = typename Base::StoredKeys;
-
     ChannelStrip(QWidget* parent, const QString& name, const StripFace::Look& look)
-        : Base(parent, name), mFace(*this, look) {
+        : StoredStrip<Base>(parent, name), mFace(*this, look) {
         QObject::connect(mFace.nameBand(), &NameBand::nameEdited, this,
                          [this](const QString& edited) { this->save(u"ChannelName", edited); });
     }
@@ -66,32 +44,30 @@ protected:
         return control;
     }
 
+    /// Creates a control that follows the strip's font.
+    template <typename Control>
+    Control* addTextControl(const char* objectName) {
+        auto* control = addControl<Control>(objectName);
+        mFontSetters.append([control](const QFont& font) { control->setFont(font); });
+        return control;
+    }
+
+    void showName(const QString& name) final { mFace.nameBand()->setText(name); }
+
+    void applyFont(const QFont& font) override {
+        for (const auto& setFont : std::as_const(mFontSetters))
+            setFont(font);
+    }
+
     void resizeEvent(QResizeEvent*) override {
         const StripGrid grid(this->size());
         mFace.layOut(grid, this->stripFont());
         layOutControls(grid);
     }
 
-    /// What makes a load send its values, whatever the device was told before.
-    virtual void forgetSent() { this->lastSent().forgetAll(); }
-
-    /// What a load announces after it has given a new group its values.
-    virtual void announceFirstUse() {}
-
-    /// The keys that a load echoes, in order.
-    virtual StoredKeys echoedKeys() const { return storedKeys(); }
-
-    /// The strip's keys besides the marker and "ChannelName".
-    virtual StoredKeys storedKeys() const = 0;
-
-    /// Sets the controls from the stored values, silently.
-    virtual void restoreControls() = 0;
-
-    /// Announces each attribute that has changed, in the order in which the device is to get them.
-    virtual void sendValues() = 0;
-
     virtual void layOutControls(const StripGrid& grid) = 0;
 
 private:
     StripFace mFace;
+    QList<std::function<void(const QFont&)>> mFontSetters;
 };

@@ -19,6 +19,9 @@ namespace {
 
 constexpr auto hoverDelay = 100ms;
 
+/// How much of the band a long name leaves free, both sides together.
+constexpr double blankShare = 0.14;
+
 class CloseButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -140,7 +143,8 @@ void NameBand::cutToFit() {
 void NameBand::shrinkToFit() {
     if (!mTitleFont)
         return;
-    const int room = rect().marginsRemoved(textMargins()).width() - mLook.fitMargin;
+    const int usable = rect().marginsRemoved(textMargins()).width();
+    const int room = usable - std::max(mLook.fitMargin, int(usable * blankShare));
     Styling::setFont(this, shrunkToWidth(*mTitleFont, text(), room, mLook.fitPointSize));
 }
 

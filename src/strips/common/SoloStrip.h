@@ -14,6 +14,6 @@ public:
 
     SoloStrip& handleFieldSoloStateChanged(int count);
 
-private:
+public slots:
     void in_widgetBase_soloStateChanged(const QString& objectName, bool state);
 };

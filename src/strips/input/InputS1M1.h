@@ -8,5 +8,7 @@ class InputS1M1 : public LiveMicrophoneStrip {
 
 public:
     explicit InputS1M1(QWidget* parent = nullptr, const QString& name = {})
-        : LiveMicrophoneStrip(parent, name, Selector::Shown) {}
+        : LiveMicrophoneStrip(parent, name, Selector::Shown) {
+        nameAfterClass();
+    }
 };

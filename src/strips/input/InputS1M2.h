@@ -8,5 +8,7 @@ class InputS1M2 : public LiveMicrophoneStrip {
 
 public:
     explicit InputS1M2(QWidget* parent = nullptr, const QString& name = {})
-        : LiveMicrophoneStrip(parent, name, Selector::None) {}
+        : LiveMicrophoneStrip(parent, name, Selector::None) {
+        nameAfterClass();
+    }
 };

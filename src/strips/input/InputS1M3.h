@@ -10,6 +10,7 @@ class InputS1M3 : public LineStrip {
 public:
     explicit InputS1M3(QWidget* parent = nullptr, const QString& name = {})
         : LineStrip(parent, name, {.meterWidth = 68, .meterHeight = 57, .buttonsTop = 82.5}) {
+        nameAfterClass();
         addFoot<PushButtonGroupS1M2>();
     }
 };

@@ -8,5 +8,7 @@ class InputS1M4 : public ProMicrophoneStrip {
 
 public:
     explicit InputS1M4(QWidget* parent = nullptr, const QString& name = {})
-        : ProMicrophoneStrip(parent, name, Selector::Shown) {}
+        : ProMicrophoneStrip(parent, name, Selector::Shown) {
+        nameAfterClass();
+    }
 };

@@ -8,5 +8,7 @@ class InputS1M5 : public ProMicrophoneStrip {
 
 public:
     explicit InputS1M5(QWidget* parent = nullptr, const QString& name = {})
-        : ProMicrophoneStrip(parent, name, Selector::None) {}
+        : ProMicrophoneStrip(parent, name, Selector::None) {
+        nameAfterClass();
+    }
 };

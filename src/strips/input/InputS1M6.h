@@ -10,6 +10,7 @@ class InputS1M6 : public LineStrip {
 public:
     explicit InputS1M6(QWidget* parent = nullptr, const QString& name = {})
         : LineStrip(parent, name, {.meterWidth = 70, .meterHeight = 50, .buttonsTop = 75.5}) {
+        nameAfterClass();
         addFoot<PushButtonGroupS1M3>();
     }
 };

@@ -8,6 +8,7 @@ class InputS1M7 : public ComboJackStrip {
 
 public:
     explicit InputS1M7(QWidget* parent = nullptr, const QString& name = {}) : ComboJackStrip(parent, name) {
+        nameAfterClass();
         selector()->hide();
     }
 };

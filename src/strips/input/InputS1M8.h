@@ -7,5 +7,7 @@ class InputS1M8 : public ComboJackStrip {
     Q_OBJECT
 
 public:
-    explicit InputS1M8(QWidget* parent = nullptr, const QString& name = {}) : ComboJackStrip(parent, name) {}
+    explicit InputS1M8(QWidget* parent = nullptr, const QString& name = {}) : ComboJackStrip(parent, name) {
+        nameAfterClass();
+    }
 };

@@ -4,18 +4,10 @@
 #include "PopupButton.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-
 const QString antiKey = QStringLiteral("ANTI");
-
-bool isPopupButton(const QString& button) {
-    static const QStringList names{"EQ", "DUCKING", "NC", "COMP", "EXP"};
-    return names.contains(button);
 }
-
-} // namespace
 
 InputStrip& InputStrip::setGain(float gain) {
     mDial->setValue(gain);
@@ -27,45 +19,14 @@ InputStrip& InputStrip::setGainLock(bool lock) {
     return *this;
 }
 
-InputStrip& InputStrip::setGainDefault(float gain) {
-    mDial->setDefault(gain);
-    return *this;
-}
-
-InputStrip& InputStrip::setMuteAffectGain(bool affects) {
-    mMuteAffectGain = affects;
-    return *this;
-}
-
-InputStrip& InputStrip::setGainWidgetDisable(float gain) {
-    mGainWidgetDisable = gain;
-    return *this;
-}
-
-InputStrip& InputStrip::setGainAffectMute(bool affects) {
-    mGainAffectMute = affects;
-    return *this;
-}
-
 InputStrip& InputStrip::setValueGAIN(float gain) {
-    mDial->setValue(gain);
-    adopt(gainKey, gain);
+    GainStrip::setValueGAIN(gain);
     return *this;
 }
 
 InputStrip& InputStrip::setValueMUTE(bool on) {
-    lastSent().record(muteKey, flagText(on));
-    setMuteState(on);
-    if (doMute())
-        save(muteKey, int(on));
+    GainStrip::setValueMUTE(on);
     return *this;
-}
-
-void InputStrip::turnGain(float gain) {
-    save(gainKey, gain);
-    updateAttribute();
-    if (mGainAffectMute && getMuteState())
-        setMuteClicked(false);
 }
 
 InputStrip& InputStrip::showSwitch(const QString& button, bool on) {
@@ -89,26 +50,13 @@ QVariant InputStrip::initialValue(const QString& key) const {
 }
 
 QString InputStrip::currentText(const QString& key) const {
-    const bool enabled = isWidgetEnable();
-    const bool silenced = !enabled || getMuteState();
     if (key == gainKey)
-        return numberText(mMuteAffectGain && silenced ? mGainWidgetDisable : mDial->value());
-    return flagText(key == muteKey ? silenced : enabled && isOn(key));
+        return gainText(mainLane());
+    return flagText(key == muteKey ? isSilenced(mainLane()) : isWidgetEnable() && isOn(key));
 }
 
 void InputStrip::restore(const QString& key) {
-    // Whether a gain outside the range is clamped or refused is the dial's to decide.
-    constexpr double anyGain = std::numeric_limits<float>::max();
-    if (key == gainKey)
-        mDial->setValue(float(storedDouble(key, -anyGain, anyGain)));
-    else
-        showSwitch(key, storedFlag(key));
-}
-
-void InputStrip::applyFont(const QFont& font) {
-    mDial->setFont(font);
-    for (ButtonBlock* block : std::as_const(mBlocks))
-        block->setFont(font);
+    showSwitch(key, storedFlag(key));
 }
 
 InputStrip::StoredKeys InputStrip::echoedKeys() const {
@@ -118,6 +66,7 @@ InputStrip::StoredKeys InputStrip::echoedKeys() const {
 }
 
 void InputStrip::restoreControls() {
+    GainStrip::restoreControls();
     for (const StoredKey& stored : storedKeys())
         restore(stored.key);
     loadSoloMuteState(true, storedFlag(soloKey), false, false, storedFlag(muteKey), false, false);
@@ -133,32 +82,24 @@ void InputStrip::sendValues() {
 void InputStrip::attachDial(Dial* dial) {
     mDial = dial;
     dial->showCircle(false);
-    connect(dial, &Dial::valueChanged, this, &InputStrip::turnGain);
 }
 
 void InputStrip::attachButtons(ButtonBlock* buttons) {
     mBlocks.append(buttons);
+    if (buttons->button(muteKey))
+        addLane({mDial, buttons});
     connect(buttons, &ButtonBlock::stateChanged, this, &InputStrip::handleButton);
-    connect(buttons, &ButtonBlock::mouseClickEvent, this, &InputStrip::handleButton);
+    announcePopupButtons(*this, *buttons);
 }
 
-/// The report is a state or, from a pop-up button, also a click kind.
-void InputStrip::handleButton(const QString& button, const QString& report) {
-    const bool on = report.toInt() != 0;
-    if (isPopupButton(button)) {
-        if (const QString word = popupButtonWord(report); !word.isEmpty())
-            announce(button, word);
-    } else if (button == soloKey) {
+void InputStrip::handleButton(const QString& button, const QString& state) {
+    const bool on = state.toInt() != 0;
+    if (button == soloKey) {
         doSolo();
         save(button, on);
-    } else if (button == muteKey) {
-        if (doMute())
-            save(button, on);
-        updateAttribute();
-    } else if (mKeys.sent.contains(button)) {
+    } else if (button != muteKey && mKeys.sent.contains(button)) {
         // Workspace files have ANTI as a bool, but 48V and INST as the texts "0" and "1".
-        save(button, button == antiKey ? QVariant(on) : QVariant(report));
-        updateAttribute();
+        change(button, button == antiKey ? QVariant(on) : QVariant(state));
     }
 }
 

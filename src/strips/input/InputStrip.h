@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ButtonBlock.h"
-#include "ChannelStrip.h"
+#include "GainStrip.h"
 #include "InputBase.h"
 
 class Dial;
@@ -10,22 +10,13 @@ class Dial;
 ///
 /// A button's name is also its key in the workspace and its attribute for the device, so a family only creates its
 /// controls, lists its keys and lays itself out. A device setter for a control that the strip lacks does nothing.
-class InputStrip : public ChannelStrip<InputBase> {
+class InputStrip : public GainStrip<InputBase> {
     Q_OBJECT
 
 public:
     /// Moves the dial, and neither stores nor sends.
     InputStrip& setGain(float gain);
     InputStrip& setGainLock(bool lock);
-    /// The gain of a double click and of a new workspace. It has to lie in the range, so set that first.
-    InputStrip& setGainDefault(float gain);
-
-    /// Whether a muted or hidden strip sends a fixed gain instead of the dial's, and which.
-    InputStrip& setMuteAffectGain(bool affects);
-    InputStrip& setGainWidgetDisable(float gain);
-
-    /// Whether turning the dial unmutes the strip.
-    InputStrip& setGainAffectMute(bool affects);
 
     // What the device reports: shown and stored, never sent back.
     InputStrip& setValueGAIN(float gain);
@@ -66,24 +57,23 @@ protected:
     static inline const QString muteKey = QStringLiteral("MUTE");
 
     InputStrip(QWidget* parent, const QString& name, const StripFace::Look& look, Keys keys)
-        : ChannelStrip(parent, name, look), mKeys(std::move(keys)) {}
+        : GainStrip(parent, name, look), mKeys(std::move(keys)) {}
 
     template <typename GainDial>
     GainDial* addDial() {
-        auto* dial = addControl<GainDial>("widgetDial");
+        auto* dial = addTextControl<GainDial>("widgetDial");
         attachDial(dial);
         return dial;
     }
 
-    /// Adds a group of toggles.
+    /// Adds a group of toggles, after the dial.
     template <typename Group>
     Group* addButtons(const char* objectName) {
-        auto* group = addControl<Group>(objectName);
+        auto* group = addTextControl<Group>(objectName);
         attachButtons(group);
         return group;
     }
 
-    void turnGain(float gain);
     InputStrip& showSwitch(const QString& button, bool on);
     InputStrip& adoptSwitch(const QString& button, bool on);
 
@@ -91,10 +81,11 @@ protected:
     virtual QVariant initialValue(const QString& key) const;
     /// The text that the device is to get for a key.
     virtual QString currentText(const QString& key) const;
-    /// Sets a key's control from the workspace, silently.
+    /// Sets a key's control from the workspace, silently. The gain is set by then.
     virtual void restore(const QString& key);
 
-    void applyFont(const QFont& font) override;
+    /// A mute that a solo caused is sent but not stored.
+    bool acceptMute() override { return doMute(); }
     StoredKeys storedKeys() const override { return withInitialValues(mKeys.stored); }
     StoredKeys echoedKeys() const override;
     void restoreControls() override;
@@ -103,7 +94,7 @@ protected:
 private:
     void attachDial(Dial* dial);
     void attachButtons(ButtonBlock* buttons);
-    void handleButton(const QString& button, const QString& report);
+    void handleButton(const QString& button, const QString& state);
     ButtonBlock* blockWith(const QString& button) const;
     bool isOn(const QString& button) const;
     StoredKeys withInitialValues(const QStringList& keys) const;
@@ -111,7 +102,4 @@ private:
     Keys mKeys;
     Dial* mDial = nullptr;
     QList<ButtonBlock*> mBlocks;
-    float mGainWidgetDisable = -88;
-    bool mMuteAffectGain = false;
-    bool mGainAffectMute = false;
 };

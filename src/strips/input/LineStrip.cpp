@@ -6,7 +6,7 @@
 LineStrip::LineStrip(QWidget* parent, const QString& name, const Layout& layout)
     : InputStrip(parent, name, {.minimumSize = {51, 220}, .cornerFactor = 0.06},
                  {.stored = {"ANTI", "SOLO", "MUTE", "GAIN"}, .sent = {"GAIN", "MUTE", "ANTI"}}),
-      mLayout(layout), mMeter(addControl<VolumeMeterS1M2>("widgetVolumeMeter")), mDial(addDial<DialS1M6>()) {
+      mLayout(layout), mMeter(addTextControl<VolumeMeterS1M2>("widgetVolumeMeter")), mDial(addDial<DialS1M6>()) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     mMeter->setWidthRatio(5, 10, 20, 26);
     mMeter->setHeightRatio(8, 3, 2, 2, 85, 0);
@@ -47,11 +47,6 @@ LineStrip& LineStrip::setVolumeMeterLeftSlip() {
 LineStrip& LineStrip::setVolumeMeterRightSlip() {
     mMeter->setMeterRightSlip();
     return *this;
-}
-
-void LineStrip::applyFont(const QFont& font) {
-    InputStrip::applyFont(font);
-    mMeter->setFont(font);
 }
 
 void LineStrip::layOutControls(const StripGrid& grid) {

@@ -37,7 +37,6 @@ protected:
         mFoot = addButtons<Group>("widgetPushButtonGroup2");
     }
 
-    void applyFont(const QFont& font) override;
     void layOutControls(const StripGrid& grid) override;
 
 private:

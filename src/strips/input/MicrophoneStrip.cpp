@@ -10,13 +10,14 @@ const QString sourceKey = QStringLiteral("MIC");
 
 MicrophoneStrip::MicrophoneStrip(QWidget* parent, const QString& name, Keys keys)
     : InputStrip(parent, name, {.minimumSize = {80, 220}}, std::move(keys)),
-      mMeter(addControl<VolumeMeterS1M1>("widgetVolumeMeter")), mDial(addDial<DialS1M5>()), mAutoGain(*this, *mDial) {
+      mMeter(addTextControl<VolumeMeterS1M1>("widgetVolumeMeter")), mDial(addDial<DialS1M5>()),
+      mAutoGain(*this, *mDial) {
     mMeter->setWidthRatio(23, 30, 6, 35);
     mMeter->setHeightRatio(8, 3, 2, 2, 85, 0);
     mMeter->setScaleLineHidden(true);
     mDial->showSign(true);
 
-    connect(&mAutoGain, &AutoGainFlow::gainTurned, this, &MicrophoneStrip::turnGain);
+    connect(&mAutoGain, &AutoGainFlow::gainTurned, this, [this](float gain) { changeGain(mainLane(), gain); });
     connect(&mAutoGain, &AutoGainFlow::gainKept, this, [this](float gain) { save(gainKey, gain); });
 }
 
@@ -72,7 +73,7 @@ void MicrophoneStrip::AppSettingsChanged(const QString& /*objectName*/, const QS
 }
 
 HSliderS1M1* MicrophoneStrip::addBalance() {
-    mBalance = addControl<HSliderS1M1>("widgetHSlider");
+    mBalance = addTextControl<HSliderS1M1>("widgetHSlider");
     return mBalance;
 }
 
@@ -101,12 +102,7 @@ void MicrophoneStrip::restore(const QString& key) {
 
 void MicrophoneStrip::applyFont(const QFont& font) {
     InputStrip::applyFont(font);
-    mMeter->setFont(font);
     mAutoGain.setFont(font);
-    if (mSelector)
-        mSelector->setFont(font);
-    if (mBalance)
-        mBalance->setFont(font);
 }
 
 void MicrophoneStrip::announceFirstUse() {
@@ -115,8 +111,5 @@ void MicrophoneStrip::announceFirstUse() {
 
 void MicrophoneStrip::attachSelector(ButtonBlock* selector) {
     mSelector = selector;
-    connect(selector, &ButtonBlock::stateChanged, this, [this](const QString& source) {
-        save(sourceKey, source);
-        updateAttribute();
-    });
+    connect(selector, &ButtonBlock::stateChanged, this, [this](const QString& source) { change(sourceKey, source); });
 }

@@ -44,7 +44,7 @@ protected:
     /// Adds the source selector, whose choice is "MIC". Its first button is that of a new workspace.
     template <typename Group>
     Group* addSelector(QSize proportions) {
-        auto* group = addControl<Group>("widgetPushButtonGroup1");
+        auto* group = addTextControl<Group>("widgetPushButtonGroup1");
         group->setMinimumSize(proportions);
         attachSelector(group);
         return group;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Stereo.h"
+
 #include <array>
 
 /// The arithmetic between a mixer strip's controls and the device's gain matrix.
@@ -12,10 +14,7 @@ constexpr int highestFader = 12;
 constexpr int panRight = 100;
 constexpr int balanceRight = 200;
 
-enum Channel { LeftChannel, RightChannel };
-
-template <typename Value>
-using PerChannel = std::array<Value, 2>;
+using namespace Stereo;
 
 /// What a source adds to one mix: its left and right channel into the left bus, then both into the right bus.
 /// Each is a linear gain in the device's fixed point, negative when the phase is inverted.

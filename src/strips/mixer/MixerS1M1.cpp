@@ -10,16 +10,17 @@
 
 using namespace MixTerms;
 
-MixerS1M1::MixerS1M1(QWidget* parent, const QString& name) : StereoMixerStrip(parent, name, "MixerS1M1") {
+MixerS1M1::MixerS1M1(QWidget* parent, const QString& name) : StereoMixerStrip(parent, name) {
+    nameAfterClass();
     constexpr int buttonWeight = 38;
-    auto* linked = &addControl<PushButtonS1M2>("widgetPushButtonGroup1")->setPushButtonWeightWidth(buttonWeight);
-    auto* unlinked = &addControl<PushButtonS1M6>("widgetPushButtonGroup2")->setPushButtonWeightWidth(buttonWeight);
-    assemble({addControl<DialS1M3>("widgetDialLeft"), addControl<DialS1M3>("widgetDialRight")},
+    auto* linked = &addTextControl<PushButtonS1M2>("widgetPushButtonGroup1")->setPushButtonWeightWidth(buttonWeight);
+    auto* unlinked = &addTextControl<PushButtonS1M6>("widgetPushButtonGroup2")->setPushButtonWeightWidth(buttonWeight);
+    assemble({addTextControl<DialS1M3>("widgetDialLeft"), addTextControl<DialS1M3>("widgetDialRight")},
              {linked, unlinked, unlinked});
     linkButton()->setHover(LinkButton::Hover::Border);
-    for (const Channel channel : {LeftChannel, RightChannel})
-        meter(channel)->setWidthRatio(50, 6, 20, 12, 12);
-    stereoMeter()->setWidthRatio(7, 8, 12, 8, 30);
+    for (GainMeter* meter : meters().sides)
+        meter->setWidthRatio(50, 6, 20, 12, 12);
+    meters().joint->setWidthRatio(7, 8, 12, 8, 30);
 }
 
 void MixerS1M1::layOutControls(const StripGrid& grid) {
@@ -46,12 +47,12 @@ void MixerS1M1::layOutControls(const StripGrid& grid) {
         return x + across(hundredths);
     };
 
-    int x = placeMeter(meter(LeftChannel), across(16), 23);
+    int x = placeMeter(meters().sides[LeftChannel], across(16), 23);
     x = placeFader(Both, x + across(3));
-    placeMeter(meter(RightChannel), x + across(2), 23);
+    placeMeter(meters().sides[RightChannel], x + across(2), 23);
 
     x = placeFader(Left, across(11));
-    x = placeMeter(stereoMeter(), x + across(3), 38);
+    x = placeMeter(meters().joint, x + across(3), 38);
     placeFader(Right, x + across(3));
 
     const int buttonsTop = meterTop + down(55) + down(1);

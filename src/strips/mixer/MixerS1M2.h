@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GainMeter.h"
 #include "SingleFaderMixerStrip.h"
 
 /// The Live page's mixer strip of a stereo source, which goes straight through: left to left and right to right.
@@ -8,8 +7,9 @@ class MixerS1M2 : public SingleFaderMixerStrip {
     Q_OBJECT
 
 public:
-    explicit MixerS1M2(QWidget* parent = nullptr, const QString& name = {})
-        : SingleFaderMixerStrip(parent, name, "MixerS1M2") {}
+    explicit MixerS1M2(QWidget* parent = nullptr, const QString& name = {}) : SingleFaderMixerStrip(parent, name) {
+        nameAfterClass();
+    }
 
 private:
     MixTerms::Terms termsOf(const MixState& state) const override {
@@ -17,6 +17,6 @@ private:
     }
 
     void takeLevel(Channel channel, int level) override {
-        meter(channel)->setValue(level, shownState().faders[Both].gainDb());
+        meters().showOnSide(channel, level, shownState().faders[Both].gainDb());
     }
 };

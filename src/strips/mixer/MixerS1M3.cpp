@@ -25,6 +25,9 @@ MixTerms::Terms MixerS1M3::termsOf(const MixState& state) const {
 }
 
 void MixerS1M3::takeLevel(Channel channel, int level) {
-    if (mLevels.take(channel, level))
-        showLevels(mLevels, MixTerms::balancedMeterGains(shownState().faders[Both], mBalances, mLevels));
+    if (!mLevels.take(channel, level))
+        return;
+    const auto gains = MixTerms::balancedMeterGains(shownState().faders[Both], mBalances, mLevels);
+    for (const Channel side : Stereo::channels)
+        meters().showOnSide(side, mLevels.level(side), gains[side]);
 }

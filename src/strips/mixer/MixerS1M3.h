@@ -7,8 +7,9 @@ class MixerS1M3 : public SingleFaderMixerStrip {
     Q_OBJECT
 
 public:
-    explicit MixerS1M3(QWidget* parent = nullptr, const QString& name = {})
-        : SingleFaderMixerStrip(parent, name, "MixerS1M3") {}
+    explicit MixerS1M3(QWidget* parent = nullptr, const QString& name = {}) : SingleFaderMixerStrip(parent, name) {
+        nameAfterClass();
+    }
 
     /// From 0, fully left, to 200. A balance that is not applied goes out with the strip's next change.
     MixerS1M3& setBalanceL(int balance, bool apply) { return setBalance(MixTerms::LeftChannel, balance, apply); }

@@ -2,6 +2,8 @@
 
 #include "StereoMixerStrip.h"
 
+struct FaderRow;
+
 /// The Pro pages' mixer strip: link, pans, and phase invert beside SOLO and MUTE.
 class MixerS1M4 : public StereoMixerStrip {
     Q_OBJECT
@@ -11,6 +13,5 @@ public:
 
 private:
     void layOutControls(const StripGrid& grid) override;
-    void layOutLinkedView(const StripGrid& grid, int top);
-    void layOutUnlinkedView(const StripGrid& grid, int top);
+    void layOutUnlinkedView(const StripGrid& grid, const FaderRow& row);
 };

@@ -34,12 +34,11 @@ void MixerStrip::Button::click(bool on) const {
         block->setClicked(name, on);
 }
 
-MixerStrip::MixerStrip(QWidget* parent, const QString& name, const char* className, const StripFace::Look& look)
-    : ChannelStrip(parent, name, look), mMeters{addControl<VolumeMeterS1M4>("widgetLinkedMeterLeft"),
-                                                addControl<VolumeMeterS1M5>("widgetLinkedMeterRight")} {
-    if (name.isEmpty())
-        setObjectName(className);
-    for (GainMeter* meter : mMeters)
+MixerStrip::MixerStrip(QWidget* parent, const QString& name, const StripFace::Look& look)
+    : ChannelStrip(parent, name, look) {
+    mMeters.sides = {addTextControl<VolumeMeterS1M4>("widgetLinkedMeterLeft"),
+                     addTextControl<VolumeMeterS1M5>("widgetLinkedMeterRight")};
+    for (GainMeter* meter : mMeters.sides)
         meter->setScaleLineHidden(true);
     addFader(Both, "widgetLinkedVSlider");
 }
@@ -55,22 +54,22 @@ MixerStrip& MixerStrip::setVolumeMeterRight(int level) {
 }
 
 MixerStrip& MixerStrip::setVolumeMeterLeftClear() {
-    clearMeter(LeftChannel);
+    mMeters.clear(LeftChannel);
     return *this;
 }
 
 MixerStrip& MixerStrip::setVolumeMeterLeftSlip() {
-    slipMeter(LeftChannel);
+    mMeters.slip(LeftChannel);
     return *this;
 }
 
 MixerStrip& MixerStrip::setVolumeMeterRightClear() {
-    clearMeter(RightChannel);
+    mMeters.clear(RightChannel);
     return *this;
 }
 
 MixerStrip& MixerStrip::setVolumeMeterRightSlip() {
-    slipMeter(RightChannel);
+    mMeters.slip(RightChannel);
     return *this;
 }
 
@@ -82,9 +81,10 @@ void MixerStrip::handleFieldMixerChanged(const QString& mix) {
 }
 
 void MixerStrip::addFader(Side side, const char* objectName) {
-    auto* fader = addControl<VSliderS1M1>(objectName);
+    auto* fader = addTextControl<VSliderS1M1>(objectName);
     fader->setRange(lowestFader, highestFader).setDefault(0).setValue(0).showInfinitesimal(true);
-    connect(fader, &IntegerSlider::valueChanged, this, [this, side](int gain) { change(suffix("GAIN", side), gain); });
+    connect(fader, &IntegerSlider::valueChanged, this,
+            [this, side](int gain) { changeInMix(suffix("GAIN", side), gain); });
     mControls[side].fader = fader;
 }
 
@@ -100,9 +100,8 @@ void MixerStrip::attachButtons(Side side, ButtonBlock* block) {
             [this, side](const QString& name, const QString& state) { buttonChanged(side, name, state.toInt() != 0); });
 }
 
-void MixerStrip::change(const QString& suffix, const QVariant& value) {
-    save(currentMix() + suffix, value);
-    updateAttribute();
+void MixerStrip::changeInMix(const QString& suffix, const QVariant& value) {
+    change(currentMix() + suffix, value);
 }
 
 void MixerStrip::sendStoredMix(const QString& mix) {
@@ -114,11 +113,6 @@ void MixerStrip::sendStoredMix(const QString& mix) {
     const Terms terms = isVisibleIn(mix) ? termsOf(state) : Terms{};
     for (size_t i = 0; i < terms.size(); ++i)
         announce(mix + termSuffixes[i], QString::number(terms[i]));
-}
-
-void MixerStrip::showLevels(const SourceLevels& levels, const PerChannel<int>& gains) {
-    for (const Channel channel : {LeftChannel, RightChannel})
-        mMeters[channel]->setValue(levels.level(channel), gains[channel]);
 }
 
 MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {
@@ -142,7 +136,7 @@ MixerStrip::MixState MixerStrip::storedState(const QString& mix) const {
     for (const Side side : sides) {
         if (!fader(side))
             continue;
-        state.faders[side] = {.position = storedInt(mix + suffix("GAIN", side), lowestFader, highestFader),
+        state.faders[side] = {.position = storedWholeGain(mix + suffix("GAIN", side), lowestFader, highestFader),
                               .solo = storedFlag(mix + suffix("SOLO", side)),
                               .mute = storedFlag(mix + suffix("MUTE", side)),
                               .inverted = mControls[side].anti.block && storedFlag(mix + suffix("ANTI", side))};
@@ -168,25 +162,6 @@ void MixerStrip::showState(const MixState& state) {
     }
     const auto& [both, left, right] = state.faders;
     loadSoloMuteState(state.linked, both.solo, left.solo, right.solo, both.mute, left.mute, right.mute);
-}
-
-void MixerStrip::clearMeter(Channel channel) {
-    mMeters[channel]->setMeterClear();
-}
-
-void MixerStrip::slipMeter(Channel channel) {
-    mMeters[channel]->setMeterSlip();
-}
-
-void MixerStrip::applyFont(const QFont& font) {
-    for (GainMeter* meter : mMeters)
-        meter->setFont(font);
-    for (const Side side : sides) {
-        if (!fader(side))
-            continue;
-        fader(side)->setFont(font);
-        buttons(side)->setFont(font);
-    }
 }
 
 MixerStrip::StoredKeys MixerStrip::storedKeys() const {
@@ -225,7 +200,7 @@ void MixerStrip::buttonChanged(Side side, const QString& name, bool on) {
             save(currentMix() + suffix("MUTE", side), on);
         updateAttribute();
     } else if (name == controls.anti.name) {
-        change(suffix("ANTI", side), on);
+        changeInMix(suffix("ANTI", side), on);
     }
 }
 

@@ -3,11 +3,11 @@
 #include "ChannelStrip.h"
 #include "MixTerms.h"
 #include "MixerBase.h"
+#include "StereoMeters.h"
 
 #include <array>
 
 class ButtonBlock;
-class GainMeter;
 class IntegerSlider;
 
 /// The mechanism of every mixer strip: faders and buttons that are stored per mix, and four terms that are worked
@@ -67,8 +67,7 @@ protected:
         }
     };
 
-    /// The object name is the class's own for as long as the strip has no other.
-    MixerStrip(QWidget* parent, const QString& name, const char* className, const StripFace::Look& look);
+    MixerStrip(QWidget* parent, const QString& name, const StripFace::Look& look);
 
     void addFader(Side side, const char* objectName);
 
@@ -77,16 +76,14 @@ protected:
 
     IntegerSlider* fader(Side side) const { return mControls[side].fader; }
     ButtonBlock* buttons(Side side) const { return mControls[side].solo.block; }
-    GainMeter* meter(Channel channel) const { return mMeters[channel]; }
+    const StereoMeters& meters() const { return mMeters; }
+    void setJointMeter(VolumeMeterS1M3* meter) { mMeters.joint = meter; }
 
     /// Stores a value of the current mix, and sends the terms that it changed.
-    void change(const QString& suffix, const QVariant& value);
+    void changeInMix(const QString& suffix, const QVariant& value);
 
     /// Sends all four terms of a mix that is not the current one.
     void sendStoredMix(const QString& mix);
-
-    /// Shows the source's levels on the two meters, each with what its bus has gained.
-    void showLevels(const MixTerms::SourceLevels& levels, const MixTerms::PerChannel<int>& gains);
 
     /// The keys of one mix, in the order in which they are written and echoed.
     virtual StoredKeys keysOf(const QString& mix) const;
@@ -96,10 +93,6 @@ protected:
     virtual MixTerms::Terms termsOf(const MixState& state) const = 0;
 
     virtual void takeLevel(Channel channel, int level) = 0;
-    virtual void clearMeter(Channel channel);
-    virtual void slipMeter(Channel channel);
-
-    void applyFont(const QFont& font) override;
 
 private:
     struct Button {
@@ -129,5 +122,5 @@ private:
     static QString suffix(const char* control, Side side);
 
     std::array<Controls, sides.size()> mControls;
-    MixTerms::PerChannel<GainMeter*> mMeters;
+    StereoMeters mMeters;
 };

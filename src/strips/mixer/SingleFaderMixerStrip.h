@@ -7,7 +7,7 @@ class SingleFaderMixerStrip : public MixerStrip {
     Q_OBJECT
 
 protected:
-    SingleFaderMixerStrip(QWidget* parent, const QString& name, const char* className);
+    SingleFaderMixerStrip(QWidget* parent, const QString& name);
 
 private:
     void layOutControls(const StripGrid& grid) override;

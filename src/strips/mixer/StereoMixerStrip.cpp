@@ -28,12 +28,12 @@ const Pan& panOf(bool linked, Channel channel) {
 
 } // namespace
 
-StereoMixerStrip::StereoMixerStrip(QWidget* parent, const QString& name, const char* className)
-    : MixerStrip(parent, name, className, {.minimumSize = {80, 220}}), mLink(addControl<LinkButton>("pushButtonLink")),
-      mStereoMeter(addControl<VolumeMeterS1M3>("widgetUnlinkMeter")) {
+StereoMixerStrip::StereoMixerStrip(QWidget* parent, const QString& name)
+    : MixerStrip(parent, name, {.minimumSize = {80, 220}}), mLink(addControl<LinkButton>("pushButtonLink")) {
+    setJointMeter(addTextControl<VolumeMeterS1M3>("widgetUnlinkMeter"));
     addFader(Left, "widgetUnlinkVSliderLeft");
     addFader(Right, "widgetUnlinkVSliderRight");
-    mStereoMeter->setScaleLineHidden(true);
+    meters().joint->setScaleLineHidden(true);
     connect(mLink, &QPushButton::clicked, this, &StereoMixerStrip::on_pushButtonLink_clicked);
 }
 
@@ -45,10 +45,10 @@ StereoMixerStrip& StereoMixerStrip::setLinkDefaultState(bool linked) {
 void StereoMixerStrip::assemble(const PerChannel<LinearDial*>& dials,
                                 const std::array<ButtonBlock*, sides.size()>& blocks) {
     mDials = dials;
-    for (const Channel channel : {LeftChannel, RightChannel}) {
+    for (const Channel channel : channels) {
         dials[channel]->setRange(0, panRight).setDoublePercent(true).showText(false).setDefault(panCentre);
         connect(dials[channel], &ValueControl::valueChanged, this,
-                [this, channel](float pan) { change(panOf(getLinkState(), channel).suffix, pan); });
+                [this, channel](float pan) { changeInMix(panOf(getLinkState(), channel).suffix, pan); });
     }
     for (const Side side : sides)
         attachButtons(side, blocks[side]);
@@ -96,35 +96,12 @@ void StereoMixerStrip::takeLevel(Channel channel, int level) {
         return;
     const MixState state = shownState();
     const PerChannel<int> gains = pannedMeterGains(state.channelFaders(), state.pans, mLevels);
-    if (state.linked) {
-        showLevels(mLevels, gains);
-    } else {
-        mStereoMeter->setValueLeft(mLevels.level(LeftChannel), gains[LeftChannel]);
-        mStereoMeter->setValueRight(mLevels.level(RightChannel), gains[RightChannel]);
+    for (const Channel side : channels) {
+        if (state.linked)
+            meters().showOnSide(side, mLevels.level(side), gains[side]);
+        else
+            meters().showOnJoint(side, mLevels.level(side), gains[side]);
     }
-}
-
-void StereoMixerStrip::clearMeter(Channel channel) {
-    MixerStrip::clearMeter(channel);
-    if (channel == LeftChannel)
-        mStereoMeter->setMeterLeftClear();
-    else
-        mStereoMeter->setMeterRightClear();
-}
-
-void StereoMixerStrip::slipMeter(Channel channel) {
-    MixerStrip::slipMeter(channel);
-    if (channel == LeftChannel)
-        mStereoMeter->setMeterLeftSlip();
-    else
-        mStereoMeter->setMeterRightSlip();
-}
-
-void StereoMixerStrip::applyFont(const QFont& font) {
-    MixerStrip::applyFont(font);
-    mStereoMeter->setFont(font);
-    for (LinearDial* dial : mDials)
-        dial->setFont(font);
 }
 
 PerChannel<float> StereoMixerStrip::storedPans(const QString& mix, bool linked) const {
@@ -136,8 +113,8 @@ PerChannel<float> StereoMixerStrip::storedPans(const QString& mix, bool linked) 
 
 QWidgetList StereoMixerStrip::controlsOfView(bool linked) const {
     if (linked)
-        return {fader(Both), meter(LeftChannel), meter(RightChannel), buttons(Both)};
-    return {fader(Left), fader(Right), mStereoMeter, buttons(Left), buttons(Right)};
+        return {fader(Both), meters().sides[LeftChannel], meters().sides[RightChannel], buttons(Both)};
+    return {fader(Left), fader(Right), meters().joint, buttons(Left), buttons(Right)};
 }
 
 void StereoMixerStrip::showView(bool linked, const PerChannel<float>& pans) {
@@ -145,7 +122,7 @@ void StereoMixerStrip::showView(bool linked, const PerChannel<float>& pans) {
         control->hide();
     for (QWidget* control : controlsOfView(linked))
         control->show();
-    for (const Channel channel : {LeftChannel, RightChannel})
+    for (const Channel channel : channels)
         mDials[channel]->setDefault(panOf(linked, channel).initial).setValue(pans[channel]);
     mLink->setLinked(linked);
 }
@@ -154,5 +131,5 @@ void StereoMixerStrip::on_pushButtonLink_clicked() {
     const bool linked = !getLinkState();
     showView(linked, storedPans(currentMix(), linked));
     setLinkState(linked);
-    change(linkSuffix, linked);
+    changeInMix(linkSuffix, linked);
 }

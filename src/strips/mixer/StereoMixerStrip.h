@@ -4,7 +4,6 @@
 
 class LinearDial;
 class LinkButton;
-class VolumeMeterS1M3;
 
 /// A mixer strip with a pan for each channel, and two views: linked, one fader moves both channels; unlinked, each
 /// has its own. Every mix has its own view, and each view its own values, which are never copied to the other.
@@ -16,14 +15,13 @@ public:
     StereoMixerStrip& setLinkDefaultState(bool linked);
 
 protected:
-    StereoMixerStrip(QWidget* parent, const QString& name, const char* className);
+    StereoMixerStrip(QWidget* parent, const QString& name);
 
     /// Completes the strip with a member's own dials and buttons. Neither view shows until a mix does.
     void assemble(const MixTerms::PerChannel<LinearDial*>& dials, const std::array<ButtonBlock*, sides.size()>& blocks);
 
     LinearDial* dial(Channel channel) const { return mDials[channel]; }
     LinkButton* linkButton() const { return mLink; }
-    VolumeMeterS1M3* stereoMeter() const { return mStereoMeter; }
 
 private:
     StoredKeys keysOf(const QString& mix) const override;
@@ -33,10 +31,6 @@ private:
     MixTerms::Terms termsOf(const MixState& state) const override;
 
     void takeLevel(Channel channel, int level) override;
-    void clearMeter(Channel channel) override;
-    void slipMeter(Channel channel) override;
-
-    void applyFont(const QFont& font) override;
 
     MixTerms::PerChannel<float> storedPans(const QString& mix, bool linked) const;
     QWidgetList controlsOfView(bool linked) const;
@@ -44,7 +38,6 @@ private:
     void on_pushButtonLink_clicked();
 
     LinkButton* mLink;
-    VolumeMeterS1M3* mStereoMeter;
     MixTerms::PerChannel<LinearDial*> mDials{};
     MixTerms::SourceLevels mLevels;
     bool mLinkDefault = true;

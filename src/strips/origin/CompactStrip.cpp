@@ -16,7 +16,7 @@ constexpr int cornerRadius = 8;
 } // namespace
 
 CompactStrip::CompactStrip(QWidget* parent, const QString& name, int minimumHeight, const QString& initialText)
-    : OriginBase(parent, name), mFrame(new RoundedPanel("frame", Theme::strip, RoundedPanel::Corners::All, this)),
+    : StoredStrip(parent, name), mFrame(new RoundedPanel("frame", Theme::strip, RoundedPanel::Corners::All, this)),
       mName(new NameBand(*this, mFrame, {.background = Qt::transparent, .fitMargin = 12, .closable = false})),
       mMute(addSwitch("buttonMute", "MUTE")), mSlider(addControl<HSliderS2M1>("slider")) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -40,18 +40,8 @@ CompactStrip& CompactStrip::setGain(float gain) {
 }
 
 void CompactStrip::updateAttribute() {
-    if (isWidgetReady() && isWidgetEnable())
-        sendValues();
-}
-
-void CompactStrip::loadSettings() {
-    lastSent().forgetAll();
-    setWidgetReady(false);
-    initialiseStrip(storedKeys());
-    restoreControls();
-    echoGroup(storedKeys());
-    setWidgetReady(true);
-    updateAttribute();
+    if (isWidgetEnable())
+        StoredStrip::updateAttribute();
 }
 
 CaptionButton* CompactStrip::addSwitch(const char* objectName, const QString& key) {
@@ -82,11 +72,6 @@ void CompactStrip::sendGain() {
     announceIfChanged("GAIN", numberText(mSlider->value()));
 }
 
-void CompactStrip::change(const QString& key, const QVariant& value) {
-    save(key, value);
-    updateAttribute();
-}
-
 void CompactStrip::fitFont(QWidget* control, int pixels, double share) const {
     const int size = int(share * GlobalFont::getSuitablePointSize(stripFont(), pixels));
     Styling::setFont(control, Styling::withPointSize(stripFont(), size));
@@ -100,10 +85,13 @@ StripBase::StoredKeys CompactStrip::storedKeys() const {
     return {{"MUTE", false}, {"GAIN", 0}};
 }
 
+void CompactStrip::showName(const QString& name) {
+    mName->setText(name);
+}
+
 void CompactStrip::restoreControls() {
-    mName->setText(storedText(u"ChannelName"));
     mMute->setChecked(storedFlag(u"MUTE"));
-    mSlider->setValue(float(storedText(u"GAIN").toInt()));
+    mSlider->setValue(float(storedWholeGain("GAIN", mSlider->minimum(), mSlider->maximum())));
 }
 
 void CompactStrip::applyFont(const QFont& font) {

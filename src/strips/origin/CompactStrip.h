@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OriginBase.h"
+#include "StoredStrip.h"
 #include "StripGrid.h"
 
 class CaptionButton;
@@ -10,7 +11,7 @@ class RoundedPanel;
 
 /// A low, horizontal strip: its name at the left, then MUTE, then a gain slider in whole dB.
 /// While it is disabled it sends nothing at all.
-class CompactStrip : public OriginBase {
+class CompactStrip : public StoredStrip<OriginBase> {
     Q_OBJECT
 
 public:
@@ -21,7 +22,6 @@ public:
     CompactStrip& setGain(float gain);
 
     void updateAttribute() override;
-    void loadSettings() override;
 
 protected:
     CompactStrip(QWidget* parent, const QString& name, int minimumHeight, const QString& initialText);
@@ -41,9 +41,6 @@ protected:
 
     void sendGain();
 
-    /// Stores a value and sends what has changed.
-    void change(const QString& key, const QVariant& value);
-
     /// The strip's font at a share of the point size that suits so many pixels.
     void fitFont(QWidget* control, int pixels, double share) const;
 
@@ -51,11 +48,11 @@ protected:
     CaptionButton* muteButton() const { return mMute; }
     HSliderS2M1* slider() const { return mSlider; }
 
-    virtual StoredKeys storedKeys() const;
-    virtual void restoreControls();
-    virtual void sendValues() = 0;
     virtual void layOutControls(const StripGrid& grid) = 0;
 
+    StoredKeys storedKeys() const override;
+    void showName(const QString& name) override;
+    void restoreControls() override;
     void applyFont(const QFont& font) override;
     void resizeEvent(QResizeEvent* event) override;
 

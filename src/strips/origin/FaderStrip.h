@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaderRow.h"
+#include "StereoMeters.h"
 #include "StereoStrip.h"
 #include "VolumeMeterS1M4.h"
 #include "VolumeMeterS1M5.h"
@@ -12,15 +13,13 @@
 template <typename Base>
 class FaderStrip : public StereoStrip<Base> {
 protected:
-    using Side = typename StereoStrip<Base>::Side;
-
     using StereoStrip<Base>::StereoStrip;
 
     template <typename MuteButton>
     MuteButton* addControls(FaderScale scale) {
         auto* mute = this->template addTextControl<MuteButton>("widgetPushButtonGroup1");
-        mMeters = {this->template addTextControl<VolumeMeterS1M4>("widgetLinkedMeterLeft"),
-                   this->template addTextControl<VolumeMeterS1M5>("widgetLinkedMeterRight")};
+        mMeters.sides = {this->template addTextControl<VolumeMeterS1M4>("widgetLinkedMeterLeft"),
+                         this->template addTextControl<VolumeMeterS1M5>("widgetLinkedMeterRight")};
         mFader = this->addFader("widgetLinkedVSlider", scale);
         this->addLane({mFader, mute});
         return mute;
@@ -29,7 +28,7 @@ protected:
     /// The proportions of a row that takes most of the strip's height. For the widths, see GainMeter.
     void makeRowTall(const std::array<int, 5>& widths) {
         makeTall(mFader);
-        for (GainMeter* meter : mMeters)
+        for (GainMeter* meter : mMeters.sides)
             makeTall(meter, widths);
     }
 
@@ -42,14 +41,13 @@ protected:
         meter->setScaleLineHidden(true);
     }
 
-    const std::array<GainMeter*, 2>& meters() const { return mMeters; }
+    const StereoMeters& meters() const { return mMeters; }
+    void setJointMeter(VolumeMeterS1M3* meter) { mMeters.joint = meter; }
 
-    void placeRow(const FaderRow& row) { row.place(mMeters[Side::Left], mFader, mMeters[Side::Right]); }
+    void placeRow(const FaderRow& row) { row.place(mMeters.sides, mFader); }
 
-    void showLevel(Side side, int level) override { mMeters[side]->setValue(level, this->mainLane().meterGain()); }
-
-    float storedGain(const GainLane& lane) const override {
-        return lane.isWhole() ? float(this->storedText(lane.gainKey()).toInt()) : StereoStrip<Base>::storedGain(lane);
+    void showLevel(Stereo::Channel side, int level) override {
+        mMeters.showOnSide(side, level, this->mainLane().meterGain());
     }
 
     /// Both sides share one record: a receiver that mirrors the left gain back must not swallow the right one.
@@ -62,6 +60,6 @@ protected:
     }
 
 private:
-    std::array<GainMeter*, 2> mMeters{};
+    StereoMeters mMeters;
     EditableSlider* mFader = nullptr;
 };

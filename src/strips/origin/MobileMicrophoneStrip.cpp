@@ -23,8 +23,7 @@ MobileMicrophoneStrip::MobileMicrophoneStrip(QWidget* parent, const QString& nam
 
     ButtonBlock* choice = selector == Selector::Shown ? addSelector() : nullptr;
     attachButtons(choice, addTextControl<PushButtonGroupS1M11>("widgetPushButtonGroup3"));
-    connect(switches(), &ButtonBlock::stateChanged, this, &MobileMicrophoneStrip::handlePopupButton);
-    connect(switches(), &ButtonBlock::mouseClickEvent, this, &MobileMicrophoneStrip::handlePopupButton);
+    announcePopupButtons(*this, *switches());
 
     mAutoGain.openFrom(*switches());
     connect(&mAutoGain, &AutoGainFlow::gainTurned, this, [this](float gain) { changeGain(mainLane(), gain); });
@@ -85,10 +84,4 @@ ButtonBlock* MobileMicrophoneStrip::addSelector() {
     // Square, unlike on the other pages.
     choice->setMinimumSize(1, 1);
     return choice;
-}
-
-void MobileMicrophoneStrip::handlePopupButton(const QString& button, const QString& report) {
-    const QString word = popupButtonWord(report);
-    if ((button == equalizerButton || button == duckingButton) && !word.isEmpty())
-        announce(button, word);
 }

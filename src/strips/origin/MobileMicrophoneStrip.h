@@ -34,7 +34,6 @@ protected:
 
 private:
     ButtonBlock* addSelector();
-    void handlePopupButton(const QString& button, const QString& report);
 
     DialS1M5* mDial;
     AutoGainFlow mAutoGain;

@@ -8,5 +8,7 @@ class OriginS1M1 : public EasyMicrophoneStrip {
 
 public:
     explicit OriginS1M1(QWidget* parent = nullptr, const QString& name = {})
-        : EasyMicrophoneStrip(parent, name, Selector::Shown) {}
+        : EasyMicrophoneStrip(parent, name, Selector::Shown) {
+        nameAfterClass();
+    }
 };

@@ -8,5 +8,7 @@ class OriginS1M10 : public MobileMicrophoneStrip {
 
 public:
     explicit OriginS1M10(QWidget* parent = nullptr, const QString& name = {})
-        : MobileMicrophoneStrip(parent, name, Selector::Shown) {}
+        : MobileMicrophoneStrip(parent, name, Selector::Shown) {
+        nameAfterClass();
+    }
 };

@@ -8,5 +8,7 @@ class OriginS1M11 : public MobileMicrophoneStrip {
 
 public:
     explicit OriginS1M11(QWidget* parent = nullptr, const QString& name = {})
-        : MobileMicrophoneStrip(parent, name, Selector::None) {}
+        : MobileMicrophoneStrip(parent, name, Selector::None) {
+        nameAfterClass();
+    }
 };

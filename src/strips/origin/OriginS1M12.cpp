@@ -8,6 +8,7 @@
 OriginS1M12::OriginS1M12(QWidget* parent, const QString& name)
     : StereoStrip(parent, name, {.minimumSize = {67, 220}, .cornerFactor = 0.06}),
       mMeter(addTextControl<VolumeMeterS1M2>("widgetVolumeMeter")) {
+    nameAfterClass();
     mMeter->setWidthRatio(9, 10, 18, 22);
     mMeter->setHeightRatio(8, 3, 2, 2, 85, 0);
     mMeter->setScaleLineHidden(true);
@@ -17,8 +18,8 @@ OriginS1M12::OriginS1M12(QWidget* parent, const QString& name)
     addLane({dial, addTextControl<PushButtonGroupS1M4>("widgetPushButtonGroup2")});
 }
 
-void OriginS1M12::showLevel(Side side, int level) {
-    if (side == Left)
+void OriginS1M12::showLevel(Stereo::Channel side, int level) {
+    if (side == Stereo::LeftChannel)
         mMeter->setValueLeft(level);
     else
         mMeter->setValueRight(level);

@@ -13,7 +13,7 @@ public:
 
 protected:
     StoredKeys storedKeys() const override { return muteKeys() + gainKeys(); }
-    void showLevel(Side side, int level) override;
+    void showLevel(Stereo::Channel side, int level) override;
     void layOutControls(const StripGrid& grid) override;
 
 private:

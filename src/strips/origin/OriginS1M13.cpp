@@ -10,9 +10,10 @@ constexpr FaderRow::Shares rowShares{.meterWidth = 30, .gap = 2, .faderWidth = 2
 
 OriginS1M13::OriginS1M13(QWidget* parent, const QString& name)
     : FaderStrip(parent, name, {.minimumSize = {67, 220}, .cornerFactor = 0.06}) {
+    nameAfterClass();
     addControls<PushButtonGroupS1M4>(FaderScale::Stepped);
     makeRowTall({50, 8, 20, 15, 7});
-    for (GainMeter* meter : meters())
+    for (GainMeter* meter : meters().sides)
         meter->setMeterGainedHidden(true);
 }
 

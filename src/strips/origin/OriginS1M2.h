@@ -8,5 +8,7 @@ class OriginS1M2 : public EasyMicrophoneStrip {
 
 public:
     explicit OriginS1M2(QWidget* parent = nullptr, const QString& name = {})
-        : EasyMicrophoneStrip(parent, name, Selector::None) {}
+        : EasyMicrophoneStrip(parent, name, Selector::None) {
+        nameAfterClass();
+    }
 };

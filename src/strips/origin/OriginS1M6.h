@@ -8,5 +8,7 @@ class OriginS1M6 : public EasyFaderStrip {
 
 public:
     explicit OriginS1M6(QWidget* parent = nullptr, const QString& name = {})
-        : EasyFaderStrip(parent, name, FaderScale::Stepped) {}
+        : EasyFaderStrip(parent, name, FaderScale::Stepped) {
+        nameAfterClass();
+    }
 };

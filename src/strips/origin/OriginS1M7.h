@@ -8,5 +8,7 @@ class OriginS1M7 : public EasyFaderStrip {
 
 public:
     explicit OriginS1M7(QWidget* parent = nullptr, const QString& name = {})
-        : EasyFaderStrip(parent, name, FaderScale::WholeToUnity) {}
+        : EasyFaderStrip(parent, name, FaderScale::WholeToUnity) {
+        nameAfterClass();
+    }
 };

@@ -8,7 +8,9 @@ class OriginS1M8 : public EasyFaderStrip {
 
 public:
     explicit OriginS1M8(QWidget* parent = nullptr, const QString& name = {})
-        : EasyFaderStrip(parent, name, FaderScale::WholeWithBoost) {}
+        : EasyFaderStrip(parent, name, FaderScale::WholeWithBoost) {
+        nameAfterClass();
+    }
 
 protected:
     void sendValues() override;

@@ -2,8 +2,6 @@
 
 #include "OriginStereoStrip.h"
 
-#include <array>
-
 class MonoMeter;
 
 /// A stereo source on the Easy page: a fader between the meters of the source.
@@ -14,9 +12,9 @@ public:
     explicit OriginS1M9(QWidget* parent = nullptr, const QString& name = {});
 
 protected:
-    void showLevel(Side side, int level) override;
+    void showLevel(Stereo::Channel side, int level) override;
     void layOutControls(const StripGrid& grid) override;
 
 private:
-    std::array<MonoMeter*, 2> mMeters;
+    Stereo::PerChannel<MonoMeter*> mMeters{};
 };

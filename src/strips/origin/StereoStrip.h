@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GainStrip.h"
+#include "Stereo.h"
 #include "StereoChannel.h"
 #include "VSliderS1M1.h"
 #include "VSliderS1M2.h"
@@ -38,18 +39,16 @@ public:
     }
 
     StereoStrip& setVolumeMeterLeft(int level) final {
-        showLevel(Left, level);
+        showLevel(Stereo::LeftChannel, level);
         return *this;
     }
 
     StereoStrip& setVolumeMeterRight(int level) final {
-        showLevel(Right, level);
+        showLevel(Stereo::RightChannel, level);
         return *this;
     }
 
 protected:
-    enum Side { Left, Right };
-
     using GainStrip<Base>::GainStrip;
 
     EditableSlider* addFader(const char* objectName, FaderScale scale) {
@@ -64,5 +63,5 @@ protected:
         return fader;
     }
 
-    virtual void showLevel(Side side, int level) = 0;
+    virtual void showLevel(Stereo::Channel side, int level) = 0;
 };

@@ -14,14 +14,13 @@
 template <typename Base>
 class LinkableStrip : public SourceStrip<Base> {
 protected:
-    using Side = typename SourceStrip<Base>::Side;
     using StoredKeys = typename SourceStrip<Base>::StoredKeys;
 
     LinkableStrip(QWidget* parent, const QString& name, FaderScale scale)
         : SourceStrip<Base>(parent, name, SourceForm::linkable, scale, SourceStrip<Base>::OnNewSource::MetersFall),
-          mLinkButton(this->template addControl<LinkButton>("pushButtonLink")),
-          mStereoMeter(this->template addTextControl<VolumeMeterS1M3>("widgetUnlinkMeter")) {
-        this->makeTall(mStereoMeter, {9, 6, 12, 9, 28});
+          mLinkButton(this->template addControl<LinkButton>("pushButtonLink")) {
+        this->setJointMeter(this->template addTextControl<VolumeMeterS1M3>("widgetUnlinkMeter"));
+        this->makeTall(this->meters().joint, {9, 6, 12, 9, 28});
         addSide(QStringLiteral("Left"), "widgetUnlinkVSliderLeft", "widgetPushButtonGroup2", scale);
         addSide(QStringLiteral("Right"), "widgetUnlinkVSliderRight", "widgetPushButtonGroup3", scale);
 
@@ -33,27 +32,12 @@ protected:
         });
     }
 
-    void clearSide(Side side) {
-        this->meters()[side]->setMeterClear();
-        side == Side::Left ? mStereoMeter->setMeterLeftClear() : mStereoMeter->setMeterRightClear();
-    }
-
-    void slipSide(Side side) {
-        this->meters()[side]->setMeterSlip();
-        side == Side::Left ? mStereoMeter->setMeterLeftSlip() : mStereoMeter->setMeterRightSlip();
-    }
-
-    void slipMeters() override {
-        slipSide(Side::Left);
-        slipSide(Side::Right);
-    }
-
     /// The hidden meter is fed too, so that it is current when the link changes.
-    void showLevel(Side side, int level) override {
+    void showLevel(Stereo::Channel side, int level) override {
         const int floored = std::max(level, 10 * GainLane::silence);
         const int gain = laneInUse(side).meterGain();
-        this->meters()[side]->setValue(floored, gain);
-        side == Side::Left ? mStereoMeter->setValueLeft(floored, gain) : mStereoMeter->setValueRight(floored, gain);
+        this->meters().showOnSide(side, floored, gain);
+        this->meters().showOnJoint(side, floored, gain);
     }
 
     StoredKeys storedKeys() const override {
@@ -64,7 +48,7 @@ protected:
     void forgetSent() override {
         const LastSent before = this->lastSent();
         SourceStrip<Base>::forgetSent();
-        for (const Side side : {Side::Left, Side::Right})
+        for (const Stereo::Channel side : Stereo::channels)
             this->lastSent().record(sideLane(side).muteKey(), before.text(sideLane(side).muteKey()));
     }
 
@@ -74,7 +58,7 @@ protected:
     }
 
     void sendGain() override {
-        for (const Side side : {Side::Left, Side::Right})
+        for (const Stereo::Channel side : Stereo::channels)
             this->announceIfChanged(sideLane(side).gainKey(), this->gainText(laneInUse(side)));
     }
 
@@ -87,8 +71,8 @@ protected:
 private:
     static inline const QString linkKey = QStringLiteral("Link");
 
-    const GainLane& sideLane(Side side) const { return this->lanes()[1 + side]; }
-    const GainLane& laneInUse(Side side) const { return mLinked ? this->mainLane() : sideLane(side); }
+    const GainLane& sideLane(Stereo::Channel side) const { return this->lanes()[1 + side]; }
+    const GainLane& laneInUse(Stereo::Channel side) const { return mLinked ? this->mainLane() : sideLane(side); }
 
     void addSide(const QString& side, const char* faderName, const char* muteName, FaderScale scale) {
         EditableSlider* fader = this->addFader(faderName, scale);
@@ -104,9 +88,9 @@ private:
 
     void showControls(bool ofBoth, bool ofEachSide) {
         this->mainLane().setVisible(ofBoth);
-        mStereoMeter->setVisible(ofEachSide);
-        for (const Side side : {Side::Left, Side::Right}) {
-            this->meters()[side]->setVisible(ofBoth);
+        this->meters().joint->setVisible(ofEachSide);
+        for (const Stereo::Channel side : Stereo::channels) {
+            this->meters().sides[side]->setVisible(ofBoth);
             sideLane(side).setVisible(ofEachSide);
         }
     }
@@ -123,18 +107,18 @@ private:
         const FaderRow row = this->form().faderRow(grid);
         const int meterWidth = int(42 * grid.u);
         const int meterLeft = (grid.width - meterWidth) / 2;
-        mStereoMeter->setGeometry(meterLeft, row.top, meterWidth, row.height);
-        row.placeFader(sideLane(Side::Left).control, meterLeft - row.faderWidth);
-        row.placeFader(sideLane(Side::Right).control, meterLeft + meterWidth);
+        this->meters().joint->setGeometry(meterLeft, row.top, meterWidth, row.height);
+        row.placeFader(sideLane(Stereo::LeftChannel).control, meterLeft - row.faderWidth);
+        row.placeFader(sideLane(Stereo::RightChannel).control, meterLeft + meterWidth);
 
         const double margin = 10.5 * grid.u;
         const float muteTop = this->form().muteTop * grid.v;
         const float muteWidth = float(grid.width) - 60 * grid.u;
-        StripGrid::placeInProportion(sideLane(Side::Left).buttons, margin, muteTop, muteWidth);
-        StripGrid::placeInProportion(sideLane(Side::Right).buttons, margin + int(muteWidth), muteTop, muteWidth);
+        StripGrid::placeInProportion(sideLane(Stereo::LeftChannel).buttons, margin, muteTop, muteWidth);
+        StripGrid::placeInProportion(sideLane(Stereo::RightChannel).buttons, margin + int(muteWidth), muteTop,
+                                     muteWidth);
     }
 
     LinkButton* mLinkButton;
-    VolumeMeterS1M3* mStereoMeter;
     bool mLinked = false;
 };

@@ -8,5 +8,7 @@ class LoopbackS1M1 : public LoopbackStrip {
 
 public:
     explicit LoopbackS1M1(QWidget* parent = nullptr, const QString& name = {})
-        : SourceStrip(parent, name, SourceForm::narrow, FaderScale::WholeToUnity, OnNewSource::MetersFall) {}
+        : SourceStrip(parent, name, SourceForm::narrow, FaderScale::WholeToUnity, OnNewSource::MetersFall) {
+        nameAfterClass();
+    }
 };

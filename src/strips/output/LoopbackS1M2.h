@@ -9,5 +9,7 @@ class LoopbackS1M2 : public LinkableStrip<LoopbackBase> {
 
 public:
     explicit LoopbackS1M2(QWidget* parent = nullptr, const QString& name = {})
-        : LinkableStrip(parent, name, FaderScale::WholeWithBoost) {}
+        : LinkableStrip(parent, name, FaderScale::WholeWithBoost) {
+        nameAfterClass();
+    }
 };

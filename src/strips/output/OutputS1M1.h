@@ -8,5 +8,7 @@ class OutputS1M1 : public OutputStrip {
 
 public:
     explicit OutputS1M1(QWidget* parent = nullptr, const QString& name = {})
-        : SourceStrip(parent, name, SourceForm::narrow, FaderScale::Stepped, OnNewSource::MetersRunOn) {}
+        : SourceStrip(parent, name, SourceForm::narrow, FaderScale::Stepped, OnNewSource::MetersRunOn) {
+        nameAfterClass();
+    }
 };

@@ -11,21 +11,21 @@ OutputS1M2& OutputS1M2::setGainLock(bool lock) {
 }
 
 OutputS1M2& OutputS1M2::setVolumeMeterLeftClear() {
-    clearSide(Left);
+    meters().clear(Stereo::LeftChannel);
     return *this;
 }
 
 OutputS1M2& OutputS1M2::setVolumeMeterRightClear() {
-    clearSide(Right);
+    meters().clear(Stereo::RightChannel);
     return *this;
 }
 
 OutputS1M2& OutputS1M2::setVolumeMeterLeftSlip() {
-    slipSide(Left);
+    meters().slip(Stereo::LeftChannel);
     return *this;
 }
 
 OutputS1M2& OutputS1M2::setVolumeMeterRightSlip() {
-    slipSide(Right);
+    meters().slip(Stereo::RightChannel);
     return *this;
 }

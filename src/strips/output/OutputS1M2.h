@@ -9,7 +9,9 @@ class OutputS1M2 : public LinkableStrip<OutputBase> {
 
 public:
     explicit OutputS1M2(QWidget* parent = nullptr, const QString& name = {})
-        : LinkableStrip(parent, name, FaderScale::Stepped) {}
+        : LinkableStrip(parent, name, FaderScale::Stepped) {
+        nameAfterClass();
+    }
 
     /// Moves the linked fader, and neither stores nor sends.
     OutputS1M2& setGain(float gain);

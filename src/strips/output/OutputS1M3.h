@@ -8,5 +8,7 @@ class OutputS1M3 : public OutputStrip {
 
 public:
     explicit OutputS1M3(QWidget* parent = nullptr, const QString& name = {})
-        : SourceStrip(parent, name, SourceForm::wide, FaderScale::Stepped, OnNewSource::MetersRunOn) {}
+        : SourceStrip(parent, name, SourceForm::wide, FaderScale::Stepped, OnNewSource::MetersRunOn) {
+        nameAfterClass();
+    }
 };

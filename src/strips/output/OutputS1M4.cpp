@@ -6,10 +6,10 @@
 OutputS1M4::OutputS1M4(QWidget* parent, const QString& name)
     : SourceStrip(parent, name, SourceForm::wide, FaderScale::Stepped, OnNewSource::MetersRunOn),
       mEqualizer(addControl<PushButtonGroupS1M10>("widgetPushButtonGroup2")) {
+    nameAfterClass();
     // The margin of the button's picture reaches over the fader's figures, which have to get the clicks.
     mainLane().control->raise();
-    connect(mEqualizer, &ButtonBlock::stateChanged, this, &OutputS1M4::handlePopupButton);
-    connect(mEqualizer, &ButtonBlock::mouseClickEvent, this, &OutputS1M4::handlePopupButton);
+    announcePopupButtons(*this, *mEqualizer);
 }
 
 OutputS1M4& OutputS1M4::setValueEQ(bool on) {
@@ -18,22 +18,22 @@ OutputS1M4& OutputS1M4::setValueEQ(bool on) {
 }
 
 OutputS1M4& OutputS1M4::setVolumeMeterLeftOrigin(int level) {
-    showLevel(Left, level);
+    showLevel(Stereo::LeftChannel, level);
     return *this;
 }
 
 OutputS1M4& OutputS1M4::setVolumeMeterRightOrigin(int level) {
-    showLevel(Right, level);
+    showLevel(Stereo::RightChannel, level);
     return *this;
 }
 
 OutputS1M4& OutputS1M4::setVolumeMeterLeftGained(int level) {
-    meters()[Left]->setValueGained(level);
+    meters().sides[Stereo::LeftChannel]->setValueGained(level);
     return *this;
 }
 
 OutputS1M4& OutputS1M4::setVolumeMeterRightGained(int level) {
-    meters()[Right]->setValueGained(level);
+    meters().sides[Stereo::RightChannel]->setValueGained(level);
     return *this;
 }
 
@@ -41,9 +41,4 @@ void OutputS1M4::layOutControls(const StripGrid& grid) {
     SourceStrip::layOutControls(grid);
     const int middle = grid.width / 2;
     StripGrid::placeInProportion(mEqualizer, float(middle) - 35 * grid.u, 15.5 * grid.v, 70 * grid.u);
-}
-
-void OutputS1M4::handlePopupButton(const QString& button, const QString& report) {
-    if (const QString word = popupButtonWord(report); !word.isEmpty())
-        announce(button, word);
 }

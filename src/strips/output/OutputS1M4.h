@@ -20,11 +20,9 @@ public:
     OutputS1M4& setVolumeMeterRightGained(int level);
 
 protected:
-    void showLevel(Side side, int level) override { meters()[side]->setValueOrigin(level); }
+    void showLevel(Stereo::Channel side, int level) override { meters().sides[side]->setValueOrigin(level); }
     void layOutControls(const StripGrid& grid) override;
 
 private:
-    void handlePopupButton(const QString& button, const QString& report);
-
     ButtonBlock* mEqualizer;
 };

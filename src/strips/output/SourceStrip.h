@@ -55,9 +55,9 @@ protected:
     StoredKeys sourceKeys() const { return {{sourceKey, mAudioSourceDefault}}; }
 
     /// Lets the bars fall away from the level of a source that may no longer be the strip's.
-    virtual void slipMeters() {
-        for (GainMeter* meter : this->meters())
-            meter->setMeterSlip();
+    void slipMeters() {
+        for (const Stereo::Channel channel : Stereo::channels)
+            this->meters().slip(channel);
     }
 
     StoredKeys storedKeys() const override { return sourceKeys() + FaderStrip<Base>::storedKeys(); }

@@ -3,12 +3,14 @@
 #include "Styling.h"
 
 void ToolButtonS1M1::styleButton() {
+    const int arrow = int(0.3 * height());
+    const int margin = height() / 6;
     const QString sheet = QStringLiteral(
-        "QToolButton { color: %1; background-color: #2e2e2e; border: none; border-radius: 3px; padding-right: %2px; }"
+        "QToolButton { color: %1; background-color: #2e2e2e; border: none; border-radius: 3px; padding-right: %3px; }"
         "QToolButton:hover { background-color: rgb(66, 66, 66); }"
-        "QToolButton::menu-indicator { image: url(:/Icon/ArrowDown.png); width: %2px; height: %2px; right: 2px;"
+        "QToolButton::menu-indicator { image: url(:/Icon/ArrowDown.png); width: %2px; height: %2px; right: %4px;"
         " subcontrol-origin: padding; subcontrol-position: right center; }");
-    Styling::setStyleSheet(&mButton, sheet.arg(mColor.name()).arg(height() * 0.3));
+    Styling::setStyleSheet(&mButton, sheet.arg(mColor.name()).arg(arrow).arg(arrow + margin).arg(margin));
     Styling::setFont(&mButton, fittedFont());
 }
 

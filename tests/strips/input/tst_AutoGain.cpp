@@ -55,7 +55,7 @@ void whenOpen(const std::function<void(Dialog&)>& script) {
 
 void runAuto(const InputBench& bench, const std::function<void(Dialog&)>& script) {
     whenOpen(script);
-    bench.click("AUTO");
+    QTest::mouseClick(bench.button("AUTO"), Qt::LeftButton);
 }
 
 void escape(Dialog& dialog) {
@@ -127,18 +127,18 @@ void AutoGainTest::measuresAtZeroAndAppliesTheGain() {
     QFETCH(QString, gain);
     InputBench bench(member);
     bench.load();
-    bench.strip->setValueGAIN(40).setValueMUTE(true);
+    bench.input().setValueGAIN(40).setValueMUTE(true);
 
     runAuto(bench, [&](Dialog& dialog) {
         press(dialog, "Start");
-        QCOMPARE(bench.sent(), QStringList({"GAIN=0", "MUTE=0"}));
+        QCOMPARE(bench.sent(), "GAIN=0 MUTE=0");
         QCOMPARE(bench.stored("GAIN"), "40");
         for (int frame = 0; frame < 12; ++frame)
             bench.microphone().setVolumeMeter(level);
         awaitVerdict(dialog);
         press(dialog, "Apply");
     });
-    QCOMPARE(bench.sent(), QStringList{"GAIN=" + gain});
+    QCOMPARE(bench.sent(), "GAIN=" + gain);
     QCOMPARE(bench.stored("GAIN"), gain);
     QVERIFY(!bench.isOn("AUTO"));
 }
@@ -146,7 +146,7 @@ void AutoGainTest::measuresAtZeroAndAppliesTheGain() {
 void AutoGainTest::retriesAfreshAndSilently() {
     InputBench bench(4);
     bench.load();
-    bench.strip->setValueGAIN(40);
+    bench.input().setValueGAIN(40);
 
     runAuto(bench, [&bench](Dialog& dialog) {
         const QSignalSpy starts(&dialog, &Dialog::attributeChanged);
@@ -161,7 +161,7 @@ void AutoGainTest::retriesAfreshAndSilently() {
         QCOMPARE(starts.count(), 1);
         escape(dialog);
     });
-    QCOMPARE(bench.sent(), QStringList({"GAIN=0", "GAIN=40"}));
+    QCOMPARE(bench.sent(), "GAIN=0 GAIN=40");
 }
 
 void AutoGainTest::restoresTheGainAtEveryOtherEnding_data() {
@@ -184,23 +184,23 @@ void AutoGainTest::restoresTheGainAtEveryOtherEnding() {
     QFETCH(Ending, end);
     InputBench bench(1);
     bench.load();
-    bench.strip->setValueGAIN(40);
+    bench.input().setValueGAIN(40);
 
     runAuto(bench, [&](Dialog& dialog) {
-        QCOMPARE(bench.strip->findChild<QDialog*>(), &dialog);
+        QCOMPARE(bench.input().findChild<QDialog*>(), &dialog);
         press(dialog, "Start");
         for (int frame = 0; frame < 12; ++frame)
             bench.microphone().setVolumeMeter(-300);
         end(dialog);
     });
-    QCOMPARE(bench.sent(), QStringList({"GAIN=0", "GAIN=40"}));
+    QCOMPARE(bench.sent(), "GAIN=0 GAIN=40");
     QCOMPARE(bench.stored("GAIN"), "40");
 }
 
 void AutoGainTest::changesNothingBeforeStart() {
     InputBench bench(5);
     bench.load();
-    QVERIFY(!bench.strip->findChild<QDialog*>());
+    QVERIFY(!bench.input().findChild<QDialog*>());
     runAuto(bench, [](Dialog& dialog) {
         press(dialog, "Start");
         escape(dialog);
@@ -209,7 +209,7 @@ void AutoGainTest::changesNothingBeforeStart() {
     bench.countSolo(true);
     bench.sent();
     runAuto(bench, escape);
-    QCOMPARE(bench.sent(), QStringList());
+    QCOMPARE(bench.sent(), "");
     QVERIFY(bench.isOn("MUTE") && !bench.isOn("SOLO") && !bench.isOn("AUTO"));
 }
 
@@ -246,11 +246,11 @@ void AutoGainTest::survivesItsStripGoingAway() {
 
     whenOpen([&bench](Dialog& dialog) {
         press(dialog, "Start");
-        bench.strip.reset();
+        bench.deleteStrip();
     });
-    bench.strip->findChild<ButtonBlock*>("widgetPushButtonGroup3")->button("AUTO")->click();
-    QCOMPARE(bench.sent(), QStringList{"GAIN=0"});
-    QCOMPARE(bench.stored("GAIN"), "26");
+    bench.button("AUTO")->click();
+    QCOMPARE(bench.sent(), "GAIN=0");
+    QCOMPARE(bench.workspace().text("Input", "GAIN"), "26");
 }
 
 void AutoGainTest::opensOverTheMainWindowInItsLanguage() {
@@ -262,8 +262,8 @@ void AutoGainTest::opensOverTheMainWindowInItsLanguage() {
 
     const InputBench bench(2);
     bench.microphone().setAutoGainChannelString({{"English", "IN2"}, {"Chinese", "输入2"}});
-    bench.strip->AppSettingsChanged({}, "Language", "Chinese");
-    bench.strip->AppSettingsChanged({}, "Language", "Klingon");
+    bench.input().AppSettingsChanged({}, "Language", "Chinese");
+    bench.input().AppSettingsChanged({}, "Language", "Klingon");
 
     runAuto(bench, [&bench](Dialog& dialog) {
         QCOMPARE(dialog.geometry(), QRect(201, 105, 399, 390));
@@ -272,7 +272,7 @@ void AutoGainTest::opensOverTheMainWindowInItsLanguage() {
         QCOMPARE(text->text(), "检测输入2电平中......\n请对麦克风演奏");
 
         dialog.onTimerTimeout();
-        bench.strip->AppSettingsChanged({}, "Language", "English");
+        bench.input().AppSettingsChanged({}, "Language", "English");
         QCOMPARE(text->text(), "Detecting IN2 level......\nPlease perform into \nthe microphone.");
         QCOMPARE(secondsShown(dialog), 14);
         escape(dialog);

@@ -1,7 +1,6 @@
-#include "ComboJackStrip.h"
-#include "Gestures.h"
 #include "HSliderS1M1.h"
 #include "InputBench.h"
+#include "InputS1M7.h"
 #include "LevelMeter.h"
 #include "TestMain.h"
 
@@ -42,6 +41,7 @@ private slots:
     void placesItsControls_data();
     void placesItsControls();
     void leavesEveryButtonWithinReach();
+    void goesByItsClassUntilNamed();
 };
 
 void InputStripsTest::loads_data() {
@@ -73,14 +73,13 @@ void InputStripsTest::loads() {
     QFETCH(QString, stored);
     InputBench bench(member);
 
-    Gestures::notches(bench.dial(), -1);
-    QCOMPARE(bench.sent(), QStringList());
+    QCOMPARE(bench.turn(-1), "");
 
-    QCOMPARE(bench.load(), list(sent));
+    QCOMPARE(bench.load(), sent);
     QStringList entries = list(stored + " Input=true MUTE=false SOLO=false") << "ChannelName=IN 1";
     entries.sort();
-    QCOMPARE(bench.workspace.entries(InputBench::group), entries);
-    QCOMPARE(bench.load(), list(sent.remove("EQ=Off")));
+    QCOMPARE(bench.group(), entries.join(u' '));
+    QCOMPARE(bench.load(), sent.remove("EQ=Off "));
 }
 
 void InputStripsTest::echoesALoad_data() {
@@ -97,9 +96,10 @@ void InputStripsTest::echoesALoad() {
     QFETCH(int, member);
     QFETCH(QString, echoes);
     InputBench bench(member);
-    bench.strip->setWidgetEmitAction(true);
+    bench.input().setWidgetEmitAction(true);
 
-    QCOMPARE(bench.load().filter("Save_").replaceInStrings("Save_", ""),
+    bench.workspace().load();
+    QCOMPARE(bench.changes().filter("Save_").replaceInStrings("Save_", ""),
              QStringList({"ChannelName=IN 1", "Enable=1"}) + list(echoes));
 }
 
@@ -107,17 +107,18 @@ void InputStripsTest::restoresWhatTheUserSet() {
     InputBench bench(8);
     bench.load();
 
-    Gestures::notches(bench.dial(), 1);
-    for (const QString& button : list("MicHP MicHP INST 48V ANTI MUTE"))
-        bench.click(button);
-    QCOMPARE(bench.sent(), list("GAIN=27 MIC=MicHP INST=1 48V=1 ANTI=1 MUTE=1"));
+    QCOMPARE(bench.turn(1), "GAIN=27");
+    QCOMPARE(bench.click("MicHP"), "MIC=MicHP");
+    QCOMPARE(bench.click("MicHP"), "");
+    for (const QString& button : list("INST 48V ANTI MUTE"))
+        QCOMPARE(bench.click(button), button + "=1");
     QCOMPARE(bench.stored("48V"), "1");
     QCOMPARE(bench.stored("ANTI"), "true");
 
-    bench.workspace.open("Other");
-    QCOMPARE(bench.sent(), list("EQ=Off MIC=XLR 48V=0 INST=0 GAIN=26 MUTE=0 ANTI=0"));
-    bench.workspace.open("First");
-    QCOMPARE(bench.sent(), list("MIC=MicHP 48V=1 INST=1 GAIN=27 MUTE=1 ANTI=1"));
+    bench.workspace().open("Other");
+    QCOMPARE(bench.sent(), "EQ=Off MIC=XLR 48V=0 INST=0 GAIN=26 MUTE=0 ANTI=0");
+    bench.workspace().open("First");
+    QCOMPARE(bench.sent(), "MIC=MicHP 48V=1 INST=1 GAIN=27 MUTE=1 ANTI=1");
 }
 
 void InputStripsTest::survivesAStoredGain_data() {
@@ -142,54 +143,50 @@ void InputStripsTest::survivesAStoredGain() {
     InputBench bench(member);
     bench.load();
 
-    bench.plant("GAIN", stored);
-    QCOMPARE(bench.load().filter("GAIN"), list(sent));
+    QCOMPARE(list(bench.load({{"GAIN", stored}})).filter("GAIN"), list(sent));
     QCOMPARE(bench.stored("GAIN"), stored);
 }
 
 void InputStripsTest::neverSendsDeviceValuesBack() {
     InputBench bench(8);
     bench.load();
-    auto& strip = dynamic_cast<ComboJackStrip&>(*bench.strip);
+    auto& strip = dynamic_cast<ComboJackStrip&>(bench.strip());
 
     strip.setValueMIC("MicHP").setValue48V(true).setValueGAIN(30).setValueMUTE(true).setValueANTI(true);
     strip.setValueINST(true);
     strip.setValueBalance(20).setValueEQ(true);
     strip.setValueCOMP(true);
     strip.updateAttribute();
-    QCOMPARE(bench.sent(), QStringList());
-    QCOMPARE(bench.workspace.entries(InputBench::group).join(u' '),
-             "48V=1 ANTI=1 ChannelName=IN 1 GAIN=30 INST=1 Input=true MIC=MicHP MUTE=1 SOLO=false");
+    QCOMPARE(bench.sent(), "");
+    QCOMPARE(bench.group(), "48V=1 ANTI=1 ChannelName=IN 1 GAIN=30 INST=1 Input=true MIC=MicHP MUTE=1 SOLO=false");
     for (const QString& button : list("MicHP 48V INST MUTE ANTI EQ COMP"))
         QVERIFY2(bench.isOn(button), qPrintable(button));
 
     strip.setValueGAIN(95);
     QCOMPARE(bench.stored("GAIN"), "95");
     strip.updateAttribute();
-    QCOMPARE(bench.sent(), list("GAIN=88"));
+    QCOMPARE(bench.sent(), "GAIN=88");
 }
 
 void InputStripsTest::correctsAnUnknownSource() {
     InputBench bench(4);
     bench.load();
-    bench.click("Mic35");
+    QCOMPARE(bench.click("Mic35"), "MIC=Mic35");
     bench.microphone().setValueMIC("Ribbon").updateAttribute();
-    QCOMPARE(bench.sent(), list("MIC=Mic35 MIC=Mic35"));
+    QCOMPARE(bench.sent(), "MIC=Mic35");
     QCOMPARE(bench.stored("MIC"), "Ribbon");
 }
 
 void InputStripsTest::unmutesWhenTheGainIsTurned() {
     InputBench bench(4);
     bench.load();
-    bench.strip->setValueGAIN(30);
+    bench.input().setValueGAIN(30);
 
-    bench.click("MUTE");
-    Gestures::notches(bench.dial(), 1);
-    QCOMPARE(bench.sent(), list("MUTE=1 GAIN=31 MUTE=0"));
+    QCOMPARE(bench.click("MUTE"), "MUTE=1");
+    QCOMPARE(bench.turn(1), "GAIN=31 MUTE=0");
 
     bench.countSolo(true);
-    Gestures::notches(bench.dial(), 1);
-    QCOMPARE(bench.sent(), list("MUTE=1 GAIN=32 Solo=1 MUTE=0"));
+    QCOMPARE(bench.turn(1), "MUTE=1 GAIN=32 Solo=1 MUTE=0");
     QCOMPARE(bench.stored("SOLO"), "true");
 }
 
@@ -198,17 +195,16 @@ void InputStripsTest::sendsTheMuteOfASoloWithoutStoringIt() {
     bench.load();
 
     bench.countSolo(true);
-    QCOMPARE(bench.sent(), list("MUTE=1"));
-    bench.strip->setValueMUTE(true);
+    QCOMPARE(bench.sent(), "MUTE=1");
+    bench.input().setValueMUTE(true);
     QCOMPARE(bench.stored("MUTE"), "false");
-    QCOMPARE(bench.load(), list("GAIN=-6 MUTE=1 ANTI=0"));
+    QCOMPARE(bench.load(), "GAIN=-6 MUTE=1 ANTI=0");
     bench.countSolo(false);
-    QCOMPARE(bench.sent(), list("MUTE=0"));
+    QCOMPARE(bench.sent(), "MUTE=0");
 
-    bench.click("MUTE");
-    bench.click("SOLO");
-    bench.click("SOLO");
-    QCOMPARE(bench.sent(), list("MUTE=1 Solo=1 MUTE=0 Solo=0 MUTE=1"));
+    QCOMPARE(bench.click("MUTE"), "MUTE=1");
+    QCOMPARE(bench.click("SOLO"), "Solo=1 MUTE=0");
+    QCOMPARE(bench.click("SOLO"), "Solo=0 MUTE=1");
     QCOMPARE(bench.stored("MUTE"), "true");
 }
 
@@ -217,37 +213,36 @@ void InputStripsTest::silencesAHiddenStrip() {
     bench.load();
     bench.click("ANTI");
     bench.click("SOLO");
-    bench.sent();
 
-    bench.strip->setWidgetEnableWithUpdate(false);
-    bench.click("48V");
-    QCOMPARE(bench.sent(), list("Solo=0 MUTE=1 ANTI=0"));
+    bench.input().setWidgetEnableWithUpdate(false);
+    QCOMPARE(bench.sent(), "Solo=0 MUTE=1 ANTI=0");
+    QCOMPARE(bench.click("48V"), "");
     QVERIFY(bench.isOn("ANTI") && !bench.isOn("MUTE"));
 
-    bench.strip->setWidgetEnableWithUpdate(true);
-    QCOMPARE(bench.sent(), list("Solo=1 48V=1 MUTE=0 ANTI=1"));
+    bench.input().setWidgetEnableWithUpdate(true);
+    QCOMPARE(bench.sent(), "Solo=1 48V=1 MUTE=0 ANTI=1");
 
-    bench.strip->setWidgetEnable(false);
-    QCOMPARE(bench.load(), list("GAIN=26 MUTE=1 ANTI=0"));
+    bench.input().setWidgetEnable(false);
+    QCOMPARE(bench.load(), "GAIN=26 MUTE=1 ANTI=0");
 }
 
 void InputStripsTest::sendsAFixedGainWhileMutedIfAsked() {
     InputBench bench(3);
     bench.load();
-    bench.strip->setMuteAffectGain(true);
+    bench.input().setMuteAffectGain(true);
 
-    bench.click("MUTE");
-    bench.click("MUTE");
-    bench.strip->setGainWidgetDisable(-70).setWidgetEnableWithUpdate(false);
-    QCOMPARE(bench.sent(), list("GAIN=-88 MUTE=1 GAIN=-6 MUTE=0 GAIN=-70 MUTE=1"));
+    QCOMPARE(bench.click("MUTE"), "GAIN=-88 MUTE=1");
+    QCOMPARE(bench.click("MUTE"), "GAIN=-6 MUTE=0");
+    bench.input().setGainWidgetDisable(-70).setWidgetEnableWithUpdate(false);
+    QCOMPARE(bench.sent(), "GAIN=-70 MUTE=1");
 }
 
 void InputStripsTest::announcesTheBalance() {
     InputBench bench(1);
 
     bench.microphone().setValueBalance(150).setValueBalance(150);
-    QCOMPARE(bench.sent(), list("Balance=150"));
-    QCOMPARE(bench.strip->findChild<HSliderS1M1*>()->text(), "R50");
+    QCOMPARE(bench.sent(), "Balance=150");
+    QCOMPARE(bench.input().findChild<HSliderS1M1*>()->text(), "R50");
     QCOMPARE(bench.stored("Balance"), "150");
 }
 
@@ -274,9 +269,8 @@ void InputStripsTest::loadsTheBalanceThatItShows() {
     InputBench bench(2);
     bench.load();
 
-    bench.plant("Balance", stored);
-    QCOMPARE(bench.load().filter("Balance"), list(announced));
-    QCOMPARE(bench.strip->findChild<HSliderS1M1*>()->text(), shown);
+    QCOMPARE(list(bench.load({{"Balance", stored}})).filter("Balance"), list(announced));
+    QCOMPARE(bench.input().findChild<HSliderS1M1*>()->text(), shown);
 }
 
 void InputStripsTest::stepsALineGain_data() {
@@ -299,33 +293,32 @@ void InputStripsTest::stepsALineGain() {
     InputBench bench(6);
     bench.load();
 
-    bench.strip->setValueGAIN(float(from));
-    Gestures::notches(bench.dial(), -1);
-    QCOMPARE(bench.sent(), list(sent));
+    bench.input().setValueGAIN(float(from));
+    QCOMPARE(bench.turn(-1), sent);
     QCOMPARE(bench.dial()->text(), shown);
 }
 
 void InputStripsTest::announcesPopupButtons() {
     InputBench bench(7);
     bench.load();
-    const QStringList before = bench.workspace.entries(InputBench::group);
+    const QString before = bench.group();
     QStringList words;
 
-    bench.click("COMP", Qt::RightButton);
-    QTRY_COMPARE(words += bench.sent(), list("COMP=Show"));
+    QTest::mouseClick(bench.button("COMP"), Qt::RightButton);
+    QTRY_COMPARE(words += bench.changes(), list("COMP=Show"));
     bench.click("NC");
-    QTRY_COMPARE(words += bench.sent(), list("COMP=Show NC=On"));
+    QTRY_COMPARE(words += bench.changes(), list("COMP=Show NC=On"));
     bench.microphone().setValueDucking(true);
     bench.click("DUCKING");
-    QTRY_COMPARE(words += bench.sent(), list("COMP=Show NC=On DUCKING=Off"));
+    QTRY_COMPARE(words += bench.changes(), list("COMP=Show NC=On DUCKING=Off"));
 
     QVERIFY(!bench.isOn("COMP"));
-    QCOMPARE(bench.workspace.entries(InputBench::group), before);
+    QCOMPARE(bench.group(), before);
 }
 
 void InputStripsTest::feedsTheSidesOfAStereoMeterApart() {
     const InputBench bench(3);
-    const auto* meter = bench.strip->findChild<LevelMeter*>();
+    const auto* meter = bench.input().findChild<LevelMeter*>();
 
     bench.line().setVolumeMeterLeft(-200).setVolumeMeterRight(1);
     QVERIFY(!meter->bar(0).reading().clip);
@@ -355,11 +348,11 @@ void InputStripsTest::placesItsControls() {
     QFETCH(QSize, size);
     QFETCH(QList<QRect>, places);
     const InputBench bench(member);
-    bench.strip->resize(size);
+    bench.input().resize(size);
 
     QList<QRect> found;
     for (const QString& name : list("VolumeMeter Dial PushButtonGroup1 PushButtonGroup2 PushButtonGroup3")) {
-        const auto* control = bench.strip->findChild<QWidget*>("widget" + name);
+        const auto* control = bench.input().findChild<QWidget*>("widget" + name);
         found.append(control && control->isVisible() ? control->geometry() : QRect());
     }
     QCOMPARE(found, places);
@@ -368,13 +361,18 @@ void InputStripsTest::placesItsControls() {
 void InputStripsTest::leavesEveryButtonWithinReach() {
     for (int member = 1; member <= 8; ++member) {
         const InputBench bench(member);
-        QWidget* strip = bench.strip.get();
+        QWidget* strip = &bench.strip();
         strip->resize(2 * strip->minimumSize());
         for (const auto* button : strip->findChildren<QPushButton*>()) {
             if (button->isVisible())
                 QCOMPARE(strip->childAt(button->mapTo(strip, button->rect().center())), button);
         }
     }
+}
+
+void InputStripsTest::goesByItsClassUntilNamed() {
+    QCOMPARE(InputS1M7().objectName(), "InputS1M7");
+    QCOMPARE(InputS1M7(nullptr, "Input_IN1").objectName(), "Input_IN1");
 }
 
 QCC_TEST_MAIN(InputStripsTest)

@@ -1,18 +1,13 @@
-#include "ButtonBlock.h"
 #include "GainMeter.h"
 #include "Gestures.h"
-#include "GlobalFont.h"
 #include "IntegerSlider.h"
 #include "MixerS1M1.h"
 #include "MixerS1M2.h"
 #include "MixerS1M3.h"
 #include "MixerS1M4.h"
+#include "SoloRig.h"
 #include "TestMain.h"
-#include "TestWorkspace.h"
-#include "Triples.h"
 #include "VolumeMeterS1M3.h"
-
-#include <QPushButton>
 
 using MixTerms::Terms;
 
@@ -24,72 +19,52 @@ constexpr Terms silent{};
 constexpr Terms straight{unity, 0, 0, unity};
 constexpr Terms centred{half, half, half, half};
 
-QStringList sent(const QString& mix, const Terms& terms) {
+/// The terms of some mixes, in the order in which they go out.
+QString sent(std::initializer_list<std::pair<const char*, Terms>> mixes) {
     QStringList changes;
-    for (const char* term : {"MLCL", "MLCR", "MRCL", "MRCR"})
-        changes << QString("%1_Gain%2=%3").arg(mix, term).arg(terms[changes.size()]);
-    return changes;
+    for (const auto& [mix, terms] : mixes) {
+        for (const char* term : {"MLCL", "MLCR", "MRCL", "MRCR"})
+            changes << QString("%1_Gain%2=%3").arg(mix, term).arg(terms[changes.size() % terms.size()]);
+    }
+    return changes.join(' ');
+}
+
+QString sent(const char* mix, const Terms& terms) {
+    return sent({{mix, terms}});
+}
+
+/// Those of some changes or stored entries that have this in them.
+QStringList having(const QString& part, const QString& entries) {
+    return entries.split(' ').filter(part);
 }
 
 /// A strip named "Strip" with the channel name "IN", and as much of a field as it reads.
 template <typename Strip>
-struct Desk {
-    Desk() {
-        strip.setName("Strip").setChannelName("IN").setWidgetEnable(true).setFont(GlobalFont::font());
-        strip.assignMixer(&mix).assignMixerList(&mixes).assignOriginSoloState(&solos).assignOriginVisibleList(&visible);
-        strip.mSoloCount = &soloCount;
-        QObject::connect(&strip, &Solo::soloStateChanged, &strip, [this](const QString&, bool on) { countSolo(on); });
-        workspace.add(&strip);
-    }
-
-    QStringList load() {
-        workspace.load();
-        return triples.takeChanges();
+struct Desk : SoloRig {
+    Desk() : SoloRig(new Strip(nullptr, "Strip")) {
+        mixer.assignMixer(&mix).assignMixerList(&mixes).assignOriginSoloState(&solos).assignOriginVisibleList(&visible);
+        mixer.setChannelName("IN");
     }
 
     /// Loads a group that has its defaults, changed by these values.
-    QStringList loadWith(const QVariantMap& values) {
+    QString loadWith(const QVariantMap& values) {
         load();
-        workspace.plant("Strip", values);
-        return load();
+        return load(values);
     }
 
     void select(const QString& name) {
         mix = name;
-        strip.handleFieldMixerChanged(name);
+        mixer.handleFieldMixerChanged(name);
     }
 
-    void countSolo(bool on) {
-        soloCount += on ? 1 : -1;
-        if (soloCount == int(on))
-            strip.handleFieldSoloStateChanged(soloCount);
+    QString press(int group, const QString& button) {
+        return click(button, "widgetPushButtonGroup" + QString::number(group));
     }
-
-    template <typename Control = QWidget>
-    Control* find(const QString& name) const {
-        return strip.template findChild<Control*>(name);
-    }
-
-    QStringList type(const QString& fader, const QString& text) {
-        Gestures::enter(find(fader)->template findChild<QLineEdit*>(), text);
-        return triples.takeChanges();
-    }
-
-    QStringList click(QWidget* button) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        return triples.takeChanges();
-    }
-
-    QStringList press(int group, const QString& button) {
-        return click(find<ButtonBlock>("widgetPushButtonGroup" + QString::number(group))->button(button));
-    }
-
-    QString stored(const QString& key) const { return workspace.text("Strip", key); }
 
     /// In dB: left as reported and on its bus, then the same for the right.
     QList<int> meters() const {
-        const auto* left = find<GainMeter>("widgetLinkedMeterLeft");
-        const auto* right = find<GainMeter>("widgetLinkedMeterRight");
+        const auto* left = child<GainMeter>("widgetLinkedMeterLeft");
+        const auto* right = child<GainMeter>("widgetLinkedMeterRight");
         return {left->bar(GainMeter::Origin).target(), left->bar(GainMeter::Gained).target(),
                 right->bar(GainMeter::Origin).target(), right->bar(GainMeter::Gained).target()};
     }
@@ -98,10 +73,7 @@ struct Desk {
     QStringList mixes{"MixA", "MixB", "MixC"};
     QHash<QString, int> solos;
     QHash<QString, QString> visible{{"MixA", "|IN|"}, {"MixB", "|AUX|IN|"}, {"MixC", "|IN|"}};
-    int soloCount = 0;
-    Strip strip;
-    Triples triples{strip};
-    TestWorkspace workspace;
+    Strip& mixer = static_cast<Strip&>(strip());
 };
 
 } // namespace
@@ -130,26 +102,23 @@ void MixerStripsTest::aLoadSendsTheOtherMixesFirst() {
     Desk<MixerS1M2> desk;
     desk.visible["MixC"] = "|OTG IN|";
     desk.mixes << "MixD";
-    QCOMPARE(desk.type("widgetLinkedVSlider", "-3"), QStringList());
+    QCOMPARE(desk.enter("-3"), "");
 
-    QCOMPARE(desk.load(),
-             sent("MixB", straight) + sent("MixC", silent) + sent("MixD", silent) + sent("MixA", straight));
-    QCOMPARE(desk.workspace.entries("Strip").filter("MixD"),
-             QStringList({"MixD_GAIN=0", "MixD_MUTE=false", "MixD_SOLO=false"}));
-    QCOMPARE(desk.type("widgetLinkedVSlider", "12"),
-             QStringList({"MixA_GainMLCL=133582599", "MixA_GainMRCR=133582599"}));
-    QCOMPARE(desk.type("widgetLinkedVSlider", "-90"), QStringList({"MixA_GainMLCL=0", "MixA_GainMRCR=0"}));
+    QCOMPARE(desk.load(), sent({{"MixB", straight}, {"MixC", silent}, {"MixD", silent}, {"MixA", straight}}));
+    QCOMPARE(having("MixD", desk.group()), QStringList({"MixD_GAIN=0", "MixD_MUTE=false", "MixD_SOLO=false"}));
+    QCOMPARE(desk.enter("12"), "MixA_GainMLCL=133582599 MixA_GainMRCR=133582599");
+    QCOMPARE(desk.enter("-90"), "MixA_GainMLCL=0 MixA_GainMRCR=0");
 }
 
 void MixerStripsTest::aMixChangeIsSilentAndThenSendsEverything() {
     Desk<MixerS1M2> desk;
     desk.loadWith({{"MixA_MUTE", true}, {"MixB_GAIN", 30}});
     desk.select("MixB");
-    QCOMPARE(desk.triples.count(), 0);
-    QCOMPARE(desk.find<IntegerSlider>("widgetLinkedVSlider")->value(), 12);
-    QVERIFY(!desk.strip.getMuteState());
+    QCOMPARE(desk.sent(), "");
+    QCOMPARE(desk.child<IntegerSlider>("widgetLinkedVSlider")->value(), 12);
+    QVERIFY(!desk.mixer.getMuteState());
 
-    QCOMPARE(desk.type("widgetLinkedVSlider", "-6"), sent("MixB", {16817052, 0, 0, 16817052}));
+    QCOMPARE(desk.enter("-6"), sent("MixB", {16817052, 0, 0, 16817052}));
     QCOMPARE(desk.stored("MixB_GAIN"), "-6");
     QCOMPARE(desk.stored("MixA_GAIN"), "0");
 
@@ -175,6 +144,7 @@ void MixerStripsTest::otherMixesFollowTheirStoredValues_data() {
     row("one side inverted", {{"MixB_Link", false}, {"MixB_ANTILeft", true}, {"MixB_GAINRight", 12}}, 0,
         {-half, 66791300, -half, 66791300});
     row("fader beyond its top", {{"MixB_GAIN", 40}}, 0, {top, 0, 0, top});
+    row("a fraction of a dB", {{"MixB_GAIN", -89.4}}, 0, silent);
     row("pans beyond their ends", {{"MixB_BalanceLinkedLeft", 1e30}, {"MixB_BalanceLinkedRight", "nan"}}, 0,
         {0, unity, unity, 0});
 }
@@ -185,23 +155,23 @@ void MixerStripsTest::otherMixesFollowTheirStoredValues() {
     QFETCH(Terms, terms);
     Desk<MixerS1M4> desk;
     desk.solos["MixB"] = solos;
-    QCOMPARE(desk.loadWith(values).filter("MixB"), sent("MixB", terms));
+    QCOMPARE(having("MixB", desk.loadWith(values)).join(' '), sent("MixB", terms));
 
     // The controls must come to the same result, or the sound would jump when the mix is first touched.
     desk.soloCount = solos;
     desk.select("MixB");
-    desk.strip.updateAttribute();
-    QCOMPARE(desk.triples.takeChanges(), sent("MixB", terms));
+    desk.mixer.updateAttribute();
+    QCOMPARE(desk.sent(), sent("MixB", terms));
 }
 
 void MixerStripsTest::aSoloMutesWithoutStoring() {
     Desk<MixerS1M2> desk;
     desk.load();
     desk.countSolo(true);
-    QCOMPARE(desk.triples.takeChanges(), QStringList({"MixA_GainMLCL=0", "MixA_GainMRCR=0"}));
+    QCOMPARE(desk.sent(), "MixA_GainMLCL=0 MixA_GainMRCR=0");
     QCOMPARE(desk.stored("MixA_MUTE"), "false");
 
-    QCOMPARE(desk.press(1, "MUTE"), QStringList({"Solo=1", "MixA_GainMLCL=33554432", "MixA_GainMRCR=33554432"}));
+    QCOMPARE(desk.press(1, "MUTE"), "Solo=1 MixA_GainMLCL=33554432 MixA_GainMRCR=33554432");
     QCOMPARE(desk.stored("MixA_SOLO"), "true");
 }
 
@@ -210,82 +180,79 @@ void MixerStripsTest::aHiddenStripIsSilentAndGivesUpItsSolos() {
     desk.soloCount = 2;
     desk.loadWith({{"MixA_Link", false}, {"MixA_SOLOLeft", true}, {"MixA_SOLORight", true}});
 
-    desk.strip.setWidgetEnableWithUpdate(false);
-    QCOMPARE(desk.triples.takeChanges(), QStringList({"Solo=0", "Solo=0"}) + sent("MixA", silent));
-    QCOMPARE(desk.load().filter("MixA"), sent("MixA", silent));
-    desk.strip.setWidgetEnableWithUpdate(true);
-    QCOMPARE(desk.triples.takeChanges(), QStringList({"Solo=1", "Solo=1"}) + sent("MixA", centred));
+    desk.mixer.setWidgetEnableWithUpdate(false);
+    QCOMPARE(desk.sent(), "Solo=0 Solo=0 " + sent("MixA", silent));
+    QCOMPARE(having("MixA", desk.load()).join(' '), sent("MixA", silent));
+    desk.mixer.setWidgetEnableWithUpdate(true);
+    QCOMPARE(desk.sent(), "Solo=1 Solo=1 " + sent("MixA", centred));
 }
 
 void MixerStripsTest::aBalanceReachesEveryMix() {
     Desk<MixerS1M3> desk;
     desk.visible.remove("MixC");
-    desk.strip.setBalanceL(100, true).setBalanceR(100, true);
-    QCOMPARE(desk.triples.count(), 0);
-    QCOMPARE(desk.load().filter("MixA"), sent("MixA", centred));
+    desk.mixer.setBalanceL(100, true).setBalanceR(100, true);
+    QCOMPARE(desk.sent(), "");
+    QCOMPARE(having("MixA", desk.load()).join(' '), sent("MixA", centred));
 
-    desk.strip.setBalanceL(150, true);
-    QCOMPARE(desk.triples.takeChanges(), sent("MixB", {8388608, half, 25165824, half}) + sent("MixC", silent) +
-                                             QStringList({"MixA_GainMLCL=8388608", "MixA_GainMRCL=25165824"}));
+    desk.mixer.setBalanceL(150, true);
+    QCOMPARE(desk.sent(), sent({{"MixB", {8388608, half, 25165824, half}}, {"MixC", silent}}) +
+                              " MixA_GainMLCL=8388608 MixA_GainMRCL=25165824");
 
-    desk.strip.setBalanceL(-7, false);
-    QCOMPARE(desk.triples.count(), 0);
-    desk.strip.setBalanceR(500, true);
-    QCOMPARE(desk.triples.takeChanges().filter("MixA"), sent("MixA", straight));
+    desk.mixer.setBalanceL(-7, false);
+    QCOMPARE(desk.sent(), "");
+    desk.mixer.setBalanceR(500, true);
+    QCOMPARE(having("MixA", desk.sent()).join(' '), sent("MixA", straight));
 }
 
 void MixerStripsTest::eachViewKeepsItsOwnValues() {
     Desk<MixerS1M4> desk;
-    desk.strip.show();
-    QVERIFY(desk.find("widgetPushButtonGroup1")->isHidden() && desk.find("widgetPushButtonGroup2")->isHidden());
+    desk.mixer.show();
+    QVERIFY(desk.child("widgetPushButtonGroup1")->isHidden() && desk.child("widgetPushButtonGroup2")->isHidden());
     desk.load();
-    QCOMPARE(desk.workspace.entries("Strip").filter("MixC_").size(), 17);
-    QVERIFY(desk.find("widgetLinkedVSlider")->isVisible() && desk.find("widgetUnlinkMeter")->isHidden());
+    QCOMPARE(having("MixC_", desk.group()).size(), 17);
+    QVERIFY(desk.child("widgetLinkedVSlider")->isVisible() && desk.child("widgetUnlinkMeter")->isHidden());
 
-    QCOMPARE(desk.type("widgetLinkedVSlider", "12"),
-             QStringList({"MixA_GainMLCL=133582600", "MixA_GainMRCR=133582600"}));
-    QCOMPARE(desk.press(1, "ANTI"), QStringList({"MixA_GainMLCL=-133582600", "MixA_GainMRCR=-133582600"}));
-    QCOMPARE(desk.click(desk.find("pushButtonLink")), sent("MixA", centred));
-    QVERIFY(desk.find("widgetLinkedVSlider")->isHidden() && desk.find("widgetUnlinkMeter")->isVisible());
+    QCOMPARE(desk.enter("12"), "MixA_GainMLCL=133582600 MixA_GainMRCR=133582600");
+    QCOMPARE(desk.press(1, "ANTI"), "MixA_GainMLCL=-133582600 MixA_GainMRCR=-133582600");
+    QCOMPARE(desk.clickLink(), sent("MixA", centred));
+    QVERIFY(desk.child("widgetLinkedVSlider")->isHidden() && desk.child("widgetUnlinkMeter")->isVisible());
     QCOMPARE(desk.stored("MixA_Link"), "false");
     QCOMPARE(desk.stored("MixB_Link"), "true");
 
-    Gestures::notches(desk.find("widgetDialRight"), 1);
-    QCOMPARE(desk.triples.takeChanges(), QStringList({"MixA_GainMLCR=16441672", "MixA_GainMRCR=17112760"}));
+    Gestures::notches(desk.child("widgetDialRight"), 1);
+    QCOMPARE(desk.sent(), "MixA_GainMLCR=16441672 MixA_GainMRCR=17112760");
     QCOMPARE(desk.stored("MixA_BalanceUnlinkRight"), "51");
-    QCOMPARE(desk.click(desk.find("pushButtonLink")), sent("MixA", {-133582600, 0, 0, -133582600}));
-    QCOMPARE(desk.find<ValueControl>("widgetDialRight")->defaultValue(), 100.F);
+    QCOMPARE(desk.clickLink(), sent("MixA", {-133582600, 0, 0, -133582600}));
+    QCOMPARE(desk.child<ValueControl>("widgetDialRight")->defaultValue(), 100.F);
 }
 
 void MixerStripsTest::unlinkedSidesActAlone() {
     Desk<MixerS1M4> desk;
-    desk.strip.setLinkDefaultState(false);
-    QCOMPARE(desk.load(), sent("MixB", centred) + sent("MixC", centred) + sent("MixA", centred));
+    desk.mixer.setLinkDefaultState(false);
+    QCOMPARE(desk.load(), sent({{"MixB", centred}, {"MixC", centred}, {"MixA", centred}}));
 
-    QCOMPARE(desk.press(3, "ANTI"), QStringList({"MixA_GainMLCR=-16777216", "MixA_GainMRCR=-16777216"}));
-    QCOMPARE(desk.type("widgetUnlinkVSliderLeft", "-6"),
-             QStringList({"MixA_GainMLCL=8408526", "MixA_GainMRCL=8408526"}));
-    QCOMPARE(desk.press(2, "SOLO"), QStringList({"Solo=1", "MixA_GainMLCR=0", "MixA_GainMRCR=0"}));
-    QCOMPARE(desk.workspace.entries("Strip").filter("MixA_").filter("=true"),
-             QStringList({"MixA_ANTIRight=true", "MixA_SOLOLeft=true"}));
+    QCOMPARE(desk.press(3, "ANTI"), "MixA_GainMLCR=-16777216 MixA_GainMRCR=-16777216");
+    QCOMPARE(desk.enter("-6", "widgetUnlinkVSliderLeft"), "MixA_GainMLCL=8408526 MixA_GainMRCL=8408526");
+    QCOMPARE(desk.press(2, "SOLO"), "Solo=1 MixA_GainMLCR=0 MixA_GainMRCR=0");
+    QCOMPARE(having("MixA_", desk.group()).filter("=true"), QStringList({"MixA_ANTIRight=true", "MixA_SOLOLeft=true"}));
 
     // The side's solo leaves the count with its view.
-    QVERIFY(desk.click(desk.find("pushButtonLink")).contains("MixA_GainMRCR=33554432"));
+    QVERIFY(desk.clickLink().contains("MixA_GainMRCR=33554432"));
     QCOMPARE(desk.soloCount, 0);
 }
 
 void MixerStripsTest::theStripWithoutPhaseInvert() {
     Desk<MixerS1M1> desk;
     desk.load();
-    QCOMPARE(desk.workspace.entries("Strip").filter("MixC_").size(), 14);
+    QCOMPARE(having("MixC_", desk.group()).size(), 14);
 
     desk.mixes << "MixD";
     desk.visible["MixD"] = "|IN|";
-    QCOMPARE(desk.loadWith({{"MixB_ANTI", true}}), sent("MixB", straight) + sent("MixC", straight) +
-                                                       sent("MixD", {unity, unity, 0, 0}) + sent("MixA", straight));
+    QCOMPARE(desk.loadWith({{"MixB_ANTI", true}}),
+             sent({{"MixB", straight}, {"MixC", straight}, {"MixD", {unity, unity, 0, 0}}, {"MixA", straight}}));
 
-    desk.click(desk.find("pushButtonLink"));
-    QCOMPARE(desk.press(2, "MUTERight"), QStringList({"MixA_GainMLCR=0", "MixA_GainMRCR=0"}));
+    desk.clickLink();
+    QCOMPARE(desk.press(2, "MUTERight"), "MixA_GainMLCR=0 MixA_GainMRCR=0");
     QCOMPARE(desk.stored("MixA_MUTERight"), "true");
     QCOMPARE(desk.stored("MixA_MUTELeft"), "false");
 }
@@ -293,47 +260,45 @@ void MixerStripsTest::theStripWithoutPhaseInvert() {
 void MixerStripsTest::echoesEveryMix() {
     Desk<MixerS1M2> desk;
     desk.mixes = QStringList{"MixA", "MixD"};
-    desk.strip.setWidgetEmitAction(true);
+    desk.mixer.setWidgetEmitAction(true);
     QCOMPARE(desk.loadWith({{"MixA_GAIN", -90}, {"MixD_MUTE", true}}),
-             QStringList({"Save_MixD_Enable=0", "Save_MixD_GAIN=0", "Save_MixD_SOLO=0", "Save_MixD_MUTE=1"}) +
-                 sent("MixD", silent) +
-                 QStringList({"Save_ChannelName=IN", "Save_MixA_Enable=1", "Save_MixA_GAIN=-90", "Save_MixA_SOLO=0",
-                              "Save_MixA_MUTE=0"}) +
+             "Save_MixD_Enable=0 Save_MixD_GAIN=0 Save_MixD_SOLO=0 Save_MixD_MUTE=1 " + sent("MixD", silent) +
+                 " Save_ChannelName=IN Save_MixA_Enable=1 Save_MixA_GAIN=-90 Save_MixA_SOLO=0 Save_MixA_MUTE=0 " +
                  sent("MixA", silent));
-    desk.strip.setWidgetEnableWithUpdate(false);
-    QCOMPARE(desk.triples.takeChanges(), QStringList({"Save_MixA_Enable=0"}));
+    desk.mixer.setWidgetEnableWithUpdate(false);
+    QCOMPARE(desk.sent(), "Save_MixA_Enable=0");
 }
 
 void MixerStripsTest::metersShowTheBuses() {
     {
         Desk<MixerS1M2> desk;
         desk.loadWith({{"MixA_GAIN", -6}});
-        desk.strip.setVolumeMeterLeft(-200).setVolumeMeterRight(-300);
+        desk.mixer.setVolumeMeterLeft(-200).setVolumeMeterRight(-300);
         QCOMPARE(desk.meters(), QList({-20, -26, -30, -36}));
         desk.press(1, "MUTE");
-        desk.strip.setVolumeMeterLeft(-200).setVolumeMeterRightClear();
+        desk.mixer.setVolumeMeterLeft(-200).setVolumeMeterRightClear();
         QCOMPARE(desk.meters(), QList({-20, -90, -90, -90}));
     }
     Desk<MixerS1M3> desk;
     desk.load();
-    desk.strip.setBalanceL(100, false).setBalanceR(100, false).setVolumeMeterRight(INT_MIN).setVolumeMeterLeft(-200);
+    desk.mixer.setBalanceL(100, false).setBalanceR(100, false).setVolumeMeterRight(INT_MIN).setVolumeMeterLeft(-200);
     QCOMPARE(desk.meters(), QList({-20, -26, -90, -27}));
-    desk.strip.setVolumeMeterLeft(INT_MAX).setVolumeMeterLeft(2).setVolumeMeterRight(-900);
+    desk.mixer.setVolumeMeterLeft(INT_MAX).setVolumeMeterLeft(2).setVolumeMeterRight(-900);
     QCOMPARE(desk.meters(), QList({-20, -26, -90, -27}));
 }
 
 void MixerStripsTest::stereoMetersFollowTheView() {
     Desk<MixerS1M4> desk;
     desk.loadWith({{"MixA_BalanceLinkedRight", 0}, {"MixA_MUTERight", true}});
-    desk.strip.setVolumeMeterLeft(-200).setVolumeMeterRight(-200);
+    desk.mixer.setVolumeMeterLeft(-200).setVolumeMeterRight(-200);
     QCOMPARE(desk.meters(), QList({-20, -14, -20, -90}));
 
-    desk.click(desk.find("pushButtonLink"));
-    desk.strip.setVolumeMeterLeft(-100);
-    const auto* meter = desk.find<VolumeMeterS1M3>("widgetUnlinkMeter");
+    desk.clickLink();
+    desk.mixer.setVolumeMeterLeft(-100);
+    const auto* meter = desk.child<VolumeMeterS1M3>("widgetUnlinkMeter");
     QCOMPARE(meter->bar(VolumeMeterS1M3::LeftGained).target(), -16);
     QCOMPARE(meter->bar(VolumeMeterS1M3::RightGained).target(), -17);
-    desk.strip.setVolumeMeterRightSlip();
+    desk.mixer.setVolumeMeterRightSlip();
     QCOMPARE(meter->bar(VolumeMeterS1M3::LeftOrigin).target(), -10);
     QCOMPARE(meter->bar(VolumeMeterS1M3::RightOrigin).target(), -90);
 }

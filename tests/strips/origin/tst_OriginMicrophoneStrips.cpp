@@ -7,7 +7,6 @@
 #include "StripRig.h"
 #include "TestMain.h"
 
-#include <QSlider>
 #include <QTimer>
 
 using namespace PageStrips;
@@ -85,9 +84,7 @@ void OriginMicrophoneStripsTest::loadsAndSends() {
     QCOMPARE(rig.click("MUTE"), "MUTE=1");
     QCOMPARE(rig.load(), source + "48V=1 GAIN=26 MUTE=1");
 
-    QWidget* slider = rig.strip().findChild<QSlider*>();
-    Gestures::notches(slider ? slider : rig.child("widgetDial"), 1);
-    QCOMPARE(rig.sent(), "GAIN=27 MUTE=0");
+    QCOMPARE(rig.turn(1), "GAIN=27 MUTE=0");
 }
 
 void OriginMicrophoneStripsTest::choosesAMicrophone_data() {
@@ -110,7 +107,7 @@ void OriginMicrophoneStripsTest::choosesAMicrophone() {
     QCOMPARE(rig.click("Mic35"), "");
 
     QTEST(rig.load({{"MIC", "Line"}}).section(' ', 0, 0), "sentForUnknown");
-    QVERIFY(rig.child<ButtonBlock>("widgetPushButtonGroup1")->isOn(shownForUnknown));
+    QVERIFY(rig.isOn(shownForUnknown));
 }
 
 void OriginMicrophoneStripsTest::takesDeviceValuesSilently() {
@@ -174,7 +171,7 @@ void OriginMicrophoneStripsTest::appliesTheMeasuredGain() {
     QCOMPARE(sent, "GAIN=0 GAIN=18");
     QCOMPARE(storedMeanwhile, "26");
     QCOMPARE(rig.stored("GAIN"), "18");
-    QVERIFY(!rig.child<ButtonBlock>("widgetPushButtonGroup3")->isOn("AUTO"));
+    QVERIFY(!rig.isOn("AUTO"));
 }
 
 void OriginMicrophoneStripsTest::aCancelledMeasurementPutsTheGainBack() {

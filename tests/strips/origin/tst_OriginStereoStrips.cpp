@@ -8,8 +8,6 @@
 #include "StripRig.h"
 #include "TestMain.h"
 
-#include <QSlider>
-
 using namespace PageStrips;
 
 namespace {
@@ -32,12 +30,6 @@ void addSteppedStrips() {
     QTest::newRow("Easy source") << &likeBluetooth<OriginS1M9> << "GAIN=%1";
     QTest::newRow("Mobile output") << &likeBluetooth<OriginS1M13> << "GAINLeft=%1 GAINRight=%1";
     QTest::newRow("Easy output") << &likeBluetooth<OriginS1M6> << "GAINLeft=%1 GAINRight=%1";
-}
-
-QString turn(StripRig& rig, int notches) {
-    QWidget* slider = rig.strip().findChild<QSlider*>();
-    Gestures::notches(slider ? slider : rig.child("widgetDial"), notches);
-    return rig.sent();
 }
 
 } // namespace
@@ -77,7 +69,7 @@ void OriginStereoStripsTest::sendsAllAtALoadAndUnmutesAfterTheGain() {
 
     QCOMPARE(rig.click("MUTE"), "MUTE=1");
     QCOMPARE(rig.load(), gain.arg(-6) + " MUTE=1");
-    QCOMPARE(turn(rig, 1), gain.arg(-5.5) + " MUTE=0");
+    QCOMPARE(rig.turn(1), gain.arg(-5.5) + " MUTE=0");
     QCOMPARE(rig.load(), gain.arg(-5.5) + " MUTE=0");
 }
 
@@ -104,7 +96,7 @@ void OriginStereoStripsTest::isMutedWhileHidden() {
 
     rig.strip().setWidgetEnableWithUpdate(false);
     QCOMPARE(rig.sent(), "MUTE=1");
-    QCOMPARE(turn(rig, -1), gain.arg(-6.5));
+    QCOMPARE(rig.turn(-1), gain.arg(-6.5));
     QCOMPARE(rig.stored("MUTE"), "false");
     rig.strip().setWidgetEnableWithUpdate(true);
     QCOMPARE(rig.sent(), "MUTE=0");
@@ -115,7 +107,7 @@ void OriginStereoStripsTest::echoesInTheOrderOfItsKeys() {
     rig.strip().setWidgetEmitAction(true);
     QCOMPARE(rig.load({{"ChannelName", "Phone"}, {"GAIN", -9}, {"MUTE", true}}),
              "Save_ChannelName=Phone Save_Enable=1 Save_MUTE=1 Save_GAIN=-9 GAIN=-9 MUTE=1");
-    QCOMPARE(turn(rig, -1), "Save_GAIN=-9.5 GAIN=-9.5 Save_MUTE=0 MUTE=0");
+    QCOMPARE(rig.turn(-1), "Save_GAIN=-9.5 GAIN=-9.5 Save_MUTE=0 MUTE=0");
 }
 
 void OriginStereoStripsTest::survivesAnyStoredGain_data() {
@@ -132,7 +124,7 @@ void OriginStereoStripsTest::survivesAnyStoredGain_data() {
     QTest::newRow("whole, too low") << whole << "-2147483648"
                                     << "GAINLeft=-90";
     QTest::newRow("whole, a fraction") << whole << "-12.5"
-                                       << "GAINLeft=0";
+                                       << "GAINLeft=-13";
 }
 
 void OriginStereoStripsTest::survivesAnyStoredGain() {

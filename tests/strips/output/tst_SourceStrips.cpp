@@ -43,12 +43,6 @@ QString choose(StripRig& rig, const QString& source) {
     return rig.sent();
 }
 
-QString clickLink(StripRig& rig) {
-    rig.show();
-    QTest::mouseClick(rig.child("pushButtonLink"), Qt::LeftButton);
-    return rig.sent();
-}
-
 /// For each child, whether it is on show: "110".
 QString shown(const StripRig& rig, const QStringList& children) {
     QString flags;
@@ -73,6 +67,7 @@ private slots:
     void aLoadRepeatsNoMuteOfASide();
     void bothSetsOfMetersFollowTheControlsInUse();
     void linkableOutputKeepsHalfSteps();
+    void linkableOutputDropsOneSideOfItsMeters();
     void linkableOutputTakesDeviceValuesOnAllFaders();
     void onlyTheLinkedFaderUnmutes();
     void laysOut();
@@ -175,15 +170,15 @@ void SourceStripsTest::theLinkChoosesWhoseGainsGoOut() {
     QCOMPARE(rig.load(), "AudioSource=Mix A GAINLeft=0 GAINRight=0 MUTE=0 MUTELeft=0 MUTERight=0");
     QCOMPARE(shown(rig, controls), "111100000");
 
-    QCOMPARE(clickLink(rig), "");
+    QCOMPARE(rig.clickLink(), "");
     QCOMPARE(rig.stored("Link"), "false");
     QCOMPARE(shown(rig, controls), "000011111");
     QCOMPARE(rig.click("MUTE", leftMute), "GAINLeft=-90 MUTELeft=1");
     QCOMPARE(rig.enter("12", rightFader), "GAINRight=12");
 
-    QCOMPARE(clickLink(rig), "GAINLeft=0 GAINRight=0");
+    QCOMPARE(rig.clickLink(), "GAINLeft=0 GAINRight=0");
     QCOMPARE(rig.click("MUTE", linkedMute), "GAINLeft=-90 GAINRight=-90 MUTE=1");
-    QCOMPARE(clickLink(rig), "GAINRight=12");
+    QCOMPARE(rig.clickLink(), "GAINRight=12");
 
     rig.strip().setWidgetEnableWithUpdate(false);
     QCOMPARE(rig.sent(), "GAINRight=-90 MUTERight=1");
@@ -213,7 +208,7 @@ void SourceStripsTest::bothSetsOfMetersFollowTheControlsInUse() {
     choose(rig, "BT");
     QCOMPARE(gained(), QList({-90, -90, -90, -90}));
 
-    clickLink(rig);
+    rig.clickLink();
     strip->setVolumeMeterLeft(std::numeric_limits<int>::min()).setVolumeMeterRight(-200);
     QCOMPARE(gained(), QList({-84, -84, -90, -90}));
 }
@@ -222,11 +217,27 @@ void SourceStripsTest::linkableOutputKeepsHalfSteps() {
     StripRig rig(output<OutputS1M2>());
     rig.load();
     QCOMPARE(rig.enter("-5.5"), "GAINLeft=-5.5 GAINRight=-5.5");
-    QCOMPARE(clickLink(rig), "GAINLeft=-50 GAINRight=-50");
+    QCOMPARE(rig.clickLink(), "GAINLeft=-50 GAINRight=-50");
 
     rig.workspace().open("Other");
     rig.workspace().open("First");
     QCOMPARE(rig.child<EditableSlider>(linkedFader)->text(), "-5.5");
+}
+
+void SourceStripsTest::linkableOutputDropsOneSideOfItsMeters() {
+    using Strip = OutputS1M2;
+    auto* strip = output<Strip>();
+    const StripRig rig(strip);
+    const auto after = [&](Strip& (Strip::*drop)()) {
+        strip->setVolumeMeterLeft(-100).setVolumeMeterRight(-200);
+        (strip->*drop)();
+        return QList{rig.level(leftMeter), rig.level(stereoMeter, VolumeMeterS1M3::LeftOrigin), rig.level(rightMeter),
+                     rig.level(stereoMeter, VolumeMeterS1M3::RightOrigin)};
+    };
+    for (const auto drop : {&Strip::setVolumeMeterLeftClear, &Strip::setVolumeMeterLeftSlip})
+        QCOMPARE(after(drop), QList({-90, -90, -20, -20}));
+    for (const auto drop : {&Strip::setVolumeMeterRightClear, &Strip::setVolumeMeterRightSlip})
+        QCOMPARE(after(drop), QList({-10, -10, -90, -90}));
 }
 
 void SourceStripsTest::linkableOutputTakesDeviceValuesOnAllFaders() {
@@ -235,14 +246,14 @@ void SourceStripsTest::linkableOutputTakesDeviceValuesOnAllFaders() {
     rig.load();
 
     strip->setValueGAIN(-20).setValueMUTE(true);
-    QCOMPARE(clickLink(rig), "");
+    QCOMPARE(rig.clickLink(), "");
     QCOMPARE(rig.group(), "AudioSource=Mix A ChannelName=HP GAIN=-20 GAINLeft=-20 GAINRight=-20 Link=false "
                           "MUTE=1 MUTELeft=1 MUTERight=1 Output_HP=true");
 
     strip->setGain(-3).setGainLock(true);
     QVERIFY(!rig.child(linkedFader)->isEnabled());
     QCOMPARE(rig.stored("GAIN"), "-20");
-    QCOMPARE(clickLink(rig), "GAINLeft=-3 GAINRight=-3");
+    QCOMPARE(rig.clickLink(), "GAINLeft=-3 GAINRight=-3");
 }
 
 void SourceStripsTest::onlyTheLinkedFaderUnmutes() {
@@ -252,7 +263,7 @@ void SourceStripsTest::onlyTheLinkedFaderUnmutes() {
     strip->setValueMUTE(true);
     QCOMPARE(rig.enter("-4"), "GAINLeft=-4 GAINRight=-4 MUTE=0");
 
-    clickLink(rig);
+    rig.clickLink();
     QCOMPARE(rig.enter("-8", leftFader), "GAINLeft=-8");
 }
 

@@ -5,10 +5,9 @@
 #include "GainLane.h"
 #include "ValueControl.h"
 
-#include <functional>
 #include <limits>
 
-/// A channel strip with a gain and a mute: the mechanism of the origin, output and loopback strips.
+/// A channel strip with a gain and a mute: the mechanism of the input, origin, output and loopback strips.
 ///
 /// It stores, restores and sends the lanes that its family adds. Most strips have one; the first is the main one.
 template <typename Base>
@@ -49,8 +48,10 @@ public:
 
     GainStrip& setValueMUTE(bool on) {
         for (const GainLane& lane : lanes()) {
+            this->lastSent().record(lane.muteKey(), flagText(on));
             lane.showMute(on);
-            this->adopt(lane.muteKey(), int(on));
+            if (acceptMute())
+                this->save(lane.muteKey(), int(on));
         }
         return *this;
     }
@@ -61,36 +62,22 @@ protected:
     GainStrip(QWidget* parent, const QString& name, const StripFace::Look& look)
         : ChannelStrip<Base>(parent, name, look) {}
 
-    /// Creates a control that follows the strip's font.
-    template <typename Control>
-    Control* addTextControl(const char* objectName) {
-        auto* control = this->template addControl<Control>(objectName);
-        mFontSetters.append([control](const QFont& font) { control->setFont(font); });
-        return control;
-    }
-
     void addLane(const GainLane& lane) {
         mLanes.append(lane);
         QObject::connect(lane.control, &ValueControl::valueChanged, this,
                          [this, lane](float gain) { changeGain(lane, gain); });
         QObject::connect(lane.buttons, &ButtonBlock::stateChanged, this, [this, lane](const QString& button) {
             if (button == GainLane::muteButton)
-                change(lane.muteKey(), lane.isMuted());
+                changeMute(lane);
         });
     }
 
     const QList<GainLane>& lanes() const { return mLanes; }
     const GainLane& mainLane() const { return mLanes.first(); }
 
-    /// Stores what the user changed, and sends it.
-    void change(const QString& key, const QVariant& value) {
-        this->save(key, value);
-        this->updateAttribute();
-    }
-
     /// The new gain goes out first, so that the channel never opens at the old one.
     void changeGain(const GainLane& lane, float gain) {
-        change(lane.gainKey(), lane.stored(gain));
+        this->change(lane.gainKey(), lane.stored(gain));
         if (mGainAffectMute && lane.side.isEmpty() && lane.isMuted())
             lane.buttons->setClicked(GainLane::muteButton, false);
     }
@@ -116,11 +103,8 @@ protected:
         return keys;
     }
 
-    /// Whether a gain outside the range is clamped or refused is the control's to decide.
-    virtual float storedGain(const GainLane& lane) const {
-        constexpr double anyGain = std::numeric_limits<float>::max();
-        return float(this->storedDouble(lane.gainKey(), -anyGain, anyGain));
-    }
+    /// Runs after a MUTE has changed, and returns whether its new state is to be stored.
+    virtual bool acceptMute() { return true; }
 
     virtual void sendGain() { this->announceIfChanged(mainLane().gainKey(), gainText(mainLane())); }
 
@@ -139,14 +123,23 @@ protected:
             this->announceIfChanged(lane.muteKey(), flagText(isSilenced(lane)));
     }
 
-    void applyFont(const QFont& font) override {
-        for (const auto& setFont : std::as_const(mFontSetters))
-            setFont(font);
+private:
+    void changeMute(const GainLane& lane) {
+        const bool muted = lane.isMuted();
+        if (acceptMute())
+            this->save(lane.muteKey(), muted);
+        this->updateAttribute();
     }
 
-private:
+    float storedGain(const GainLane& lane) const {
+        if (lane.isWhole())
+            return float(this->storedWholeGain(lane.gainKey(), lane.control->minimum(), lane.control->maximum()));
+        // Whether a gain outside the range is clamped or refused is the control's to decide.
+        constexpr double anyGain = std::numeric_limits<float>::max();
+        return float(this->storedDouble(lane.gainKey(), -anyGain, anyGain));
+    }
+
     QList<GainLane> mLanes;
-    QList<std::function<void(const QFont&)>> mFontSetters;
     float mGainWidgetDisable = -88;
     bool mMuteAffectGain = false;
     bool mGainAffectMute = false;

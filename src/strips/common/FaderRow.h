@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Stereo.h"
 #include "StripGrid.h"
 
 /// The places of a fader and of the meters on either side of it, in pixels.
@@ -29,4 +30,9 @@ struct FaderRow {
     /// Places a fader at any distance from the strip's left edge.
     void placeFader(QWidget* fader, int x) const;
     void place(QWidget* leftMeter, QWidget* fader, QWidget* rightMeter) const;
+
+    template <typename Meter>
+    void place(const Stereo::PerChannel<Meter*>& meters, QWidget* fader) const {
+        place(meters[Stereo::LeftChannel], fader, meters[Stereo::RightChannel]);
+    }
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "StripBase.h"
+
+#include <cmath>
+#include <concepts>
+
+/// The sequence by which a strip loads its group and sends its values. Base says which field can hold it.
+///
+/// A family of strips adds its controls and fills in the steps at the end of this class.
+template <std::derived_from<StripBase> Base>
+class StoredStrip : public Base {
+public:
+    void updateAttribute() override {
+        if (this->isWidgetReady())
+            sendValues();
+    }
+
+    /// Shows the open workspace's values and sends every one of them.
+    void loadSettings() override {
+        forgetSent();
+        this->setWidgetReady(false);
+        if (this->initialiseStrip(storedKeys()))
+            announceFirstUse();
+        showName(this->storedText(u"ChannelName"));
+        restoreControls();
+        if (this->isWidgetEmitAction())
+            this->echoGroup(echoedKeys());
+        this->setWidgetReady(true);
+        updateAttribute();
+    }
+
+protected:
+    using StoredKeys = typename Base::StoredKeys;
+
+    StoredStrip(QWidget* parent, const QString& name) : Base(parent, name) {}
+
+    /// Gives a strip without a name that of its class, which only the final class's constructor knows.
+    void nameAfterClass() {
+        if (this->objectName().isEmpty())
+            this->setObjectName(this->metaObject()->className());
+    }
+
+    /// Stores what the user changed, and sends it.
+    void change(const QString& key, const QVariant& value) {
+        this->save(key, value);
+        updateAttribute();
+    }
+
+    /// A stored gain for a fader of whole decibels. A fraction goes to the quieter side.
+    int storedWholeGain(const QString& key, double lowest, double highest) const {
+        return int(std::floor(this->storedDouble(key, lowest, highest)));
+    }
+
+    /// What makes a load send its values, whatever the device was told before.
+    virtual void forgetSent() { this->lastSent().forgetAll(); }
+
+    /// What a load announces after it has given a new group its values.
+    virtual void announceFirstUse() {}
+
+    /// The keys that a load echoes, in order.
+    virtual StoredKeys echoedKeys() const { return storedKeys(); }
+
+    /// The strip's keys besides the marker and "ChannelName".
+    virtual StoredKeys storedKeys() const = 0;
+
+    virtual void showName(const QString& name) = 0;
+
+    /// Sets the controls from the stored values, silently.
+    virtual void restoreControls() = 0;
+
+    /// Announces each attribute that has changed, in the order in which the device is to get them.
+    virtual void sendValues() = 0;
+};
