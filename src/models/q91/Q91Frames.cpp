@@ -2,6 +2,7 @@
 
 #include "BandFrames.h"
 #include "MainWindow_Q91.h"
+#include "PopupFrames.h"
 #include "WorkspaceBar.h"
 
 #include <array>
@@ -112,14 +113,6 @@ void routeCompressorStrip(FrameRouter& frames, Strip& strip) {
     frames.on(0x4606, [&strip](float gain) { strip.setCompressGain(gain, false); });
 }
 
-template <typename... Strips>
-void routeEqualizerSwitch(FrameRouter& frames, int id, EqualizerBase& equalizer, Strips&... strips) {
-    frames.on(id, [&equalizer, &strips...](bool on) {
-        equalizer.setStateSwitch(on, false);
-        (strips.setValueEQ(on), ...);
-    });
-}
-
 } // namespace
 
 void MainWindow_Q91::routeFrames() {
@@ -160,15 +153,9 @@ void MainWindow_Q91::routeDeviceState() {
 
 /// What the inputs' frames do whatever the page.
 void MainWindow_Q91::routeInputs() {
-    frames().on(in1Channel + Level, [this](int level) {
-        increaseFrameTick();
-        mPopups.ducking.setVolumeMeterLeft(level);
-        mPopups.equalizerIn1.setVolumeMeterInputLeft(level);
-    });
-    frames().on(in2Channel + Level, [this](int level) {
-        mPopups.ducking.setVolumeMeterRight(level);
-        mPopups.equalizerIn2.setVolumeMeterInputLeft(level);
-    });
+    frames().on(in1Channel + Level, [this](int) { increaseFrameTick(); });
+    routeMicrophoneLevels(frames(), in1Channel + Level, in2Channel + Level, mPopups.ducking, mPopups.equalizerIn1,
+                          mPopups.equalizerIn2);
     frames().on(in1Channel + Balance, [this](float balance) { mLive.in1.setValueBalance(balance); });
     frames().on(in2Channel + Balance, [this](float balance) { mLive.in2.setValueBalance(balance); });
 
@@ -227,19 +214,9 @@ void MainWindow_Q91::routeEffects() {
 }
 
 void MainWindow_Q91::routeCompressor() {
-    CompressorS1M1& window = mPopups.compressor;
-    frames().on(0x4601, [&window](bool bypassed) { window.setStateSwitch(!bypassed, false); });
-    frames().on(0x4602, [&window](double threshold) { window.setCompressThreshold(threshold, false); });
-    frames().on(0x4603, [&window](double tenths) { window.setCompressRatio(tenths / 10, false); });
-    frames().on(0x4604, [&window](double attack) { window.setCompressAttack(attack, false); });
-    frames().on(0x4605, [&window](double release) { window.setCompressRelease(release, false); });
-    frames().on(0x4606, [&window](double gain) { window.setCompressGain(gain, false); });
-    frames().on(0x4607, [&window](bool on) { window.setCompressGainAuto(on, false); });
-    frames().on(0x4608, [&window](double mix) { window.setCompressMix(mix, false); });
-    frames().on(0x4609, [&window](int level) { window.setVolumeMeterInput(level, false); });
-    frames().on(0x460A, [&window](int reduction) { window.setCompressMeter(reduction, false); });
-    frames().on(0x460C, [&window](int level) { window.setVolumeMeterOutputPeek(level, false); });
-    frames().on(0x460D, [&window](int level) { window.setVolumeMeterInputPeek(level, false); });
+    routeDynamics(frames(),
+                  {.bypass = 0x4601, .input = 0x4609, .reduction = 0x460A, .inputPeak = 0x460D, .outputPeak = 0x460C},
+                  mPopups.compressor);
     routeCompressorStrip(frames(), mMobile.compressor);
     routeCompressorStrip(frames(), mLive.effects);
 }
@@ -283,21 +260,13 @@ void MainWindow_Q91::routeInputEqualizers() {
 
 void MainWindow_Q91::routeHeadphoneEqualizer() {
     EqualizerS1M1& equalizer = mPopups.equalizerHeadphones;
-    routeBands(frames(), 0xA101, equalizer);
-    routeEqualizerSwitch(frames(), 0xAB0F, equalizer, mPro.headphones);
-    frames().on(0xAB14, [&equalizer](float gain) { equalizer.setGainInputLeft(gain); });
+    routeHeadphoneEqualizerFrames(frames(),
+                                  {.firstBand = 0xA101,
+                                   .switchedOn = 0xAB0F,
+                                   .inputGain = 0xAB14,
+                                   .inputLevels = {headphoneChannel - nextChannel + Level, headphoneChannel + Level},
+                                   .outputLevels = {0xAB0B, 0xAB0C}},
+                                  equalizer, mPro.headphones);
     frames().on(headphoneChannel + OutputGain,
                 [&equalizer](int volume) { equalizer.setGainOutputLeft(DeviceQ91::VolumeToGain_HP(volume)); });
-
-    frames().on(headphoneChannel - nextChannel + Level,
-                [&equalizer](int level) { equalizer.setVolumeMeterInputLeft(level); });
-    frames().on(headphoneChannel + Level, [&equalizer](int level) { equalizer.setVolumeMeterInputRight(level); });
-    frames().on(0xAB0B, [this, &equalizer](int level) {
-        equalizer.setVolumeMeterOutputLeft(level);
-        mPro.headphones.setVolumeMeterLeftGained(level);
-    });
-    frames().on(0xAB0C, [this, &equalizer](int level) {
-        equalizer.setVolumeMeterOutputRight(level);
-        mPro.headphones.setVolumeMeterRightGained(level);
-    });
 }

@@ -1,5 +1,6 @@
 #include "Q91ProPage.h"
 
+#include "HeadphoneLink.h"
 #include "Q91Popups.h"
 
 #include <QFile>
@@ -27,7 +28,7 @@ Q91ProPage::Q91ProPage(DeviceQ91& device, Q91Popups& popups) : Q91MixingPage(dev
     setUpMenu(*mMenu, slotOf(device, &DeviceQ91::in_Others_attributeChanged));
 
     popups.linkEqualizers<MicrophoneStrip>(in1, in2);
-    linkHeadphones(popups.equalizerHeadphones);
+    linkHeadphones(*this, headphones, popups.equalizerHeadphones);
     setLatePopups({&popups.equalizerIn1, &popups.equalizerIn2, &popups.equalizerHeadphones});
 }
 
@@ -42,16 +43,4 @@ void Q91ProPage::buildForm() {
     QSplitter* body = splitter("SplitterIL_MO", left, right);
     setContent(mHeadBar, body);
     rememberSplitter(body, {510, 800});
-}
-
-/// The equaliser's output slider and the strip's fader are one and the same gain.
-void Q91ProPage::linkHeadphones(EqualizerS1M1& equalizer) {
-    linkSwitch(headphones, "EQ", &OutputS1M4::setValueEQ, equalizer);
-    onAttribute(headphones, "GAINLeft", equalizer,
-                [&equalizer](const QString& gain) { equalizer.setGainOutputLeft(gain.toFloat()); });
-    onAttribute(equalizer, "GainOutputLeft", headphones, [this](const QString& gain) {
-        // The strip stores it in the open workspace, which on another page holds that page's headphone gain.
-        if (isActive())
-            headphones.setValueGAIN(gain.toFloat());
-    });
 }

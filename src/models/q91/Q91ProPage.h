@@ -10,7 +10,6 @@
 #include "Q91MixingPage.h"
 #include "Q91_PrivateWidget5.h"
 
-class EqualizerS1M1;
 struct Q91Popups;
 
 struct Q91ProStrips {
@@ -33,7 +32,6 @@ public:
 
 private:
     void buildForm();
-    void linkHeadphones(EqualizerS1M1& equalizer);
 
     Q91_PrivateWidget5* mMenu = new Q91_PrivateWidget5(this);
 };
