@@ -7,6 +7,7 @@
 #include "WorkspaceNameValidator.h"
 #include "WorkspaceSubject.h"
 
+#include <QFile>
 #include <QFileDialog>
 
 namespace {
@@ -119,9 +120,14 @@ void WorkspaceActions::askForExport(const QString& proposedName) const {
     dialog->setDefaultSuffix(extension);
     dialog->selectFile(proposedName.contains('.') ? proposedName + '.' + extension : proposedName);
 
-    QObject::connect(dialog, &QFileDialog::fileSelected, &mBar, [this](const QString& path) {
-        if (isPageActive())
-            workspaces().exportWorkspace(path);
+    QObject::connect(dialog, &QFileDialog::fileSelected, &mBar, [this, extension](const QString& path) {
+        if (!isPageActive())
+            return;
+        const QString file = path.endsWith('.' + extension) ? path : path + '.' + extension;
+        if (file != path && QFile::exists(file))
+            askForExport(path); // The dialog has not asked whether that one may be replaced.
+        else
+            workspaces().exportWorkspace(file);
     });
     dialog->open();
 }

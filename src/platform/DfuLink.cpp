@@ -4,7 +4,9 @@
 #include <QLibrary>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -19,6 +21,17 @@ QccDfuStatus follow(const QccDfuApi& api, const QccDfuUpgrade* upgrade, const Df
         onProgress(qint64(progress.written), qint64(progress.total));
     }
     return status;
+}
+
+/// Goes to the standard output, past the log. The bus is searched several times a second, so only news is printed.
+void printEnumeration(const QStringList& names) {
+    thread_local QStringList printed;
+    if (std::exchange(printed, names) == names)
+        return;
+    std::printf("Enumerating DFU devices: %d found\n", int(names.size()));
+    for (int index = 0; index < names.size(); ++index)
+        std::printf("DFU device %d: %s\n", index + 1, qUtf8Printable(names[index]));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -43,6 +56,7 @@ QStringList DfuLink::bootloaderNames() const {
         if (device.inBootloader)
             names.append(QString::fromUtf8(device.product, qstrnlen(device.product, sizeof device.product)));
     }
+    printEnumeration(names);
     return names;
 }
 

@@ -9,7 +9,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto gatheringTime = 250ms;
+/// A change is to be on the disk within a quarter of a second, and the write takes its share of that.
+constexpr auto gatheringTime = 200ms;
 
 } // namespace
 

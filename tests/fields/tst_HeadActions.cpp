@@ -88,11 +88,15 @@ struct Page {
         row->findChild<QAbstractButton*>()->click();
     }
 
-    void exportInto(const QDir& folder) const {
+    static QFileDialog* fileDialog() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
+
+    void exportInto(const QDir& folder, const QString& typedName = {}) const {
         trigger("Action7");
-        auto* dialog = window.findChild<QFileDialog*>({}, Qt::FindDirectChildrenOnly);
+        QFileDialog* dialog = fileDialog();
         QVERIFY(dialog);
         dialog->setDirectory(folder);
+        if (!typedName.isEmpty())
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typedName);
         static_cast<QDialog*>(dialog)->accept();
     }
 
@@ -235,6 +239,19 @@ private slots:
         const QTemporaryDir folder;
         page.exportInto(folder.path());
         QVERIFY(workspaces.isValid(folder.filePath("Gig 1.2.Q91_Prof")));
+
+        const QTemporaryDir other;
+        const QString typed = other.filePath("a.b.Q91_Prof");
+        page.exportInto(other.path(), "a.b");
+        QVERIFY(workspaces.isValid(typed));
+
+        // The second time that name is taken, and the dialog comes back with it in full.
+        const QByteArray first = bytesOf(typed);
+        page.probe.setValue("GAIN", 3);
+        page.exportInto(other.path(), "a.b");
+        QCOMPARE(bytesOf(typed), first);
+        QVERIFY(Page::fileDialog());
+        QCOMPARE(Page::fileDialog()->selectedFiles(), QStringList{typed});
     }
 
     void refusedImportKeepsTheBoxOpen() {

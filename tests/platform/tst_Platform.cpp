@@ -1,8 +1,8 @@
 #include "Simulation.h"
+#include "SystemRoot.h"
 #include "TestMain.h"
 #include "host/HostAudioDevices.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -14,29 +14,6 @@ namespace {
 bool endpointOpens() {
     return Platform::current().hid().open(0x152A, 0x875C) != nullptr;
 }
-
-/// What the kernel shows of USB devices and sound cards.
-class SystemRoot {
-public:
-    SystemRoot() { qputenv("QCC_SYSTEM_ROOT", QFile::encodeName(mFolder.path())); }
-
-    void addDevice(const QString& port, const QByteArray& maker, const QByteArray& product, const QString& function) {
-        const QString device = "sys/bus/usb/devices/" + port;
-        write(device + "/manufacturer", maker + '\n');
-        write(device + "/product", product + '\n');
-        write(device + '/' + port + ":1.0/" + function + "/uevent", {});
-    }
-
-    void write(const QString& path, const QByteArray& content) {
-        QVERIFY(QDir(mFolder.path()).mkpath(QFileInfo(path).path()));
-        QFile file(mFolder.filePath(path));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-private:
-    QTemporaryDir mFolder;
-};
 
 } // namespace
 

@@ -5,8 +5,11 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 
 #include <limits>
+
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -67,6 +70,28 @@ private slots:
 
         mAudio.modifyDevicePIDList({{"0x152A", "0x0001"}});
         QVERIFY(!mAudio.isDeviceOnline());
+    }
+
+    void printsWhatIsNewAmongTheBootloaders() {
+        const Simulation simulation;
+        simulation->setRestartTime(0ms);
+        mAudio.getNameOfAllDevice();
+        QTemporaryFile output;
+        QVERIFY(output.open());
+
+        const int terminal = dup(STDOUT_FILENO);
+        dup2(output.handle(), STDOUT_FILENO);
+        using enum SimulatedInterface::Stage;
+        for (const auto stage : {Application, Bootloader, Bootloader, Application}) {
+            simulation->restartInto(stage);
+            mAudio.getNameOfAllDevice();
+        }
+        dup2(terminal, STDOUT_FILENO);
+        close(terminal);
+
+        QVERIFY(output.seek(0));
+        QCOMPARE(output.readAll(),
+                 "Enumerating DFU devices: 1 found\nDFU device 1: Q91\nEnumerating DFU devices: 0 found\n");
     }
 
     void findsDuplicates() {

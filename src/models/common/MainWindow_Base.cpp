@@ -86,6 +86,8 @@ void MainWindow_Base::setAuthResult(int result) {
     mTimerAuth.stop();
     mAuthTick = 0;
     onAuthResult(result);
+    if (mRetired)
+        return; // The device went away while the model was waiting in a dialog.
     if (result == Refused) {
         emit attributeChanged({}, "AuthResult", "Failed");
         return;

@@ -43,8 +43,9 @@ QList<SoundCard> soundCards() {
         const QDir device(bus.filePath(entry));
         if (!textOf(device.filePath("manufacturer")).contains("Quarlin", Qt::CaseInsensitive))
             continue;
-        if (const QString card = cardOf(device); !card.isEmpty())
-            cards.append({textOf(device.filePath("product")), card});
+        const SoundCard card{textOf(device.filePath("product")), cardOf(device)};
+        if (!card.product.isEmpty() && !card.folder.isEmpty())
+            cards.append(card);
     }
     return cards;
 }

@@ -55,8 +55,8 @@ bool MeterBallistics::isAtRest() const {
 
 /// The level in whole dB within the bar's span. Lights the lamp if it lies above.
 int MeterBallistics::admit(int tenths, int gainDb, qint64 now) {
-    const int source = tenths == clipLevel ? 1 : (std::max(tenths, mFloor * 10) - 9) / 10; // rounds down
-    const qint64 gained = qint64(source) + gainDb;
+    const qint64 source = tenths == clipLevel ? 1 : (qint64(tenths) - 9) / 10; // rounds down
+    const qint64 gained = source + gainDb;
     if (gained > 0) {
         mReading.clip = true;
         mClipEnd = now + clipHoldMs;

@@ -2,6 +2,8 @@
 
 #include "LevelMeter.h"
 
+#include <algorithm>
+
 /// The stereo meter from -90 to 0 dB between two faders: each side's level as reported, and after its gain.
 class VolumeMeterS1M3 : public LevelMeter {
     Q_OBJECT
@@ -24,15 +26,9 @@ public:
                       .peak = MeterDesign::Peak::Mark},
                      parent) {}
 
-    /// The gain is in whole dB.
-    void setValueLeft(int level, int gain) {
-        feed(LeftOrigin, level);
-        feed(LeftGained, level, gain);
-    }
-    void setValueRight(int level, int gain) {
-        feed(RightOrigin, level);
-        feed(RightGained, level, gain);
-    }
+    /// The gain is in whole dB, and is added to what the origin bar shows.
+    void setValueLeft(int level, int gain) { feedSide(LeftOrigin, LeftGained, level, gain); }
+    void setValueRight(int level, int gain) { feedSide(RightOrigin, RightGained, level, gain); }
     void setMeterLeftClear() { clear({LeftOrigin, LeftGained}); }
     void setMeterRightClear() { clear({RightOrigin, RightGained}); }
     void setMeterLeftSlip() { slip({LeftOrigin, LeftGained}); }
@@ -42,4 +38,10 @@ public:
         setWidths({barGap, scaleGap, origin, gained, scale});
     }
     void setHeightRatio(int lamp, int gap, int bar, int bottom) { setHeights({0, 0, lamp, gap, bar, bottom}); }
+
+private:
+    void feedSide(Bar origin, Bar gained, int level, int gain) {
+        feed(origin, level);
+        feed(gained, std::max(level, MeterDesign::longFloor * 10), gain);
+    }
 };

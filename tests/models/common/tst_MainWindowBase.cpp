@@ -117,6 +117,18 @@ private slots:
         QCOMPARE(AppSettingsSubject::mInstance.mainWindow(), nullptr);
         QCOMPARE(triples.count(), 0);
     }
+
+    void aWindowThatIsRetiredWhileItChoosesItsPageStaysAway() {
+        struct Interrupted : BareMainWindow {
+            void onAuthResult(int) override { retire(); }
+        } window;
+        const Triples triples(window);
+
+        window.setAuthResult(3);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.calls, QStringList());
+        QCOMPARE(triples.count(), 0);
+    }
 };
 
 QCC_TEST_MAIN(tst_MainWindowBase)

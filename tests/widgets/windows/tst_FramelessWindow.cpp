@@ -90,6 +90,16 @@ private slots:
         QCOMPARE(clicks[0][0].toInt(), 2);
     }
 
+    void theMinimiseButtonMinimises() {
+        FramelessWindow window;
+        window.setWindowButtons(FramelessWindow::MinimizeButton);
+        const QSignalSpy clicks(&window, &FramelessWindow::buttonClicked);
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton*>("titleBarMinimize"), Qt::LeftButton);
+        QVERIFY(window.isMinimized());
+        QCOMPARE(clicks.value(0).value(0).toInt(), 1);
+    }
+
     void returnInAnEditorClicksNoButton() {
         FramelessWindow window;
         window.setCentralWidget(new QWidget);

@@ -65,6 +65,15 @@ private slots:
         QTEST(bar.reading().clip, "lamp");
     }
 
+    void onlyTheStereoMeterFloorsALevelBeforeItsGain() {
+        VolumeMeterS1M4 single;
+        single.setValue(-1000, 12);
+        QCOMPARE(single.bar(GainMeter::Gained).target(), -88);
+        VolumeMeterS1M3 stereo;
+        stereo.setValueRight(-1000, 12);
+        QCOMPARE(stereo.bar(VolumeMeterS1M3::RightGained).target(), -78);
+    }
+
     void fallsAndHoldsByTheClock() {
         MeterBallistics bar(-60, true);
         const auto at = [&bar](qint64 time) {
