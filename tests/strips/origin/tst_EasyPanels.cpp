@@ -1,6 +1,6 @@
-#include "../../device/Link.h"
 #include "DialS1M1.h"
 #include "Gestures.h"
+#include "Link.h"
 #include "OriginS1M3.h"
 #include "OriginS1M4.h"
 #include "TestMain.h"
