@@ -23,6 +23,8 @@ class ConsoleWindow : public MainWindow_Base {
 public:
     ~ConsoleWindow() override;
 
+    DeviceType1& device() const { return *mDevice; }
+
     /// Waits for the device after it has been told to restart for a firmware update.
     RestartWatch& restartWatch() { return mRestartWatch; }
 

@@ -1,0 +1,230 @@
+#include "DeviceConnectorViewBase.h"
+#include "Q91Program.h"
+#include "TestMain.h"
+#include "Triples.h"
+#include "USBAudioAPI.h"
+
+#include <QLabel>
+#include <QSplitter>
+#include <QStatusBar>
+
+namespace {
+
+const QString bandIds = "[9A][1-9A]..";
+
+bool showsText(const QWidget& widget, const QString& text) {
+    const QList<QWidget*> children = widget.findChildren<QWidget*>();
+    return std::any_of(children.begin(), children.end(),
+                       [&text](const QWidget* child) { return child->property("text") == text; });
+}
+
+} // namespace
+
+class tst_Q91Window : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theAnswerOpensItsPageBehindTheOverlay() {
+        Q91Program program("pro");
+        program.simulation->setConduct(SimulatedInterface::Conduct::Silent);
+        program.launch();
+        program.window().in_mDevice_newFrameReceived({0x1101, 3});
+        QStringList sent = program.settle(true);
+        sent.removeAll("1101=1");
+
+        QCOMPARE(program.pageIndex(), 5);
+        QCOMPARE(program.window().windowTitle(), "Q Control Center");
+        QCOMPARE(sent.first(), "1120=1");
+        QCOMPARE(sent.mid(sent.indexOf("1120=0"), 3), (QStringList{"1120=0", "1126=1", "1124=1"}));
+        QCOMPARE(withIds(sent, "2[1-7]04|6[24]03"),
+                 (QStringList{"2104=26", "2204=26", "2304=81", "2504=87", "2704=99", "6403=21", "6203=99"}));
+        QCOMPARE(withIds(sent, bandIds), QStringList{});
+        QVERIFY(program.isCovered("PageProf/Input_IN1") && program.isCovered("PageProf/Output_HP"));
+
+        const auto* overlay = program.window().findChild<LoadingOverlay*>();
+        QVERIFY(overlay->isVisible() && overlay->isModal());
+        QCOMPARE(overlay->size(), QSize(116, 116));
+        QVERIFY((overlay->geometry().center() - program.window().geometry().center()).manhattanLength() <= 2);
+        program.report(0x1125, 1);
+        QVERIFY(!overlay->isVisible());
+    }
+
+    void theLiveModeOpensOnlyItsOwnPages_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Easy") << QVariant(4) << 4;
+        QTest::newRow("Live") << QVariant(3) << 3;
+        QTest::newRow("another mode's") << QVariant(5) << 3;
+        QTest::newRow("text") << QVariant("easy") << 3;
+    }
+
+    void theLiveModeOpensOnlyItsOwnPages() {
+        QFETCH(QVariant, stored);
+        QFETCH(int, page);
+        Q91Program program("live", {{"Q91/PageID", stored}});
+        program.start();
+        QCOMPARE(program.pageIndex(), page);
+        QCOMPARE(QSettings().value("Q91/PageID").toInt(), page);
+    }
+
+    void theEasyPageRoutesTheDeviceAndKeepsItsWorkspace() {
+        Q91Program program("easy", {{"Q91/PageID", 4}});
+        QStringList sent = program.start();
+        sent.removeAll("1101=1");
+        const QStringList routing = sent.first(sent.indexOf("1120=1"));
+        QCOMPARE(withIds(routing, "3...").size(), 30);
+        QCOMPARE(routing.filter("=33554432").size(), 16);
+        QCOMPARE(routing.size(), 33);
+        QCOMPARE(program.window().size(), QSize(1100, 645));
+
+        QCOMPARE(program.type("PageTyro/Input_IN1/widgetVSlider", "41"), QStringList{"2104=41"});
+        QCOMPARE(withIds(program.reconnect(), "2104"), QStringList{"2104=41"});
+
+        // The window is visible and small, and the Live page's width must outlast its growing.
+        QSettings().setValue("Q91/PageLiveWidth", 1800);
+        program.click("ConfigMenuTyro", "Professional");
+        QCOMPARE(program.pageIndex(), 3);
+        QCOMPARE(QSettings().value("Q91/PageID").toInt(), 3);
+        QCOMPARE(program.window().size(), QSize(1800, 967));
+    }
+
+    void aRefusalEndsTheWindow() {
+        Q91Program program("pro");
+        program.simulation->setConduct(SimulatedInterface::Conduct::Refusing);
+        program.launch();
+        const QPointer<ConsoleWindow> window = &program.window();
+        Triples triples(*window);
+        window->in_mDevice_newFrameReceived({0x1101, 0});
+        QCOMPARE(triples.takeChanges(), QStringList{"AuthResult=Failed"});
+        QVERIFY(!window->findChild<LoadingOverlay*>()->isVisible());
+        QCOMPARE(program.connector().view()->currentPage(), DeviceConnectorViewBase::ConnectionFailed);
+        Q91Program::await([&window] { return window.isNull(); });
+    }
+
+    void onlyTheFirstLoadPassesTheEffectsBy_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("Mobile") << "mobile";
+        QTest::newRow("Live") << "live";
+    }
+
+    void onlyTheFirstLoadPassesTheEffectsBy() {
+        QFETCH(QString, mode);
+        Q91Program program(mode);
+        const QStringList first = program.start();
+        QCOMPARE(withIds(first, "4[46]..|" + bandIds), QStringList{});
+        QCOMPARE(withIds(first, "4301|9B0F"), (QStringList{"4301=-30", "9B0F=0"}));
+
+        // A second activation must not enlist the pop-ups twice.
+        program.reopenWorkspace();
+        const QStringList later = program.report(0x1101, program.simulation->value(0x1101));
+        for (const char* id : {"4407", "440B", "4602", "9103", "9108"})
+            QCOMPARE(withIds(later, id).size(), 1);
+    }
+
+    void anEqualiserEditInANewWorkspaceOutlastsItsNextLoad() {
+        Q91Program program("pro");
+        program.start();
+        program.clickPopupButton("PageProf/Input_IN1", "EQ", Qt::RightButton);
+        const QString edit = withIds(program.turn("EQ_IN1/dialGain", 5), "9103").last();
+        QVERIFY(edit != "9103=0");
+        QCOMPARE(withIds(program.reopenWorkspace(), "9103"), QStringList{edit});
+    }
+
+    void choosingAModeMovesTheDeviceAndTheWindow() {
+        Q91Program program("pro");
+        program.start();
+        program.type("PageProf/Output_HP/widgetLinkedVSlider", "-20");
+        program.openSettings(1);
+        QCOMPARE(program.chooseSetting("SettingsDevice", "Pro audio mode"), QStringList{});
+
+        QCOMPARE(program.chooseSetting("SettingsDevice", "Mobile mode").first(), "111D=1");
+        QCOMPARE(program.pageIndex(), 2);
+        QCOMPARE(program.window().size(), QSize(1080, 967));
+        QCOMPARE(WorkspaceSubject::mInstance.prefix(), "Q91_Mble_");
+        QCOMPARE(program.simulation->value(0x6403), 21);
+
+        program.chooseSetting("SettingsDevice", "Pro audio mode");
+        QCOMPARE(program.pageIndex(), 5);
+        QCOMPARE(DeviceQ91::VolumeToGain_HP(program.simulation->value(0x6403)), -20);
+    }
+
+    void theLayoutOutlastsAReconnectionButNotANewScale() {
+        Q91Program program("live");
+        program.start();
+        program.window().resize(1900, 967);
+        program.openSettings();
+        program.chooseSetting("SettingsSystem", "100%");
+        QCOMPARE(program.window().size(), QSize(1375, 806));
+        QCOMPARE(program.window().minimumSize(), QSize(1375, 806));
+        QCOMPARE(program.window().maximumHeight(), 806);
+        QCOMPARE(program.window().statusBar()->height(), 19);
+
+        program.window().resize(1500, 806);
+        QTRY_COMPARE(program.part("PageLive").width(), 1500);
+        const auto splitter = [&]() -> QSplitter& { return program.part<QSplitter>("PageLiveSplitterIE_MLO"); };
+        const QList<int> before = splitter().sizes();
+        Gestures::drag(splitter().handle(1), {1, 100}, {-99, 100});
+        const QList<int> moved = splitter().sizes();
+        QVERIFY(moved.first() < before.first());
+
+        program.reconnect();
+        QCOMPARE(program.window().size(), QSize(1500, 806));
+        QCOMPARE(splitter().sizes(), moved);
+        QCOMPARE(splitter().handleWidth(), 3);
+        QVERIFY(!QSettings().contains("Q91/PageProfWidth"));
+    }
+
+    void aLanguageRelabelsEveryOpenWindow() {
+        Q91Program program("live");
+        program.start();
+        program.clickPopupButton("PageLive/Input_IN1", "EQ", Qt::RightButton);
+        program.clickPopupButton("PageLive/Input_IN1", "DUCKING", Qt::RightButton);
+        program.click("Effect_Integration", "buttonMore");
+        QVERIFY(showsText(program.openSettings(), "Sample"));
+
+        program.chooseSetting("SettingsSystem", "简体中文");
+        const std::pair<const char*, const char*> expected[] = {
+            {"Settings", "采样率设置"}, {"SettingsDevice", "蓝牙"}, {"SettingsAbout", "访问官网"}, {"PageLive", "混音"},
+            {"PageMble", "输出"},       {"EQ_IN1", "增益"},         {"Compressor", "阈值"},        {"Ducking", "闪避阈值"}};
+        for (const auto& [window, text] : expected)
+            QVERIFY2(showsText(program.part(window), text), window);
+        QVERIFY(program.part("PageFctyLabel").styleSheet().contains("FactoryNoticeCN.png"));
+    }
+
+    void theAudioDeviceShowsInTheHeadBarsAndTheSettings() {
+        Q91Program program("pro");
+        program.start();
+        const auto rateIn = [&](const QString& parent) { return program.part(parent).findChild<QComboBox*>(); };
+        program.openSettings(2);
+        QVERIFY(rateIn("SettingsAudio")->currentText().contains("48000"));
+
+        USBAudioAPI::mInstance.setSampleRateOfActiveDevice(96000);
+        Q91Program::await([&] { return rateIn("SettingsAudio")->currentText().contains("96000"); });
+        for (const QString page : {"PageMble", "PageLive", "PageProf"})
+            QCOMPARE(program.part<QComboBox>(page + "/SampleRate").currentText(), "96000");
+    }
+
+    void floatingWindowsFollowTheMainWindow() {
+        Q91Program program("pro");
+        program.start();
+        const QWidget& settings = program.openSettings();
+        program.clickPopupButton("PageProf/Output_HP", "EQ", Qt::RightButton);
+        const auto visible = [&] {
+            return QList{settings.isVisible(), program.part("EQ_HP").isVisible(), program.part("EQ_IN1").isVisible()};
+        };
+
+        program.window().showMinimized();
+        QCOMPARE(visible(), (QList{false, false, false}));
+        program.window().showNormal();
+        QCOMPARE(visible(), (QList{true, true, false}));
+
+        QVERIFY(!program.window().close());
+        QVERIFY(!program.window().isVisible());
+        QCOMPARE(visible(), (QList{false, false, false}));
+        program.report(0x2104, 50);
+        QCOMPARE(Q91Program::stored("Input_IN1", "GAIN"), "50");
+    }
+};
+
+QCC_TEST_MAIN(tst_Q91Window)
+#include "tst_Q91Window.moc"
