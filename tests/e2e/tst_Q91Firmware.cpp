@@ -35,7 +35,8 @@ public:
         mPoll.start(1);
     }
 
-    explicit OfferWatch(const char* button) : OfferWatch([button](QWidget& offer) { Children::click(offer, button); }) {}
+    explicit OfferWatch(const char* button)
+        : OfferWatch([button](QWidget& offer) { Children::click(offer, button); }) {}
 
     int count = 0;
 

@@ -67,13 +67,12 @@ private slots:
     void levelsReachTheirMetersAndNoOthers_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QList<LevelRow>>("rows");
-        QTest::newRow("Mobile") << "mobile"
-                                << QList<LevelRow>{{0x2101, 0, "Ducking EQ_IN1 Input_IN1"},
-                                                   {0x2301, 0x2401, "Input_AUX"},
-                                                   {0x3901, 0x3902, "Input_PB12"},
-                                                   {0x3903, 0x3904, "Output_LB12"},
-                                                   {0x3115, 0x3905, ""},
-                                                   {0x6301, 0x6401, "EQ_HP Output_HP"}};
+        QTest::newRow("Mobile") << "mobile" << QList<LevelRow>{{0x2101, 0, "Ducking EQ_IN1 Input_IN1"},
+                                                               {0x2301, 0x2401, "Input_AUX"},
+                                                               {0x3901, 0x3902, "Input_PB12"},
+                                                               {0x3903, 0x3904, "Output_LB12"},
+                                                               {0x3115, 0x3905, ""},
+                                                               {0x6301, 0x6401, "EQ_HP Output_HP"}};
         QTest::newRow("Easy") << "easy"
                               << QList<LevelRow>{{0x2501, 0x2601, "Input_BT"},
                                                  {0x3901, 0x3902, "Mixer_PB12"},
@@ -83,21 +82,20 @@ private slots:
                                                  {0x3515, 0x3615, "Output_OTGOUT"},
                                                  {0x3715, 0x440E, ""}};
         QTest::newRow("Live") << "live"
-                              << QList<LevelRow>{{0x2201, 0, "Ducking EQ_IN2 Input_IN2"},
-                                                 {0x2701, 0x2801, "Input_OTGIN Mixer_OTGIN"},
-                                                 {0x3911, 0x3912, "Mixer_PB910"},
-                                                 {0x3115, 0x3215, "Loopback_LB12 Loopback_LB34 Loopback_LB56 Loopback_LB78"},
-                                                 {0x440D, 0, "Effect_Integration"},
-                                                 {0x440E, 0, "Effect_Integration Mixer_FX"},
-                                                 {0x4609, 0, "Compressor"},
-                                                 {0x6101, 0x6201, "Output_OTGOUT"}};
+                              << QList<LevelRow>{
+                                     {0x2201, 0, "Ducking EQ_IN2 Input_IN2"},
+                                     {0x2701, 0x2801, "Input_OTGIN Mixer_OTGIN"},
+                                     {0x3911, 0x3912, "Mixer_PB910"},
+                                     {0x3115, 0x3215, "Loopback_LB12 Loopback_LB34 Loopback_LB56 Loopback_LB78"},
+                                     {0x440D, 0, "Effect_Integration"},
+                                     {0x440E, 0, "Effect_Integration Mixer_FX"},
+                                     {0x4609, 0, "Compressor"},
+                                     {0x6101, 0x6201, "Output_OTGOUT"}};
         QTest::newRow("Pro") << "pro"
-                             << QList<LevelRow>{{0x2301, 0x2401, "Input_AUX Mixer_AUX"},
-                                                {0x3907, 0x3908, "Mixer_PB78"},
-                                                {0x9B0B, 0, "EQ_IN1 Mixer_IN12"},
-                                                {0x9B0C, 0, "EQ_IN2 Mixer_IN12"},
-                                                {0xAB0B, 0xAB0C, "EQ_HP Output_HP"},
-                                                {0x440E, 0x3909, ""}};
+                             << QList<LevelRow>{
+                                    {0x2301, 0x2401, "Input_AUX Mixer_AUX"}, {0x3907, 0x3908, "Mixer_PB78"},
+                                    {0x9B0B, 0, "EQ_IN1 Mixer_IN12"},        {0x9B0C, 0, "EQ_IN2 Mixer_IN12"},
+                                    {0xAB0B, 0xAB0C, "EQ_HP Output_HP"},     {0x440E, 0x3909, ""}};
     }
 
     void levelsReachTheirMetersAndNoOthers() {
@@ -182,7 +180,7 @@ private slots:
     void bandFramesReachTheirEqualiser() {
         Q91Program program("pro");
         program.start();
-        const std::pair<quint16, qint32> frames[] = {{0x9306, 0},   {0x9307, 1},     {0x9308, -35}, {0x9309, 220},
+        const std::pair<quint16, qint32> frames[] = {{0x9306, 0},     {0x9307, 1},  {0x9308, -35}, {0x9309, 220},
                                                      {0x930A, 12500}, {0xAA03, 60}, {0xAA08, -90}};
         for (const auto& [id, value] : frames)
             QCOMPARE(program.report(id, value), QStringList{});

@@ -43,8 +43,10 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QList<qsizetype>>("counts");
-        QTest::newRow("Live") << "live" << "PageLive" << QList<qsizetype>{10, 9, 3, 0, 0};
-        QTest::newRow("Pro") << "pro" << "PageProf" << QList<qsizetype>{9, 8, 3};
+        QTest::newRow("Live") << "live"
+                              << "PageLive" << QList<qsizetype>{10, 9, 3, 0, 0};
+        QTest::newRow("Pro") << "pro"
+                             << "PageProf" << QList<qsizetype>{9, 8, 3};
     }
 
     void aNewWorkspaceShowsEachMixsStrips() {
@@ -92,7 +94,8 @@ private slots:
         Q91Program program("live");
         program.start();
         QCOMPARE(program.clickPopupButton("PageLive/Input_IN2", "DUCKING", Qt::LeftButton), QStringList{"4307=1"});
-        for (const char* strip : {"PageLive/Input_IN1", "PageLive/Input_IN2", "PageMble/Input_IN1", "PageMble/Input_IN2"})
+        for (const char* strip :
+             {"PageLive/Input_IN1", "PageLive/Input_IN2", "PageMble/Input_IN1", "PageMble/Input_IN2"})
             QVERIFY2(program.isLit(strip, "DUCKING"), strip);
 
         program.clickPopupButton("PageLive/Input_IN1", "DUCKING", Qt::RightButton);

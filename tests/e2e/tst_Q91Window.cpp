@@ -184,8 +184,9 @@ private slots:
 
         program.chooseSetting("SettingsSystem", "简体中文");
         const std::pair<const char*, const char*> expected[] = {
-            {"Settings", "采样率设置"}, {"SettingsDevice", "蓝牙"}, {"SettingsAbout", "访问官网"}, {"PageLive", "混音"},
-            {"PageMble", "输出"},       {"EQ_IN1", "增益"},         {"Compressor", "阈值"},        {"Ducking", "闪避阈值"}};
+            {"Settings", "采样率设置"}, {"SettingsDevice", "蓝牙"}, {"SettingsAbout", "访问官网"},
+            {"PageLive", "混音"},       {"PageMble", "输出"},       {"EQ_IN1", "增益"},
+            {"Compressor", "阈值"},     {"Ducking", "闪避阈值"}};
         for (const auto& [window, text] : expected)
             QVERIFY2(showsText(program.part(window), text), window);
         QVERIFY(program.part("PageFctyLabel").styleSheet().contains("FactoryNoticeCN.png"));
