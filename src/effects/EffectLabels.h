@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FontFitting.h"
+#include "PlainLabel.h"
 
 #include <QLabel>
 
@@ -16,13 +17,8 @@ constexpr Qt::Alignment toTheRight = Qt::AlignRight | Qt::AlignVCenter;
 /// A label lets the mouse through, because its box may reach over the dial that it names.
 inline QLabel* create(QWidget* parent, const QString& objectName, const QColor& colour,
                       Qt::Alignment alignment = Qt::AlignCenter) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setAlignment(alignment);
+    QLabel* label = plainLabel(parent, objectName, colour, alignment);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
     return label;
 }
 

@@ -28,10 +28,7 @@ public:
 
     /// The make-up gain, exact or in whole dB.
     double getGain(bool rounded) const;
-    double threshold() const { return mThreshold; }
-    std::pair<double, double> ratio() const { return mRatio; }
     bool isGainAuto() const { return mGainAuto; }
-    double mix() const { return mMix; }
     double attack() const { return mAttack; }
     double release() const { return mRelease; }
 

@@ -100,7 +100,9 @@ PopupWindow::DefaultValues EqualizerS1M1::ownDefaults() const {
 
 void EqualizerS1M1::restoreOwn() {
     setGainInputLeft(float(storedText("GainInput").toInt()));
-    mOutputSlider->setValue(float(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum())));
+    // Read as 0 dB, a damaged gain would be a blast in the headphones.
+    mOutputSlider->setValue(
+        float(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum(), defaultOutputGain)));
 
     if (const QString target = curveCopyPath("TargetFile"); holdsCurve(target))
         setTargetFile(target);
@@ -109,10 +111,12 @@ void EqualizerS1M1::restoreOwn() {
 }
 
 void EqualizerS1M1::announceGains() {
-    // A gain goes out as it is stored, unless that is louder than its slider can go.
+    // A gain goes out as it is stored, unless it is no number, or louder than its slider can go.
     const auto storedGain = [this](const char* key, const VSliderS1M2* slider) {
         const QString text = storedText(key);
-        return text.toDouble() > slider->maximum() ? QString::number(slider->value()) : text;
+        bool isNumber = false;
+        const double gain = text.toDouble(&isNumber);
+        return isNumber && std::isfinite(gain) && gain <= slider->maximum() ? text : QString::number(slider->value());
     };
     const QString input = storedGain("GainInput", mInputSlider);
     const QString output = storedGain("GainOutput", mOutputSlider);

@@ -11,6 +11,7 @@
 namespace {
 
 // Shares of the width.
+constexpr double captionTextShare = 0.9;
 constexpr double meterShare = 0.4;
 constexpr double spacingShare = 0.05;
 constexpr double sliderShare = 0.25;
@@ -35,7 +36,9 @@ void EqualizerSide::layOut(const QRect& geometry, const QFont& font) {
     const auto down = [this](double share) { return int(share * height()); };
 
     mCaption->setGeometry(0, 0, width(), down(captionShare));
-    Styling::setFont(mCaption, fontForHeight(font, mCaption->height() / 2));
+    // Fitted to the longer caption, so that both sides have theirs in one size.
+    Styling::setFont(mCaption,
+                     shrunkToWidth(fontForHeight(font, mCaption->height() / 2), "OUTPUT", across(captionTextShare)));
 
     // The width that the controls leave over is shared equally around them.
     const double slack =

@@ -46,7 +46,8 @@ QString bandKey(int band) {
 } // namespace
 
 EqualizerWindow::EqualizerWindow(const QString& background, const QString& name, QWidget* parent)
-    : EqualizerBase({.size = {522, 435}, .background = background, .title = {"EQ", "均衡器"}}, name, parent),
+    : EqualizerBase({.size = {522, 435}, .background = background, .title = {"EQ", "均衡器"}, .resizable = true}, name,
+                    parent),
       mInputSide(new EqualizerSide("widgetLeft", "label", centralWidget())),
       mPanelGround(new RoundedPanel({}, Theme::strip, RoundedPanel::Corners::All, centralWidget())),
       mPanel(new EqualizerPanelS1M1(mPanelGround)),
@@ -107,7 +108,7 @@ EqualizerWindow& EqualizerWindow::setFont(const QFont& font) {
 
 void EqualizerWindow::setLanguage(const QString& language) {
     EqualizerBase::setLanguage(language);
-    mPanel->setLanguage(languageName(mCaptions.language()));
+    mPanel->setLanguage(language);
 }
 
 void EqualizerWindow::setEqualizerBands(int count) {

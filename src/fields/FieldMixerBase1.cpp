@@ -1,6 +1,7 @@
 #include "FieldMixerBase1.h"
 
 #include "FontFitting.h"
+#include "PlainLabel.h"
 #include "Styling.h"
 
 #include <QEvent>

@@ -1,6 +1,7 @@
 #include "TitledField.h"
 
 #include "FontFitting.h"
+#include "PlainLabel.h"
 #include "Styling.h"
 
 #include <QLabel>
@@ -35,10 +36,4 @@ RowField::Head TitledField::layOutHead() {
     const int titleWidth = mTitle->fontMetrics().horizontalAdvance(mTitle->text());
     mTitle->setGeometry(left, 0, titleWidth, headHeight);
     return {.height = headHeight, .right = left + titleWidth, .minimumFieldWidth = left + 2 * titleWidth};
-}
-
-void TitledField::setTextColor(QLabel* label, const QColor& color) {
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, color);
-    label->setPalette(colors);
 }

@@ -23,8 +23,6 @@ protected:
 
     Head layOutHead() override;
 
-    static void setTextColor(QLabel* label, const QColor& color);
-
 private:
     QLabel* mTitle;
     float mHeadStretchFactor = 5.3F;

@@ -102,6 +102,11 @@ DuckingWindow& DuckingWindow::setFont(const QFont& font) {
     return *this;
 }
 
+void DuckingWindow::setLanguage(const QString& language) {
+    if (languageNamed(language))
+        PopupWindow::setLanguage(language);
+}
+
 PopupWindow::DefaultValues DuckingWindow::defaults() const {
     DefaultValues values{{"ChannelName", "IN 1+2"}};
     for (const Switch& each : mSwitches)

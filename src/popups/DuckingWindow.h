@@ -19,6 +19,8 @@ class DuckingWindow : public PopupWindow {
     Q_OBJECT
 public:
     DuckingWindow& setFont(const QFont& font) override;
+    /// A language that it does not know leaves the texts as they are.
+    void setLanguage(const QString& language) override;
 
     void loadSettings() override;
     void updateAttribute();

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <limits>
@@ -80,7 +81,7 @@ private slots:
         QVERIFY(bench.changes().endsWith("Ratio=51 Gain=20 Release=200 Mix=100"));
         QCOMPARE(bench.stored("GainAuto"), "true");
 
-        QWidget* gain = child(bench.window, "Gain");
+        QWidget* gain = named(bench.window, "Gain");
         Gestures::drag(gain, gain->rect().center(), gain->rect().center() + QPoint(0, 10));
         QCOMPARE(bench.changes(), "GainAuto=0 Gain=18");
         turn(bench.window, "Threshold", 1);
@@ -113,8 +114,8 @@ private slots:
     void editorsTakeASignAndADecimal() {
         Bench<CompressorS1M1> bench;
         for (const auto& [dial, text] : {std::pair("Threshold", "-17"), std::pair("Ratio", "4.5")}) {
-            QTest::mouseClick(child(bench.window, dial), Qt::RightButton);
-            Gestures::enter(child(bench.window, dial)->findChild<QLineEdit*>(), text);
+            QTest::mouseClick(named(bench.window, dial), Qt::RightButton);
+            Gestures::enter(named(bench.window, dial)->findChild<QLineEdit*>(), text);
             QCOMPARE(bench.triples.takeChanges().value(0), QString("%1=%2").arg(dial, text));
         }
     }
@@ -145,7 +146,7 @@ private slots:
 
     void anyOverloadLightsTheOutputLamp() {
         CompressorS1M1 window;
-        const auto* output = child<LevelMeter>(window, "volumeRight");
+        const auto* output = named<LevelMeter>(window, "volumeRight");
         window.setCompressGain(20, false);
         window.setVolumeMeterInput(-200);
         QVERIFY(!output->bar().reading().clip);
@@ -186,9 +187,9 @@ private slots:
         ExpanderS1M1 expander;
         compressor.AppSettingsChanged({}, "Language", "Chinese");
         expander.AppSettingsChanged({}, "Language", "Chinese");
-        QCOMPARE(child<QLabel>(compressor, "labelTitle")->text(), "压缩器");
-        QCOMPARE(child<QLabel>(expander, "labelTitle")->text(), "EXP");
-        QCOMPARE(child<QPushButton>(expander, "GainAuto")->text(), "自动");
+        QCOMPARE(named<QLabel>(compressor, "labelTitle")->text(), "压缩器");
+        QCOMPARE(named<QLabel>(expander, "labelTitle")->text(), "EXP");
+        QCOMPARE(named<QPushButton>(expander, "GainAuto")->text(), "自动");
     }
 
     void noiseReductionWindow() {
@@ -204,7 +205,7 @@ private slots:
         bench.window.setStateSwitch(false, false);
         QCOMPARE(bench.changes(), "");
         QCOMPARE(dialValue(bench.window, "NoiseReduction"), 70);
-        QVERIFY(!child<QPushButton>(bench.window, "buttonSwitch")->isChecked());
+        QVERIFY(!named<QPushButton>(bench.window, "buttonSwitch")->isChecked());
         bench.workspace.load();
         QCOMPARE(bench.changes(), "Switch=0 NoiseReduction=100");
     }

@@ -35,10 +35,10 @@ struct Bench {
 
     QString changes() { return triples.takeChanges().join(' '); }
     QString stored(const QString& key) const { return workspace.text("Effect", key); }
-    QString picture(const char* name) { return QFileInfo(child<PictureButtons>(strip, name)->picture()).baseName(); }
+    QString picture(const char* name) { return QFileInfo(named<PictureButtons>(strip, name)->picture()).baseName(); }
 
     void press(const char* block, const char* button) {
-        QTest::mouseClick(child<ButtonBlock>(strip, block)->button(button), Qt::LeftButton);
+        QTest::mouseClick(named<ButtonBlock>(strip, block)->button(button), Qt::LeftButton);
     }
 
     Strip strip;
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(bench.load(), "NoiseReductionType=Bypass");
         QCOMPARE(bench.stored("NoiseReductionBypass"), "15");
         QCOMPARE(dialValue(bench.strip, levelDial), 15);
-        QVERIFY(!child(bench.strip, levelDial)->isEnabled());
+        QVERIFY(!named(bench.strip, levelDial)->isEnabled());
 
         QCOMPARE(bench.load({{"NoiseReductionType", "NC2"}, {"NoiseReductionNC2", 40.9}}),
                  "NoiseReductionType=NC2 NoiseReduction=40");
@@ -106,7 +106,7 @@ private slots:
         bench.strip.setValueNoiseReduction(25).updateAttribute();
         bench.strip.setValueNoiseReduction(40);
         QCOMPARE(bench.changes(), "");
-        Gestures::doubleClick(child(bench.strip, levelDial));
+        Gestures::doubleClick(named(bench.strip, levelDial));
         QCOMPARE(bench.changes(), "NoiseReduction=25");
     }
 
@@ -164,7 +164,7 @@ private slots:
         Bench<EffectS1M1> bench;
         QCOMPARE(bench.load({{"Effect", true}, {"NCChannel", "IN9"}, {"NCType", "NC2"}, {"GAIN", 3}}),
                  "NCChannel=IN9 NCType=NC2 GAIN=0 MUTE=0");
-        QVERIFY(child<ButtonBlock>(bench.strip, choices)->isOn("IN1"));
+        QVERIFY(named<ButtonBlock>(bench.strip, choices)->isOn("IN1"));
 
         bench.press(choices, "IN12");
         bench.press(choices, "OFF");
@@ -191,7 +191,7 @@ private slots:
         bench.strip.setWidgetEmitAction(false);
         QVERIFY(bench.load({{"Room", 3.7}, {"NavigationDisplayMode", 7}}).endsWith("Room=3 Decay=0"));
         QCOMPARE(bench.strip.minimumWidth(), 88);
-        QVERIFY(!child(bench.strip, "widgetDialRoom")->isVisible());
+        QVERIFY(!named(bench.strip, "widgetDialRoom")->isVisible());
 
         click(bench.strip, "pushButtonNavigation");
         QCOMPARE(bench.triples.take(), QStringList{"Channel Resize="});
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(bench.changes(), "ReverbType=HALL MUTE=0");
 
         bench.strip.setDialTexts(QString("a b c d e f g h i j").split(' ')).setDialTexts({"too", "few"});
-        QCOMPARE(child<QLabel>(bench.strip, "labelDry")->text() + child<QLabel>(bench.strip, "labelRate")->text(),
+        QCOMPARE(named<QLabel>(bench.strip, "labelDry")->text() + named<QLabel>(bench.strip, "labelRate")->text(),
                  "ah");
     }
 };

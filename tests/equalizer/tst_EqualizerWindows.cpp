@@ -134,7 +134,9 @@ private slots:
         QTest::newRow("half step") << "-9.5" << -9.5F << "-9.5";
         QTest::newRow("below the slider") << "-95" << -90.F << "-95";
         QTest::newRow("above the slider") << "1e30" << 9.F << "9";
-        QTest::newRow("no number") << "loud" << 0.F << "loud";
+        QTest::newRow("no number") << "loud" << -50.F << "-50";
+        QTest::newRow("not finite") << "nan" << -50.F << "-50";
+        QTest::newRow("empty") << "" << -50.F << "-50";
     }
 
     void loadsTheOutputGain() {
@@ -301,6 +303,17 @@ private slots:
                                 dialog.QDialog::accept();
                             });
         QVERIFY(QDir(files.path({})).isEmpty());
+    }
+
+    void growsAtItsEdgesAndKeepsItsLeastSize() {
+        Headphones eq;
+        eq.window.show();
+        const int panelWidth = eq.child("EQ_HP")->width();
+        Gestures::drag(&eq.window, {526, 200}, {626, 200});
+        QCOMPARE(eq.window.size(), QSize(632, 445));
+        QTRY_VERIFY(eq.child("EQ_HP")->width() > panelWidth);
+        Gestures::drag(&eq.window, {626, 200}, {300, 200});
+        QCOMPARE(eq.window.size(), QSize(532, 445));
     }
 
     void eachChannelHasItsBar() {

@@ -150,7 +150,7 @@ void J35_PrivateWidget3::saveSettings_ByDeviceType(const QString& prefix) {
 
 void J35_PrivateWidget3::loadSettings_ByDeviceType(const QString& prefix) {
     if (OutputConfigData* data = recordOf(prefix))
-        data->read(*this, prefix);
+        data->read(*this, prefix, mFader->defaultValue());
 }
 
 void J35_PrivateWidget3::copyData_load2Current() {

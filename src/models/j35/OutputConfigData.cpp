@@ -17,9 +17,9 @@ QString bandKey(const QString& prefix, const EqWidgetItemData& band) {
     return prefix + "Eq@" + QString::number(band.index);
 }
 
-float finiteFloat(const QVariant& stored) {
+float finiteFloat(const QVariant& stored, float fallback = 0) {
     constexpr double limit = std::numeric_limits<float>::max();
-    return float(StoredNumber::toDouble(stored, -limit, limit));
+    return float(StoredNumber::toDouble(stored, -limit, limit, fallback));
 }
 
 QString bandText(const EqWidgetItemData& band) {
@@ -57,9 +57,9 @@ void OutputConfigData::write(WorkspaceObserver& group, const QString& prefix) co
         group.setValue(bandKey(prefix, band), bandText(band));
 }
 
-void OutputConfigData::read(const WorkspaceObserver& group, const QString& prefix) {
+void OutputConfigData::read(const WorkspaceObserver& group, const QString& prefix, float defaultGain) {
     const auto stored = [&](const QString& key) { return group.value(QString(prefix + key)); };
-    gain = finiteFloat(stored(gainKey));
+    gain = finiteFloat(stored(gainKey), defaultGain);
     gainDevice = stored(gainDeviceKey).toBool();
     mute = stored(muteKey).toBool();
     eqSwitch = stored(eqSwitchKey).toBool();

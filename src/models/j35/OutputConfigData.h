@@ -27,6 +27,7 @@ struct OutputConfigData {
     void resetBands(int count);
 
     void write(WorkspaceObserver& group, const QString& prefix) const;
-    /// What is missing reads as 0 or off, except that a band without a well-formed text keeps its values.
-    void read(const WorkspaceObserver& group, const QString& prefix);
+    /// A missing or damaged gain reads as the default and a missing flag as off; a band without a well-formed text
+    /// keeps its values.
+    void read(const WorkspaceObserver& group, const QString& prefix, float defaultGain);
 };

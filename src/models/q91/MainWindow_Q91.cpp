@@ -77,6 +77,11 @@ void MainWindow_Q91::setPageToActive(PageID page) {
         QSettings().setValue(pageKey, int(page));
     // The Mobile mode has a single playback pair.
     mPopups.ducking.setPlayback3_4BackIsVisible(page != PageMble);
+    // No other page's workspace holds its values, so one turn of a dial would send zeros for all the rest.
+    if (page != PageMble && page != PageLive) {
+        mPopups.ducking.setRestoreFlag(false);
+        mPopups.ducking.hide();
+    }
     if (const char* mode = displayMode(page))
         mDeviceSettings.setDisplayMode(mode);
     activatePage(page);

@@ -5,6 +5,7 @@
 #include "GainLane.h"
 #include "ValueControl.h"
 
+#include <algorithm>
 #include <limits>
 
 /// A channel strip with a gain and a mute: the mechanism of the input, origin, output and loopback strips.
@@ -136,7 +137,9 @@ private:
             return float(this->storedWholeGain(lane.gainKey(), lane.control->minimum(), lane.control->maximum()));
         // Whether a gain outside the range is clamped or refused is the control's to decide.
         constexpr double anyGain = std::numeric_limits<float>::max();
-        return float(this->storedDouble(lane.gainKey(), -anyGain, anyGain));
+        // A damaged gain is the default where that is quieter than 0 dB, which would be a blast in the headphones.
+        const float quiet = std::min(mainLane().control->defaultValue(), 0.F);
+        return float(this->storedDouble(lane.gainKey(), -anyGain, anyGain, quiet));
     }
 
     QList<GainLane> mLanes;

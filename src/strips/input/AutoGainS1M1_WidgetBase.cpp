@@ -2,6 +2,7 @@
 
 #include "DialogButton.h"
 #include "GlobalFont.h"
+#include "PlainLabel.h"
 #include "Styling.h"
 
 #include <QLabel>
@@ -55,9 +56,7 @@ void AutoGainS1M1_WidgetBase::resizeEvent(QResizeEvent* event) {
 void AutoGainS1M1_WidgetBase::addLabel(const Label& design) {
     auto* label = new QLabel(this);
     label->setAlignment(Qt::AlignCenter);
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(colors);
+    setTextColor(label, Qt::white);
     mLabels.append({label, design});
 }
 

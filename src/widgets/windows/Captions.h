@@ -13,8 +13,8 @@ public:
     /// Gives the widget its text now and at every change of language. It has to live as long as this table is used.
     template <typename Widget>
     Widget* add(Widget* widget, const Bilingual& text) {
-        mEntries.append([widget, text](Language language) { widget->setText(text.in(language)); });
-        mEntries.last()(mLanguage);
+        mEntries.append({text, [widget](const QString& shown) { widget->setText(shown); }});
+        widget->setText(text.in(mLanguage));
         return widget;
     }
 
@@ -22,11 +22,22 @@ public:
 
     void setLanguage(Language language) {
         mLanguage = language;
-        for (const auto& show : std::as_const(mEntries))
-            show(language);
+        for (const Entry& entry : std::as_const(mEntries))
+            entry.show(entry.text.in(language));
+    }
+
+    /// Empties the widgets until the next change of language.
+    void showNothing() const {
+        for (const Entry& entry : mEntries)
+            entry.show({});
     }
 
 private:
-    QList<std::function<void(Language)>> mEntries;
+    struct Entry {
+        Bilingual text;
+        std::function<void(const QString&)> show;
+    };
+
+    QList<Entry> mEntries;
     Language mLanguage = Language::English;
 };

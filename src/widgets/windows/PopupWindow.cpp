@@ -63,6 +63,8 @@ PopupWindow& PopupWindow::setFont(const QFont& font) {
 void PopupWindow::setLanguage(const QString& language) {
     if (const auto known = languageNamed(language))
         mCaptions.setLanguage(*known);
+    else
+        mCaptions.showNothing();
 }
 
 void PopupWindow::AppSettingsChanged(const QString&, const QString& attribute, const QString& value) {

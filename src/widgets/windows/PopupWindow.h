@@ -45,7 +45,7 @@ public:
     /// The font from which the fitted ones are derived.
     virtual PopupWindow& setFont(const QFont& font);
 
-    /// "English" or "Chinese"; anything else changes nothing.
+    /// "English" or "Chinese"; there are no texts in any other.
     virtual void setLanguage(const QString& language);
 
     void setScaleFactor(double factor);

@@ -204,6 +204,13 @@ private slots:
         QCOMPARE(rig.stored(prefix + "Gain"), "-12");
     }
 
+    void damagedGainIsTheDefault() {
+        Rig rig;
+        rig.load();
+        rig.enter("-12");
+        QVERIFY(rig.load({{"Temp_Gain", "loud"}}).contains("GAINLeft=-30 "));
+    }
+
     void faderUnmutes() {
         Rig rig;
         rig.load();

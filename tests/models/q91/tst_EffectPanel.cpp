@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSlider>
 
@@ -30,8 +31,8 @@ struct Bench {
 
     QString changes() { return triples.takeChanges().join(' '); }
     QString stored(const QString& key) const { return workspace.text(group, key); }
-    QString label(const char* name) const { return child<QLabel>(panel, name)->text(); }
-    QString picture(const char* name) { return QFileInfo(child<PictureButtons>(panel, name)->picture()).baseName(); }
+    QString label(const char* name) const { return named<QLabel>(panel, name)->text(); }
+    QString picture(const char* name) { return QFileInfo(named<PictureButtons>(panel, name)->picture()).baseName(); }
 
     Q91_PrivateWidget3 panel;
     TestWorkspace workspace{{&panel}};
@@ -93,15 +94,15 @@ private slots:
         bench.workspace.load();
         QCOMPARE(bench.changes(), "");
         QCOMPARE(bench.picture("mutefxWidget") + ' ' + bench.picture("rbWidget"), "PBG2_1 PBG8_10");
-        QCOMPARE(child<QSlider>(bench.panel, "sliderOtg")->value(), -7);
-        QVERIFY(!child(bench.panel, "dialRoom")->isEnabled());
+        QCOMPARE(named<QSlider>(bench.panel, "sliderOtg")->value(), -7);
+        QVERIFY(!named(bench.panel, "dialRoom")->isEnabled());
     }
 
     void theUsersChangesAreStoredAndSent() {
         Bench bench;
         bench.panel.setValueAux(5).setValueNoiseReductionType("NC1", true);
-        QTest::keyClick(child(bench.panel, "sliderInput2"), Qt::Key_PageUp);
-        QTest::mouseDClick(child(bench.panel, "sliderAux"), Qt::LeftButton);
+        QTest::keyClick(named(bench.panel, "sliderInput2"), Qt::Key_PageUp);
+        QTest::mouseDClick(named(bench.panel, "sliderAux"), Qt::LeftButton);
         QVERIFY(bench.changes().contains(QRegularExpression("^Input2Level=1 .*AuxLevel=-90$")));
         QCOMPARE(bench.label("labelAuxLevel") + ' ' + bench.stored("AuxLevel"), "-∞ -90");
 
@@ -118,9 +119,9 @@ private slots:
     void sectionsScaleWithThePanel() {
         Bench bench;
         bench.panel.resize(720, 400);
-        QTRY_COMPARE(child(bench.panel, "widget5")->height(), 400);
-        const QRect chart = child(bench.panel, "widgetCompress")->geometry();
-        const QRect dial = child(bench.panel, "dialThreshold")->geometry();
+        QTRY_COMPARE(named(bench.panel, "widget5")->height(), 400);
+        const QRect chart = named(bench.panel, "widgetCompress")->geometry();
+        const QRect dial = named(bench.panel, "dialThreshold")->geometry();
         QCOMPARE((QList{chart.y(), chart.height(), dial.y(), dial.width()}), (QList{41, 96, 174, 40}));
 
         // No picture's margin may lie over a button and take its clicks.

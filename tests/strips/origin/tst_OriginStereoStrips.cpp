@@ -120,7 +120,7 @@ void OriginStereoStripsTest::survivesAnyStoredGain_data() {
     QTest::newRow("a fader stops at its end") << &likeBluetooth<OriginS1M9> << "-1e300"
                                               << "GAIN=-89";
     QTest::newRow("not a number") << &likeBluetooth<OriginS1M9> << "nan"
-                                  << "GAIN=0";
+                                  << "GAIN=-6";
     QTest::newRow("whole, too low") << whole << "-2147483648"
                                     << "GAINLeft=-90";
     QTest::newRow("whole, a fraction") << whole << "-12.5"

@@ -100,10 +100,11 @@ private slots:
     void followsTheLanguage() {
         Effect popup;
         popup.AppSettingsChanged({}, "Language", "Chinese");
-        popup.AppSettingsChanged({}, "Language", "Klingon");
         popup.AppSettingsChanged({}, "ScaleFactor", "English");
         QCOMPARE(popup.label->text(), "增益");
         QCOMPARE(popup.findChild<QLabel*>("labelTitle")->text(), "压缩器");
+        popup.AppSettingsChanged({}, "Language", "Klingon");
+        QCOMPARE(popup.label->text(), "");
     }
 };
 
