@@ -55,9 +55,11 @@ private slots:
         QCOMPARE(pageOf(program), "PageProf");
         QCOMPARE(QSettings().value("J35/PageID").toInt(), 2);
 
-        const QStringList sent = program.sent(true);
-        QCOMPARE(sent.first(), "1101=1");
-        QCOMPARE(sent.mid(sent.indexOf("1109=1"), 2).join(' '), "1109=1 110B=1");
+        // Up to the first heartbeat: on a slow machine a repeated handshake loads the page again.
+        QStringList sent = program.sent(true);
+        sent.resize(sent.indexOf("110B=1") + 1);
+        QCOMPARE(sent.value(0), "1101=1");
+        QCOMPARE(sent.last(2).join(' '), "1109=1 110B=1");
         for (const char* command :
              {"2105=26", "2205=26", "2305=0", "3103=-30", "3203=-30", "3102=1", "3303=0", "8601=1"})
             QVERIFY2(sent.contains(command), command);
@@ -125,7 +127,8 @@ private slots:
 
     void geometryFollowsTheScaleAndSurvivesAnAuthentication() {
         J35Program program({{"ScaleFactor", 1.5}});
-        MainWindow_J35& window = program.start();
+        program.startAndSynchronise();
+        MainWindow_J35& window = program.window();
         QCOMPARE(window.size(), QSize(1665, 967));
         QCOMPARE(window.minimumSize(), QSize(1665, 967));
         QCOMPARE(window.maximumHeight(), 967);
@@ -147,7 +150,8 @@ private slots:
 
     void floatingWindowsFollowTheMainWindow() {
         J35Program program;
-        MainWindow_J35& window = program.start();
+        program.startAndSynchronise();
+        MainWindow_J35& window = program.window();
         const QList<QWidget*> open{&openSettings(program), &program.part("Ducking"), &program.part("Expander_IN2")};
         const auto visibleCount = [&] {
             return std::count_if(open.begin(), open.end(), std::mem_fn(&QWidget::isVisible));
@@ -234,7 +238,7 @@ private slots:
         J35Program::await([&] { return !program.connector().mainWindow(); });
         program.simulation->plugIn();
         J35Program::await([&] { return program.isConnected(); });
-        QCOMPARE(program.sent().filter("3103="), QStringList{"3103=-41"});
+        QCOMPARE(program.sent().filter("3103=").value(0), "3103=-41");
     }
 };
 

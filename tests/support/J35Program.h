@@ -41,14 +41,9 @@ public:
     /// Returns once the window also shows the device's state. What was sent until then is dropped.
     void startAndSynchronise() {
         start();
-        sent();
-        // The device has answered by now, so these frames come after all of its state.
-        constexpr quint16 secondInputGain = 0x2205;
-        const qint32 gain = simulation->value(secondInputGain);
-        for (const qint32 mark : {gain + 1, gain}) {
-            simulation->injectFrame(secondInputGain, mark);
-            await([&] { return part<StripBase>("Input_IN2").storedInt(u"GAIN") == mark; });
-        }
+        // On a slow machine the handshake is repeated, and each answer leads to another synchronisation.
+        while (sent().contains("1109=1"))
+            awaitAnswers();
     }
 
     DeviceConnector& connector() { return mLauncher->connector(); }
@@ -86,5 +81,20 @@ public:
     Simulation simulation;
 
 private:
+    /// Returns once the window has taken everything that the device has said so far.
+    void awaitAnswers() {
+        constexpr quint16 secondInputGain = 0x2205;
+        const qint32 gain = simulation->value(secondInputGain);
+        for (const qint32 mark : {gain + 1, gain}) {
+            // Sent until it is seen, since a further synchronisation may overwrite it at once.
+            await([&] {
+                const bool seen = part<StripBase>("Input_IN2").storedInt(u"GAIN") == mark;
+                if (!seen)
+                    simulation->injectFrame(secondInputGain, mark);
+                return seen;
+            });
+        }
+    }
+
     std::optional<Launcher> mLauncher;
 };
