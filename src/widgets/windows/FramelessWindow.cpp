@@ -89,6 +89,14 @@ void FramelessWindow::setResizable(bool resizable) {
 void FramelessWindow::restoreWindow() {
     if (!std::exchange(mRestore, false))
         return;
+    // An X11 window manager minimises tool windows along with their parent, and leaves that mark on one that is then
+    // hidden. Shown again as it is, it would take the main window back down with it.
+    if (isHidden()) {
+        const QPoint place = pos();
+        destroy();
+        setWindowState(Qt::WindowNoState);
+        move(place);
+    }
     show();
     raise();
 }

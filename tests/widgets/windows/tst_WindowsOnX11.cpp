@@ -164,6 +164,28 @@ private slots:
         QVERIFY(finished.wait(patienceMs));
         QCOMPARE(window.result(), 7);
     }
+
+    void comesBackInPlaceWithItsMinimisedParent() {
+        if (!windowManagerAnswers())
+            QSKIP("It takes a window manager to minimise");
+        QWidget parent;
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, patienceMs));
+        Window window;
+        window.setParent(&parent);
+        QVERIFY(window.appear());
+
+        xdotool(QStringLiteral("windowminimize %1").arg(parent.winId()));
+        QTRY_VERIFY_WITH_TIMEOUT(parent.isMinimized() && window.isMinimized(), patienceMs);
+        window.hide();
+        window.setRestoreFlag(true);
+        xdotool(QStringLiteral("windowactivate %1").arg(parent.winId()));
+        QTRY_VERIFY_WITH_TIMEOUT(!parent.isMinimized(), patienceMs);
+
+        window.restoreWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs) && window.settlesAt(start));
+        QVERIFY(!parent.isMinimized() && !window.isMinimized());
+    }
 };
 
 int main(int argc, char* argv[]) {
