@@ -48,7 +48,7 @@ class tst_J35Console : public QObject {
     /// A click on an effect's button acts once it is known to be a single one.
     QStringList sentSoon() const {
         QStringList sent;
-        J35Program::await([&] { return !(sent += mProgram->sent()).isEmpty(); });
+        J35Program::await([&] { return !(sent += mProgram->settle()).isEmpty(); });
         return sent;
     }
 
@@ -57,14 +57,14 @@ class tst_J35Console : public QObject {
 private slots:
     void initTestCase() {
         mProgram = std::make_unique<J35Program>();
-        mProgram->startAndSynchronise();
+        mProgram->start();
         // Linked, it has the same two meters as the other strips.
         Children::click(mProgram->part("Mixer_IN12"), "pushButtonLink");
     }
 
     void cleanupTestCase() { mProgram.reset(); }
 
-    void init() { mProgram->sent(); }
+    void init() { mProgram->settle(); }
 
     void frameIsStoredAndNotSentBack_data() {
         QTest::addColumn<int>("id");
@@ -125,22 +125,22 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, group);
         QFETCH(QString, key);
-        mProgram->report(id, value);
+        mProgram->deliver(id, value);
         QTEST(stored(group, key).replace("true", "1").replace("false", "0"), "text");
-        QCOMPARE(mProgram->sent(), QStringList());
+        QCOMPARE(mProgram->settle(), QStringList());
     }
 
     void bandFramesReachTheirEqualizer() {
         const auto gainOfThirdBand = [this](const QString& equalizer) {
             return mProgram->part(equalizer).findChildren<Dial*>("dialGain").at(2)->value();
         };
-        mProgram->report(0x530B, -35);
-        mProgram->report(0x6303, 20);
-        mProgram->report(0x630B, 90);
+        mProgram->deliver(0x530B, -35);
+        mProgram->deliver(0x6303, 20);
+        mProgram->deliver(0x630B, 90);
         QCOMPARE(gainOfThirdBand("EQ_IN1"), 0);
         QCOMPARE(gainOfThirdBand("EQ_IN2"), -3.5);
         QCOMPARE(gainOfThirdBand("EQ_HP"), 2);
-        QCOMPARE(mProgram->sent(), QStringList());
+        QCOMPARE(mProgram->settle(), QStringList());
     }
 
     void buttonAndPopupStayInStep_data() {
@@ -178,11 +178,11 @@ private slots:
         auto& window = mProgram->part<PopupWindow>(popup);
 
         for (const bool reported : {true, false}) {
-            mProgram->report(id, reported ? on : !on);
+            mProgram->deliver(id, reported ? on : !on);
             QCOMPARE(buttons.isOn(button), reported);
             QCOMPARE(window.storedFlag(key), reported);
         }
-        QCOMPARE(mProgram->sent(), QStringList());
+        QCOMPARE(mProgram->settle(), QStringList());
 
         QTest::mouseClick(buttons.button(button), Qt::LeftButton);
         QCOMPARE(sentSoon(), QStringList{Simulation::text(id, on)});
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(window.isVisible());
         const QString ownSwitch = popup == u"Ducking" ? "buttonSwitch" + strip.right(3) : "buttonSwitch";
         Children::click(window, qobject_cast<DynamicsWindow*>(&window) ? key : ownSwitch);
-        QCOMPARE(mProgram->sent(), QStringList{Simulation::text(id, !on)});
+        QCOMPARE(mProgram->settle(), QStringList{Simulation::text(id, !on)});
         QVERIFY(!buttons.isOn(button));
         Gestures::doubleClick(buttons.button(button));
         QVERIFY(!window.isVisible());
@@ -201,12 +201,12 @@ private slots:
     void headphoneFaderAndEqualizerShareOneGain() {
         auto* fader = named<VSliderS1M2>(mProgram->part("Output_HP"), "widgetLinkedVSlider");
         auto* slider = named<VSliderS1M2>(mProgram->part("EQ_HP"), "slider_2");
-        mProgram->report(0x3104, 0);
+        mProgram->deliver(0x3104, 0);
 
         Gestures::enter(fader->findChild<QLineEdit*>(), "-95");
-        QCOMPARE(mProgram->sent().join(' '), "3103=-95 3203=-95");
+        QCOMPARE(mProgram->settle().join(' '), "3103=-95 3203=-95");
         Gestures::notches(slider->findChild<QSlider*>(), 1);
-        QCOMPARE(mProgram->sent().join(' '), "3103=-94 3203=-94");
+        QCOMPARE(mProgram->settle().join(' '), "3103=-94 3203=-94");
         QCOMPARE(fader->value(), -94);
         QCOMPARE(slider->maximum(), 0);
 
@@ -224,7 +224,7 @@ private slots:
             chooseSource(strip, "IN 1");
             QVERIFY2(sourceButton(strip).styleSheet().contains("#d8d8d8"), strip);
         }
-        QCOMPARE(mProgram->sent().join(' '), "9302=2 9302=6 3102=2 3102=6 3302=2 3302=6");
+        QCOMPARE(mProgram->settle().join(' '), "9302=2 9302=6 3102=2 3102=6 3302=2 3302=6");
     }
 
     void levelsReachTheirMeters_data() {
@@ -261,8 +261,8 @@ private slots:
         QFETCH(QString, strip);
         chooseSource("Loopback_LB12", "FX");
         chooseSource("Loopback_LB56", source.isEmpty() ? "FX" : source);
-        mProgram->report(left, -110);
-        mProgram->report(right, -220);
+        mProgram->deliver(left, -110);
+        mProgram->deliver(right, -220);
         if (!source.isEmpty())
             QCOMPARE(levels("Loopback_LB56"), "-11 -22");
         if (!strip.isEmpty())
@@ -280,11 +280,11 @@ private slots:
             return names.join(' ');
         };
         QCOMPARE(covered(), "");
-        mProgram->report(0x2208, 0);
-        mProgram->report(0x3305, 0);
+        mProgram->deliver(0x2208, 0);
+        mProgram->deliver(0x3305, 0);
         QCOMPARE(covered(), "Input_IN2 Input_OTGIN Output_OTGOUT");
-        mProgram->report(0x2308, 5);
-        mProgram->report(0x3105, 0);
+        mProgram->deliver(0x2308, 5);
+        mProgram->deliver(0x3105, 0);
         QCOMPARE(covered(), "Input_IN2 Output_HP Output_OTGOUT");
     }
 
@@ -292,7 +292,7 @@ private slots:
         for (const qint32 value : {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), -1, 0}) {
             for (int channel = 0x2000; channel < 0xA000; channel += 0x100) {
                 for (int parameter = 0; parameter <= 0x12; ++parameter)
-                    mProgram->report(channel + parameter, value);
+                    mProgram->deliver(channel + parameter, value);
             }
             QVERIFY(!mProgram->window().grab().isNull());
         }
@@ -300,13 +300,13 @@ private slots:
 
     void factoryPageDropsWhatBelongsToTheProPage() {
         for (const quint16 id : {0x8303, 0x2105, 0x3103})
-            mProgram->report(id, 0);
+            mProgram->deliver(id, 0);
         mProgram->simulation->setConduct(SimulatedInterface::Conduct::Silent);
         mProgram->window().setPageToActive(MainWindow_J35::PageFcty);
-        mProgram->report(0x8303, 1);
-        mProgram->report(0x2105, 40);
-        mProgram->report(0x3103, -40);
-        mProgram->report(0x7102, 33);
+        mProgram->deliver(0x8303, 1);
+        mProgram->deliver(0x2105, 40);
+        mProgram->deliver(0x3103, -40);
+        mProgram->deliver(0x7102, 33);
         QCOMPARE(QStringList({stored("Effect_Integration", "MuteFX").replace("false", "0"), stored("Input_IN1", "GAIN"),
                               stored("Output_HP", "Temp_Gain"), stored("EQ_HP", "GainOutput"),
                               stored("Denoise_IN1", "NoiseReduction")})

@@ -51,12 +51,12 @@ private slots:
 
     void opensOnTheProPageWithANewWorkspace() {
         J35Program program;
-        program.start();
+        program.open();
         QCOMPARE(pageOf(program), "PageProf");
         QCOMPARE(QSettings().value("J35/PageID").toInt(), 2);
 
-        // Up to the first heartbeat: on a slow machine a repeated handshake loads the page again.
-        QStringList sent = program.sent(true);
+        // Up to the first heartbeat.
+        QStringList sent = program.settle(true);
         sent.resize(sent.indexOf("110B=1") + 1);
         QCOMPARE(sent.value(0), "1101=1");
         QCOMPARE(sent.last(2).join(' '), "1109=1 110B=1");
@@ -85,19 +85,12 @@ private slots:
         J35Program program;
         // A device that reports nothing leaves the pop-up with the workspace's values alone.
         program.simulation->setConduct(SimulatedInterface::Conduct::Silent);
-        QTimer answer;
-        answer.callOnTimeout([&] {
-            if (program.connector().mainWindow()) {
-                answer.stop();
-                program.report(0x1101, 2);
-            }
-        });
-        answer.start(1);
-        program.start();
-        program.sent();
+        program.launch();
+        program.deliver(0x1101, 2);
+        program.settle();
 
         Gestures::notches(program.part("widgetThreshold").findChild<Dial*>(), 1);
-        const QStringList sent = program.sent();
+        const QStringList sent = program.settle();
         for (const char* command : {"7701=-29", "7702=200", "7703=16", "7704=1000", "7705=31"})
             QVERIFY2(sent.contains(command), qPrintable(sent.join(' ')));
     }
@@ -117,9 +110,9 @@ private slots:
     void answerChoosesThePage() {
         QFETCH(int, answer);
         J35Program program;
-        program.startAndSynchronise();
-        program.report(0x1101, answer);
-        const QStringList sent = program.sent();
+        program.start();
+        program.deliver(0x1101, answer);
+        const QStringList sent = program.settle();
         QTEST(pageOf(program), "page");
         QTEST(int(sent.count("1109=1")), "synchronisations");
         QTEST(int(sent.filter("5B07=").size()), "equalizerSwitches");
@@ -127,7 +120,7 @@ private slots:
 
     void geometryFollowsTheScaleAndSurvivesAnAuthentication() {
         J35Program program({{"ScaleFactor", 1.5}});
-        program.startAndSynchronise();
+        program.start();
         MainWindow_J35& window = program.window();
         QCOMPARE(window.size(), QSize(1665, 967));
         QCOMPARE(window.minimumSize(), QSize(1665, 967));
@@ -140,7 +133,7 @@ private slots:
         const QList<int> sizes = splitter.sizes();
         QCOMPARE(QSettings().value("J35/PageProfFactor2").toByteArray(), splitter.saveState());
 
-        program.report(0x1101, 2);
+        program.deliver(0x1101, 2);
         QCOMPARE(window.width(), 1800);
         QCOMPARE(splitter.sizes(), sizes);
 
@@ -150,7 +143,7 @@ private slots:
 
     void floatingWindowsFollowTheMainWindow() {
         J35Program program;
-        program.startAndSynchronise();
+        program.start();
         MainWindow_J35& window = program.window();
         const QList<QWidget*> open{&openSettings(program), &program.part("Ducking"), &program.part("Expander_IN2")};
         const auto visibleCount = [&] {
@@ -172,7 +165,7 @@ private slots:
 
     void factoryPageAsksForFirmware() {
         J35Program program({{"ScaleFactor", 1.25}}, true);
-        MainWindow_J35& window = program.start();
+        MainWindow_J35& window = program.open();
         QCOMPARE(pageOf(program), "PageFcty");
         QCOMPARE(window.minimumSize(), QSize(1375, 806));
         QCOMPARE(window.maximumSize(), QSize(1375, 806));
@@ -227,7 +220,7 @@ private slots:
 
     void unpluggingWithEverythingOpenAndPluggingInAgain() {
         J35Program program;
-        program.startAndSynchronise();
+        program.start();
         openSettings(program);
         for (const QString& name : popupNames)
             program.part(name).show();
@@ -238,7 +231,7 @@ private slots:
         J35Program::await([&] { return !program.connector().mainWindow(); });
         program.simulation->plugIn();
         J35Program::await([&] { return program.isConnected(); });
-        QCOMPARE(program.sent().filter("3103=").value(0), "3103=-41");
+        QCOMPARE(program.settle().filter("3103=").value(0), "3103=-41");
     }
 };
 

@@ -6,12 +6,14 @@
 #include "Simulation.h"
 #include "WorkspaceSubject.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPointer>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <optional>
@@ -36,7 +38,13 @@ public:
     void launch() { mLauncher->start({{simulation->productName(), {"0x152A", "0x875C"}}}); }
 
     void awaitWindow() {
-        await([this] { return isConnected(); });
+        await([this] { return connector().mainWindow() && !connector().mainWindow()->isRetired(); });
+        // No timer may run meanwhile: on a slow machine the handshake would be repeated, and the page activated twice.
+        for (const QDeadlineTimer deadline(patienceMs); !isConnected(); QThread::msleep(1)) {
+            if (deadline.hasExpired())
+                qFatal("The device did not answer");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
     }
 
     /// Returns, with what was sent until then, once the window shows the device's state.
@@ -98,13 +106,14 @@ public:
     }
 
     static void await(const std::function<bool()>& condition) {
-        if (!QTest::qWaitFor(condition, 60'000))
+        if (!QTest::qWaitFor(condition, patienceMs))
             qFatal("The program did not get there");
     }
 
     Simulation simulation;
 
 private:
+    static constexpr int patienceMs = 60'000;
     /// Neither model has a use for it, so it marks a place in the stream.
     static constexpr quint16 markerId = 0xFFFF;
 

@@ -37,7 +37,7 @@ Content* questionAbout(const QString& name, const QFont& font, Language language
 } // namespace
 
 ComboBoxS1M1::ComboBoxS1M1(QWidget* parent)
-    : HeadComboBox("QComboBox { combobox-popup: 0; } QComboBox QAbstractItemView { border: none; }", parent),
+    : HeadComboBox("QComboBox { combobox-popup: 0; } QComboBox QAbstractItemView { border: 1px solid #555; }", parent),
       mList(new QListWidget(this)), mNameValidator(new WorkspaceNameValidator(this)) {
     setModel(mList->model());
     setView(mList);

@@ -13,7 +13,7 @@ QVariantMap settingsFor(const Camera& camera, double scale) {
 
 /// A singer with phantom power, equaliser and compressor on input 1, a guitar on input 2, and a hall.
 void playASong(J35Program& program) {
-    program.startAndSynchronise();
+    program.start();
     const std::pair<quint16, qint32> knobs[] = {
         {0x2102, 1},  {0x2105, 32},  {0x2203, 1},   {0x5B07, 1},   {0x5103, -40}, {0x5303, 35}, {0x5B0F, 1},
         {0x520B, 45}, {0x7301, 0},   {0x7601, 0},   {0x7103, 1},   {0x7707, 1},   {0x7705, 6},  {0x6B07, 1},
@@ -48,7 +48,7 @@ const Scene popups("j35-popups", [](const Camera& camera) {
 
 const Scene settings("j35-settings", [](const Camera& camera) {
     J35Program program(settingsFor(camera, defaultScale));
-    program.startAndSynchronise();
+    program.start();
     Children::click(program.part("PageProf"), "buttonSettings");
     QWidget& window = program.part("Settings");
     int tab = 0;
@@ -60,7 +60,7 @@ const Scene settings("j35-settings", [](const Camera& camera) {
 
 const Scene otherPages("j35-pages", [](const Camera& camera) {
     J35Program program(settingsFor(camera, defaultScale));
-    program.startAndSynchronise();
+    program.start();
     program.window().setPageToActive(MainWindow_J35::PageHiFi);
     camera.shoot("j35-hifi", program.window());
     program.window().setPageToActive(MainWindow_J35::PageFcty);

@@ -6,8 +6,8 @@
 
 namespace {
 
-/// A moment of the test signal at which everybody plays.
-constexpr double liveliestSecond = 0.1;
+/// The same moment of the test signal for every picture.
+constexpr double pictureSecond = 0.1;
 
 ConsoleProgram programFor(const Camera& camera, const QString& mode) {
     SimulationSetup setup = SimulationSetup::named(mode).value();
@@ -16,7 +16,7 @@ ConsoleProgram programFor(const Camera& camera, const QString& mode) {
 }
 
 void shootWithLevels(const Camera& camera, ConsoleProgram& program, const QString& name) {
-    program.simulation->sendMeters(liveliestSecond);
+    program.simulation->sendMeters(pictureSecond);
     program.settle();
     camera.shoot(name, program.window());
 }
