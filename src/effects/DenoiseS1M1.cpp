@@ -49,7 +49,7 @@ void DenoiseS1M1::setNC(double amount, bool announced) {
 void DenoiseS1M1::loadSettings() {
     ensureDefaults();
     setStateSwitch(storedFlag(switchKey), true);
-    setNC(storedFloat(*this, amountKey), true);
+    setNC(storedAmount(*this, amountKey, *mDial), true);
 }
 
 PopupWindow::DefaultValues DenoiseS1M1::defaults() const {

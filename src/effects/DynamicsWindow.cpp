@@ -189,7 +189,8 @@ void DynamicsWindow::storeFlag(const QString& key, bool on, bool announced) {
 
 /// The device takes whole dB, while the curve goes on with the exact gain.
 void DynamicsWindow::takeRoundedGain(bool announced) {
-    const double gain = mTool.getGain(true);
+    // A threshold far below the dial's range, from a file or from the device, would have any gain made up for.
+    const double gain = std::min<double>(mTool.getGain(true), mDials[Gain]->maximum());
     mDials[Gain]->setValue(float(gain));
     store(Gain, gain, announced);
 }
@@ -248,7 +249,11 @@ PopupWindow::DefaultValues DynamicsWindow::defaults() const {
 
 void DynamicsWindow::loadSettings() {
     ensureDefaults();
-    const auto stored = [this](Parameter parameter) { return storedFloat(*this, dialTable[parameter].key); };
+    const auto stored = [this](Parameter parameter) {
+        const char* key = dialTable[parameter].key;
+        const bool isLevel = parameter == Gain || parameter == Mix;
+        return isLevel ? storedAmount(*this, key, *mDials[parameter]) : storedFloat(*this, key);
+    };
     // Read first: setting the gain ends the last workspace's automatic gain, and stores that in this one.
     const bool automatic = storedFlag(gainAutoKey);
 

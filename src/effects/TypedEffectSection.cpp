@@ -9,8 +9,6 @@
 
 #include <QPushButton>
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 TypedEffectSection::TypedEffectSection(EffectTable table, Host host, StripBase& owner, QWidget* parent)
@@ -23,12 +21,11 @@ QString TypedEffectSection::storedType() const {
 
 float TypedEffectSection::storedValue(const QString& attribute, const QString& type) const {
     const QString key = mTable.key(attribute, type);
-    return key.isEmpty() ? 0 : storedFloat(mOwner, key);
+    return key.isEmpty() ? 0 : storedAmount(mOwner, key, *mDials.value(attribute));
 }
 
 int TypedEffectSection::storedWhole(const QString& attribute, const QString& type) const {
-    using Limits = std::numeric_limits<int>;
-    return int(std::clamp<double>(storedValue(attribute, type), Limits::min(), Limits::max()));
+    return int(storedValue(attribute, type));
 }
 
 QString TypedEffectSection::storedText(const QString& attribute, const QString& type) const {

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -26,10 +27,19 @@ std::optional<QByteArray> bytesOf(const QString& path) {
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
 }
 
+/// QSettings keeps some values in binary form, and reserves memory for as many items as such a value claims to have.
+/// A workspace needs that form only for a float and for a list of one text, so any other is turned into plain text.
+QByteArray withoutForeignValues(const QByteArray& bytes) {
+    static const QRegularExpression foreign(
+        R"((?<!@)@(?=DateTime\(|Variant\((?!\\0\\0\\0(\\x87|\\t\\0\\0\\0\\x1\\0\\0\\0\\n|\\v\\0\\0\\0\\x1\\0))))");
+    return QString::fromLatin1(bytes).replace(foreign, "@@").toLatin1();
+}
+
 // QSettings caches a file under its name, with the writes that failed, and trusts size and time to tell that it has
 // changed. So it serves only as the codec here, each time on a file that it has never seen.
 
-std::optional<WorkspaceContent> decode(const QByteArray& bytes) {
+std::optional<WorkspaceContent> decode(const QByteArray& stored) {
+    const QByteArray bytes = withoutForeignValues(stored);
     const QTemporaryDir scratch;
     QFile file(scratch.filePath("ini"));
     if (!scratch.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
@@ -90,6 +100,9 @@ bool WorkspaceFile::write(const QString& path, const WorkspaceContent& content) 
 }
 
 QString WorkspaceFile::createDateOf(const QString& path) {
+    if (const QByteArray bytes = bytesOf(path).value_or(QByteArray()); withoutForeignValues(bytes) != bytes)
+        return decode(bytes).value_or(WorkspaceContent()).value(headerGroup).value(createDateKey).toString();
+
     QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(headerGroup);
     return ini.value(createDateKey).toString();

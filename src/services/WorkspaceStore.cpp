@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /// A change is to be on the disk within a quarter of a second, and the write takes its share of that.
-constexpr auto gatheringTime = 200ms;
+constexpr auto gatheringTime = 150ms;
 
 } // namespace
 

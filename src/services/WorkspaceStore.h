@@ -6,7 +6,7 @@
 
 #include <future>
 
-/// The workspace that is being edited. Its values live in memory; changes are gathered for a fifth of a second
+/// The workspace that is being edited. Its values live in memory; changes are gathered for a moment
 /// and then written by another thread, so that a drag never waits for the disk.
 class WorkspaceStore {
     Q_DISABLE_COPY_MOVE(WorkspaceStore)

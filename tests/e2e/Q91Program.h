@@ -94,13 +94,6 @@ public:
         qFatal("No drop-down offers %s", qPrintable(text));
     }
 
-    /// Opens the workspace that is open once more, as the head bar does.
-    QStringList reopenWorkspace() {
-        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
-        workspaces.modifyWorkspace(workspaces.openWorkspaceName(), WorkspaceSubject::EditDirectly);
-        return settle();
-    }
-
     /// The mode is changed on the device itself.
     QStringList switchMode(SimulationSetup::Mode mode) {
         simulation->turnKnob(0x1101, mode);

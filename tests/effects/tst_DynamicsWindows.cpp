@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(dialValue(bench.window, "NoiseReduction"), 70);
         QVERIFY(!named<QPushButton>(bench.window, "buttonSwitch")->isChecked());
         bench.workspace.load();
-        QCOMPARE(bench.changes(), "Switch=0 NoiseReduction=100");
+        QCOMPARE(bench.changes(), "Switch=0 NoiseReduction=70");
     }
 };
 

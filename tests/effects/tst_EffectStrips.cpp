@@ -72,7 +72,7 @@ private slots:
 
         QCOMPARE(bench.load({{"NoiseReductionType", "NC2"}, {"NoiseReductionNC2", 40.9}}),
                  "NoiseReductionType=NC2 NoiseReduction=40");
-        QCOMPARE(bench.load({{"NoiseReductionNC2", "1e300"}}), "NoiseReductionType=NC2 NoiseReduction=2147483647");
+        QCOMPARE(bench.load({{"NoiseReductionNC2", "1e300"}}), "NoiseReductionType=NC2 NoiseReduction=70");
 
         bench.strip.setIsLoadDatas(false);
         QCOMPARE(bench.load(), "");

@@ -84,6 +84,13 @@ public:
         return value.typeId() == QMetaType::QVariantList ? value.toStringList().join('|') : value.toString();
     }
 
+    /// Opens the workspace that is open once more, as the head bar does. Returns what was sent.
+    QStringList reopenWorkspace() {
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        workspaces.modifyWorkspace(workspaces.openWorkspaceName(), WorkspaceSubject::EditDirectly);
+        return settle();
+    }
+
     /// Has the device report a value, and returns what the window sent in answer.
     QStringList report(quint16 id, qint32 value) {
         simulation->injectFrame(id, value);

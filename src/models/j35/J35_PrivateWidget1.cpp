@@ -446,12 +446,19 @@ void J35_PrivateWidget1::writeDefaults() {
 }
 
 void J35_PrivateWidget1::restoreControls() {
-    setLevelValueInput1(storedNumber(Input1Level), false);
-    setDialInput1(storedNumber(Input1Dial), false);
-    setLevelValueInput2(storedNumber(Input2Level), false);
-    setDialInput2(storedNumber(Input2Dial), false);
-    setvalueDelay(storedNumber(Delay), false);
-    setValueFeedback(storedNumber(Feedback), false);
+    // What is restored is also stored again and sent, so nothing may be louder than its control can go.
+    const auto level = [this](const QString& key, const J35EffectForm::Level& control) {
+        return storedDouble(key, silentLevel, control.slider->maximum());
+    };
+    const auto amount = [this](const QString& key, const ValueControl* dial) {
+        return storedDouble(key, 0, dial->maximum());
+    };
+    setLevelValueInput1(level(Input1Level, mForm.send1.level), false);
+    setDialInput1(amount(Input1Dial, mForm.send1.pan), false);
+    setLevelValueInput2(level(Input2Level, mForm.send2.level), false);
+    setDialInput2(amount(Input2Dial, mForm.send2.pan), false);
+    setvalueDelay(amount(Delay, mForm.delay.mix), false);
+    setValueFeedback(amount(Feedback, mForm.delay.feedback), false);
     setUnit(getUnit(), false);
     setPingpong(storedFlag(PingPong), false);
     setChannel(storedFlag(Channel), false);
@@ -460,9 +467,9 @@ void J35_PrivateWidget1::restoreControls() {
     // A bypassed reverb shows the values of the type that it will return to.
     setReverbType(getCurReverbType(), false, false);
     for (const auto& [key, dial] : dialsOf(mForm.reverb))
-        setDial(dial, key, storedNumber(key + mLastReverbType), false, getCurReverbType());
+        setDial(dial, key, amount(key + mLastReverbType, dial), false, getCurReverbType());
     setMUTEFX(storedFlag(MuteFX), false);
-    setValueSliderFX(storedNumber(SliderFx), false);
+    setValueSliderFX(level(SliderFx, mForm.fxReturn.level), false);
 }
 
 void J35_PrivateWidget1::sendAll() {

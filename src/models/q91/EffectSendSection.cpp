@@ -69,12 +69,17 @@ void EffectSendSection::writeDefaults() {
 
 void EffectSendSection::showStored() {
     for (int source = 0; source < SourceCount; ++source)
-        showLevel(source, mOwner.storedInt(sendTable[source].key()));
+        showLevel(source, storedLevel(source));
 }
 
 void EffectSendSection::sendStored() {
     for (int source = 0; source < SourceCount; ++source)
-        send(source, mOwner.storedInt(sendTable[source].key()));
+        send(source, storedLevel(source));
+}
+
+int EffectSendSection::storedLevel(int source) const {
+    const QSlider* slider = mColumns[source].slider;
+    return mOwner.storedInt(sendTable[source].key(), slider->minimum(), slider->maximum());
 }
 
 void EffectSendSection::showLevel(int source, int level) {

@@ -37,6 +37,7 @@ private:
         QLabel* level;
     };
 
+    int storedLevel(int source) const;
     void showLevel(int source, int level);
     void send(int source, int level);
 

@@ -8,8 +8,6 @@
 #include <QButtonGroup>
 #include <QLabel>
 
-#include <limits>
-
 namespace {
 
 const QString noiseType = QStringLiteral("NCType");
@@ -160,8 +158,7 @@ void OriginS1M4::showStoredChoice(const Choices& choices, const QString& key) {
 }
 
 float OriginS1M4::storedDryWet() const {
-    using Limits = std::numeric_limits<float>;
-    return float(storedDouble(dryWet, Limits::lowest(), Limits::max()));
+    return float(storedDouble(dryWet, mDial->minimum(), mDial->maximum()));
 }
 
 bool OriginS1M4::sendIfChanged(const QString& attribute, const QString& text) {

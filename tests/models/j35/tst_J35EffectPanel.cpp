@@ -96,12 +96,11 @@ private slots:
         panel.setMUTEFX(true, false);
         panel.setValueSliderFX(33, false);
         QCOMPARE(rig.sent(), "");
-        QCOMPARE(rig.load(),
-                 "Input1Level=150 Input1Dial=30 Input2Level=12 Input2Dial=62.5 Time=700 Feedback=2 Delay=17 "
-                 "BMPLineEdit=0 Unit=Time PingPong=1 Channel=1 Bypass=0 ReverbType=LIVE DryWet=80 Room=6 "
-                 "Decay=9 Width=0.7 MuteFX=1 SliderFx=33");
-        QCOMPARE(rig.child<QSlider>("sliderInput1")->value(), 99);
         QCOMPARE(rig.text("labelInputLevel1"), "+150");
+        QCOMPARE(rig.load(), "Input1Level=99 Input1Dial=30 Input2Level=12 Input2Dial=62.5 Time=700 Feedback=2 Delay=17 "
+                             "BMPLineEdit=0 Unit=Time PingPong=1 Channel=1 Bypass=0 ReverbType=LIVE DryWet=80 Room=6 "
+                             "Decay=9 Width=0.7 MuteFX=1 SliderFx=33");
+        QCOMPARE(rig.child<QSlider>("sliderInput1")->value(), 99);
         QCOMPARE(rig.text("valueIN2"), "R12.5");
         QCOMPARE(rig.text("lineEditTime"), "700ms");
         QCOMPARE(rig.text("btnDelayChannel"), "Right");
@@ -111,7 +110,7 @@ private slots:
         Rig rig;
         const QString sent =
             rig.load({{"Input1Level", "1e300"}, {"Input1Dial", "nan"}, {"Delay", "-1e300"}, {"Unit", ""}});
-        QVERIFY2(sent.startsWith("Input1Level=2.14748e+09 Input1Dial=0 "), qPrintable(sent));
+        QVERIFY2(sent.startsWith("Input1Level=99 Input1Dial=0 "), qPrintable(sent));
         QCOMPARE(rig.dial("dialDryDelay"), 0);
     }
 

@@ -1,0 +1,189 @@
+#include "ButtonBlock.h"
+#include "ComboBoxS1M1.h"
+#include "ComboBoxS1M1_ItemS1M1.h"
+#include "Dial.h"
+#include "Gestures.h"
+#include "HeldMouse.h"
+#include "PageProgram.h"
+#include "TestMain.h"
+#include "Unplugging.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+using Action = std::function<void(PageProgram&)>;
+
+namespace {
+
+ComboBoxS1M1& workspaceList(PageProgram& program) {
+    return *program.page().findChild<ComboBoxS1M1*>();
+}
+
+void trigger(const QWidget& owner, const QString& text) {
+    for (QAction* action : owner.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action->trigger();
+    }
+    qFatal("No menu offers %s", qPrintable(text));
+}
+
+QAbstractButton* buttonWithText(const QWidget& owner, const QString& text) {
+    for (QAbstractButton* button : owner.findChildren<QAbstractButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    qFatal("No button reads %s", qPrintable(text));
+}
+
+/// Does something more, once whatever is being opened runs its event loop.
+void inModal(const std::function<void(QWidget&)>& action) {
+    QTimer::singleShot(0, [action] { action(*QApplication::activeModalWidget()); });
+}
+
+void askToDelete(PageProgram& program) {
+    emit workspaceList(program).findChildren<ComboBoxS1M1_ItemS1M1*>().last()->deleteClicked(
+        workspaceList(program).currentText());
+}
+
+void askToOverwrite(PageProgram& program) {
+    const QString name = workspaceList(program).currentText();
+    workspaceList(program).setSaveAsClicked();
+    Gestures::enter(&workspaceList(program), name);
+}
+
+void askForImportFile(PageProgram& program) {
+    inModal([](QWidget& box) { Children::click(box, "buttonFile"); });
+    workspaceList(program).setImportClicked();
+}
+
+void askForFactoryReset(PageProgram& program) {
+    Children::click(program.page(), "buttonSettings");
+    buttonWithText(program.part("Settings"), "Reset")->click();
+}
+
+/// While it listens the gain is at 0 dB, which the workspace must not be left with.
+void measureGain(PageProgram& program) {
+    inModal([](QWidget& dialog) { Children::click(dialog, "buttonStart"); });
+    for (ButtonBlock* block : Children::named(program.page(), "Input_IN1")->findChildren<ButtonBlock*>()) {
+        if (block->button("AUTO"))
+            QTest::mouseClick(block->button("AUTO"), Qt::LeftButton);
+    }
+}
+
+void askForFilterFile(PageProgram& program) {
+    program.showPopups();
+    trigger(program.part("EQ_HP"), "Import Filters");
+}
+
+void openSourceMenu(PageProgram& program) {
+    QTest::mouseClick(Children::named(program.page(), "Output_HP")->findChild<QToolButton*>(), Qt::LeftButton);
+}
+
+} // namespace
+
+class tst_Unplugging : public QObject {
+    Q_OBJECT
+
+private slots:
+    void underADialog_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("dialog");
+        QTest::addColumn<Action>("open");
+        const auto row = [](const char* name, const char* page, const char* dialog, const Action& open) {
+            QTest::newRow(name) << page << QByteArray(dialog) << open;
+        };
+        row("workspace list", "pro", "QComboBoxPrivateContainer",
+            [](PageProgram& program) { workspaceList(program).showPopup(); });
+        row("source menu", "pro", "QMenu", openSourceMenu);
+        row("delete", "pro", "MessageBoxS3M1", askToDelete);
+        row("overwrite", "pro", "MessageBoxS3M1", askToOverwrite);
+        row("file dialog over import", "pro", "QFileDialog", askForImportFile);
+        row("export", "pro", "QFileDialog", [](PageProgram& program) { workspaceList(program).setExportClicked(); });
+        row("factory reset over settings", "pro", "MessageBoxS3M1", askForFactoryReset);
+        row("auto gain", "pro", "AutoGainS1M1", measureGain);
+        row("filter file over pop-ups", "pro", "QFileDialog", askForFilterFile);
+        row("J35 auto gain", "j35", "AutoGainS1M1", measureGain);
+        row("J35 filter file over pop-ups", "j35", "QFileDialog", askForFilterFile);
+    }
+
+    void underADialog() {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, dialog);
+        QFETCH(Action, open);
+        PageProgram& program = runningOn(page);
+        Gestures::notches(Children::named(program.page(), "Input_IN1")->findChild<Dial*>(), 1);
+        const Unplugging unplugging(program);
+
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            for (const QWidget* front : {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
+                if (front && front->inherits(dialog))
+                    program.simulation->unplug();
+            }
+        });
+        watch.start(1);
+        open(program);
+        unplugging.verifyOrderlyEnd();
+        watch.stop();
+        unplugging.verifyReturn();
+    }
+
+    void duringADrag_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("J35 fader") << "j35"
+                                   << "Mixer_PB12"
+                                   << "widgetLinkedVSlider"
+                                   << "MixA_GAIN";
+        QTest::newRow("dial") << "live"
+                              << "Input_IN1"
+                              << "widgetDial"
+                              << "GAIN";
+        QTest::newRow("fader") << "live"
+                               << "Mixer_AUX"
+                               << "widgetLinkedVSlider"
+                               << "MixA_GAIN";
+    }
+
+    void duringADrag() {
+        QFETCH(QString, page);
+        QFETCH(QString, strip);
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        PageProgram& program = runningOn(page);
+        const QString before = program.stored(strip, key);
+        HeldMouse mouse(program.part(program.page().objectName() + '/' + strip + '/' + control));
+        mouse.moveTo(15);
+        program.simulation->unplug();
+        // The hand goes on for as long as the window does not know.
+        mouse.moveTo(30);
+        QVERIFY(program.stored(strip, key) != before);
+
+        const Unplugging unplugging(program);
+        unplugging.verifyOrderlyEnd();
+        QTest::mouseRelease(program.connector().windowHandle(), Qt::LeftButton);
+        unplugging.verifyReturn();
+    }
+
+    void cleanupTestCase() { mProgram.reset(); }
+
+private:
+    /// Every case ends with a new window, with which the next one can begin.
+    PageProgram& runningOn(const QString& page) {
+        if (std::exchange(mPage, page) != page || !mProgram->isConnected()) {
+            mProgram.emplace(page);
+            mProgram->start();
+        }
+        return *mProgram;
+    }
+
+    QString mPage;
+    std::optional<PageProgram> mProgram;
+};
+
+QCC_TEST_MAIN(tst_Unplugging)
+#include "tst_Unplugging.moc"
