@@ -1,5 +1,10 @@
+#include "EqWidgetIem.h"
 #include "Q91Program.h"
 #include "TestMain.h"
+
+#include <QCheckBox>
+
+#include <tuple>
 
 namespace {
 
@@ -111,6 +116,18 @@ private slots:
         QVERIFY(program.isLit("PageMble/Input_IN2", "EQ") && program.isLit("PageLive/Input_IN2", "EQ"));
         QVERIFY(!program.isLit("PageLive/Input_IN1", "EQ"));
         QCOMPARE(program.clickPopupButton("PageProf/Output_HP", "EQ", Qt::LeftButton), QStringList{"AB0F=1"});
+    }
+
+    void aBandsSwitchLeavesTheEqButtonAlone() {
+        Q91Program program("pro");
+        program.start();
+        for (const auto& [strip, equalizer, sent] : {std::tuple{"PageProf/Input_IN1", "EQ_IN1", "9101=1"},
+                                                     std::tuple{"PageProf/Output_HP", "EQ_HP", "A101=1"}}) {
+            program.clickPopupButton(strip, "EQ", Qt::RightButton);
+            program.part(equalizer).findChild<EqWidgetIem*>()->findChild<QCheckBox*>()->click();
+            QVERIFY(program.settle().contains(sent));
+            QVERIFY(!program.isLit(strip, "EQ"));
+        }
     }
 
     void theCompressorAndItsStripsStayInStep() {

@@ -59,6 +59,10 @@ void linkButton(Strip& strip, const QString& button, QWidget& popup, const std::
 template <typename Strip, typename Popup, typename Setter>
 void linkSwitch(Strip& strip, const QString& button, Setter light, Popup& popup) {
     linkButton(strip, button, popup, [&popup](bool on) { popup.setStateSwitch(on, true); });
-    onAttribute(popup, "Switch", strip,
-                [&strip, light](const QString& value) { (strip.*light)(switchReading(value)); });
+    QObject::connect(&popup, &Popup::attributeChanged, &strip,
+                     [&strip, &popup, light](const QString& sender, const QString& attribute, const QString& value) {
+                         // Each band of an equaliser has a "Switch" too, under a name of its own.
+                         if (attribute == u"Switch" && sender == popup.objectName())
+                             (strip.*light)(switchReading(value));
+                     });
 }
