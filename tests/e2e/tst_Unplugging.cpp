@@ -155,18 +155,21 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, key);
         PageProgram& program = runningOn(page);
-        const QString before = program.stored(strip, key);
-        HeldMouse mouse(program.part(program.page().objectName() + '/' + strip + '/' + control));
+        auto& dragged = program.part<ValueControl>(program.page().objectName() + '/' + strip + '/' + control);
+        HeldMouse mouse(dragged);
         mouse.moveTo(15);
-        program.simulation->unplug();
-        // The hand goes on for as long as the window does not know.
-        mouse.moveTo(30);
-        QVERIFY(program.stored(strip, key) != before);
+        const QString before = program.stored(strip, key);
 
-        const Unplugging unplugging(program);
-        unplugging.verifyOrderlyEnd();
+        // The window has not noticed yet, and takes a step that the device never gets.
+        std::optional<Unplugging> unplugging;
+        connect(&dragged, &ValueControl::valueChanged, this, [&] { unplugging.emplace(program); });
+        program.simulation->unplug();
+        mouse.moveTo(30);
+        QVERIFY(unplugging && program.stored(strip, key) != before);
+
+        unplugging->verifyOrderlyEnd();
         QTest::mouseRelease(program.connector().windowHandle(), Qt::LeftButton);
-        unplugging.verifyReturn();
+        unplugging->verifyReturn();
     }
 
     void cleanupTestCase() { mProgram.reset(); }

@@ -140,6 +140,7 @@ private slots:
         plugInForOffer([&](QWidget&) { program.simulation->unplug(); });
 
         // While it restarts into its bootloader, where it is found the next time.
+        program.simulation->setRestartTime(1h);
         QTimer pull;
         pull.callOnTimeout([&] {
             if (program.simulation->stage() != SimulatedInterface::Stage::Application)
@@ -151,6 +152,8 @@ private slots:
             pull.start(0);
         });
         pull.stop();
+        program.simulation->setRestartTime(300ms);
+        program.simulation->restartInto(SimulatedInterface::Stage::Bootloader);
         QCOMPARE(program.connector().view()->currentPage(), View::NoDevice);
 
         // With part of the image written. The factory page is the way back from there too.
