@@ -9,6 +9,7 @@
 #include "ToolButtonS1M1.h"
 #include "VSliderS1M2.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include <limits>
@@ -196,6 +197,19 @@ private slots:
         QVERIFY(!buttons.isOn(button));
         Gestures::doubleClick(buttons.button(button));
         QVERIFY(!window.isVisible());
+    }
+
+    void aBandsSwitchIsNotTheEqualizers() {
+        const auto enableFirstBand = [this](const QString& equalizer) {
+            named(mProgram->part(equalizer), "dialGain")->parentWidget()->findChild<QCheckBox*>()->click();
+        };
+        for (const quint16 id : {0x5B07, 0x5101, 0x6B07, 0x6101})
+            mProgram->deliver(id, 0);
+        enableFirstBand("EQ_IN1");
+        enableFirstBand("EQ_HP");
+        QCOMPARE(mProgram->settle().join(' '), "5101=1 6101=1");
+        QVERIFY(!effectButtons("Input_IN1").isOn("EQ"));
+        QVERIFY(!mProgram->part<StripBase>("Output_HP").storedFlag(u"Temp_EqSwitch"));
     }
 
     void headphoneFaderAndEqualizerShareOneGain() {

@@ -208,8 +208,7 @@ void J35_PrivateWidget1::setUnitext(const QString& text) {
 void J35_PrivateWidget1::setUnitValue(double value, bool announce) {
     const QString unit = getUnit();
     setDial(mForm.delay.time, unit, value, announce);
-    if (unit == Time)
-        setUnitext(numberText(mForm.delay.time->value()));
+    setUnitext(numberText(unit == BPM ? value : mForm.delay.time->value()));
 }
 
 void J35_PrivateWidget1::setPingpong(bool on, bool announce) {
@@ -412,6 +411,8 @@ void J35_PrivateWidget1::finishTempoEdit() {
         showUnitText();
         return;
     }
+    // The dial follows as far as it goes. A load sends the typed tempo after the dial's.
+    setDial(mForm.delay.time, BPM, std::min<double>(tempo, fastestTempo), false);
     setUnitext(numberText(tempo));
     send(BMPLineEdit, numberText(tempo));
 }

@@ -68,6 +68,7 @@ public:
     void setUnit(const QString& unit, bool announce);
     /// Shows a number with the present unit; a tempo is stored as well.
     void setUnitext(const QString& text);
+    /// Sets the dial and the text under it: the device has one tempo, whether it is turned, tapped or typed.
     void setUnitValue(double value, bool announce);
     void setPingpong(bool on, bool announce);
     void setBtnChannelEnabled();

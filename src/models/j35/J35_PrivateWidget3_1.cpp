@@ -35,6 +35,16 @@ J35_PrivateWidget3_1& J35_PrivateWidget3_1::resizeMenu(int pointSize, QSize rowS
     return *this;
 }
 
+J35_PrivateWidget3_1& J35_PrivateWidget3_1::setIcon(const QString& path) {
+    ToolButtonS1M3::setIcon(path);
+    return *this;
+}
+
+J35_PrivateWidget3_1& J35_PrivateWidget3_1::setLanguage(const QString& language) {
+    ToolButtonS1M3::setLanguage(language);
+    return *this;
+}
+
 J35_PrivateWidget3_1& J35_PrivateWidget3_1::addAction(const QString& name, const TextsByLanguage& texts) {
     ToolButtonS1M3::addAction(name, texts);
     const QCheckBox* box = checkBox(mEntries.size());

@@ -15,6 +15,8 @@ public:
     /// Family and weight; the size is resizeMenu()'s to choose.
     J35_PrivateWidget3_1& setFont(const QFont& font);
     J35_PrivateWidget3_1& resizeMenu(int pointSize, QSize rowSize);
+    J35_PrivateWidget3_1& setIcon(const QString& path);
+    J35_PrivateWidget3_1& setLanguage(const QString& language);
 
     /// Appends an entry that is not enabled, whatever the mask says.
     J35_PrivateWidget3_1& addAction(const QString& name, const TextsByLanguage& texts);

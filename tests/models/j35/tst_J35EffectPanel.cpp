@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include <cmath>
@@ -203,6 +204,7 @@ private slots:
             QVERIFY(tempo >= std::min(100.0, std::floor(60000.0 / double(longest))));
             QVERIFY(tempo <= std::min(100.0, 60000.0 / beatMs));
             QCOMPARE(rig.sent(), "BPM=" + numberText(tempo));
+            QCOMPARE(rig.text("lineEditTime"), numberText(tempo) + "BPM");
         }
 
         rig.press("btnTime");
@@ -240,6 +242,35 @@ private slots:
 
         // The panel goes with an edit still open.
         QTest::keyClicks(rig.focusTempo(), "1");
+    }
+
+    /// Both keys are one command of the device, so the later one must be the tempo on show.
+    void aLoadEndsOnTheTempoShown_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<int>("dial");
+        QTest::addColumn<QString>("tempo");
+        QTest::newRow("typed") << "96" << false << 96 << "96";
+        QTest::newRow("typed, then turned") << "96" << true << 95 << "95";
+        QTest::newRow("beyond the dial") << "120" << false << 100 << "120";
+    }
+
+    void aLoadEndsOnTheTempoShown() {
+        QFETCH(QString, typed);
+        QFETCH(bool, turned);
+        QFETCH(int, dial);
+        QFETCH(QString, tempo);
+        Rig rig;
+        Gestures::enter(rig.focusTempo(), typed);
+        if (turned)
+            rig.key("dialTime", Qt::Key_Down);
+        QCOMPARE(rig.text("lineEditTime"), tempo + "BPM");
+
+        rig.sent();
+        QCOMPARE(rig.load().split(' ').filter(QRegularExpression("^(BPM|BMPLineEdit)=")).join(' '),
+                 QString("BPM=%1 BMPLineEdit=%2").arg(dial).arg(tempo));
+        QCOMPARE(rig.text("lineEditTime"), tempo + "BPM");
+        QCOMPARE(rig.dial("dialTime"), dial);
     }
 
     void writesLevelsAndPans() {

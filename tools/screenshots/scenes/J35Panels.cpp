@@ -25,7 +25,6 @@ void setUpForSinging(J35_PrivateWidget1& panel) {
     panel.setDialInput2(50, false);
     panel.setvalueDelay(18, false);
     panel.setUnitValue(84, false);
-    panel.setUnitext("84");
     panel.setPingpong(true, false);
     panel.setChannel(true, false);
     panel.setProcessMode(true, false);
