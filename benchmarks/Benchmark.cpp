@@ -1,5 +1,9 @@
 #include "Benchmark.h"
 
+#include "simulated/SimulatedInterface.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
@@ -9,6 +13,27 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// What the process has used so far, less the thread of the simulated interface.
+double ownProcessorMs() {
+    double used = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+    for (const QFileInfo& thread : QDir("/proc/self/task").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (contentOf(thread.filePath() + "/comm").trimmed() == SimulatedInterface::threadName)
+            used -= contentOf(thread.filePath() + "/schedstat").split(' ').first().toDouble() / 1e6;
+    }
+    return used;
+}
+
+} // namespace
 
 QList<const Benchmark*>& Benchmark::all() {
     static QList<const Benchmark*> benchmarks;
@@ -20,21 +45,48 @@ void Measure::report(const QString& name, double value, const char* unit) {
     std::fflush(stdout);
 }
 
+void Measure::reportAgainstFloor(const QString& name, double value, double floor, const char* unit) {
+    report(name, value, unit);
+    report(name + "_floor", floor, unit);
+    report(name + "_ratio", value / floor, "x");
+}
+
+double Measure::percentile(QList<double> values, int percent) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() * percent / 100];
+}
+
 void Measure::show(QWidget& window) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("The window did not appear");
 }
 
-double Measure::processorLoad(int milliseconds) {
+void Measure::idle(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Measure::await(const std::function<bool()>& condition) {
+    const QDeadlineTimer patience(120s);
+    QTimer lookAgain; // The condition may come true in another thread.
+    lookAgain.start(50ms);
+    while (!condition()) {
+        if (patience.hasExpired())
+            qFatal("The program did not get there");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+double Measure::processorLoad(int milliseconds) {
+    const double before = ownProcessorMs();
     QElapsedTimer wallClock;
     wallClock.start();
-    const std::clock_t start = std::clock();
-    loop.exec();
-    const double usedMs = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-    return 100 * usedMs / double(wallClock.elapsed());
+    idle(milliseconds);
+    const auto elapsed = double(wallClock.elapsed());
+    return 100 * (ownProcessorMs() - before) / elapsed;
 }
 
 double Measure::medianStepTime(int steps, const std::function<void(int)>& step) {
@@ -49,6 +101,13 @@ double Measure::medianStepTime(int steps, const std::function<void(int)>& step) 
             QCoreApplication::processEvents();
         times.append(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
+}
+
+double Measure::megabytes(qint64 processId, const QByteArray& field) {
+    for (const QByteArray& line : contentOf(QString("/proc/%1/status").arg(processId)).split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.simplified().split(' ').value(1).toDouble() / 1024;
+    }
+    qFatal("The process has no %s", field.constData());
 }
