@@ -99,6 +99,9 @@ EqualizerTool::EqualizerTool(unsigned frequencyMin, unsigned frequencyMax, unsig
 }
 
 void EqualizerTool::modifyBandData(const QList<BandData>& bands, double /*sampleRate*/) {
+    // The device reports one value at a time, and all bands come here for each. Only a changed one is computed.
+    const QList<BandData> formerBands = mBands;
+    const auto formerCurves = mBandCurves;
     if (bands.size() > 1) {
         mBands.clear();
         mBandCurves.clear();
@@ -108,7 +111,8 @@ void EqualizerTool::modifyBandData(const QList<BandData>& bands, double /*sample
             *known = band;
         else
             mBands.append(band);
-        calculateCurveBand(band.name);
+        mBandCurves[band.name] =
+            formerBands.contains(band) ? formerCurves.at(band.name) : responseOf(band, mFrequencies);
     }
     calculateCurveCombined();
     calculateCurveFiltered();

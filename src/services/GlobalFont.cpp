@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QResource>
 
 #include <array>
 #include <cmath>
@@ -97,6 +98,14 @@ int boosted(int pointSize) {
     return static_cast<int>(std::ceil(pointSize * pointSizeBoost));
 }
 
+/// Given a file name, Qt copies the whole font into memory, and once more when it is first used. An embedded one can
+/// stay where it is, and only the glyphs that are drawn are ever read.
+int addFont(const QString& file) {
+    if (const QResource embedded(file); file.startsWith(u':') && embedded.isValid())
+        return QFontDatabase::addApplicationFontFromData(embedded.uncompressedData());
+    return QFontDatabase::addApplicationFont(file);
+}
+
 } // namespace
 
 GlobalFont GlobalFont::mInstance;
@@ -110,7 +119,7 @@ QStringList GlobalFont::embeddedFiles() {
 bool GlobalFont::load(const QStringList& files) {
     QStringList families;
     for (const QString& file : files) {
-        const QStringList added = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+        const QStringList added = QFontDatabase::applicationFontFamilies(addFont(file));
         if (added.isEmpty())
             qWarning().noquote() << "GlobalFont::load // failed to load" << file;
         families += added;
