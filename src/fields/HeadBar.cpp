@@ -52,7 +52,6 @@ HeadBar::HeadBar(Shows shows, QWidget* parent)
       mBufferSize(addSelector("BufferSize")), mBattery(new BatteryS1M1(this)),
       mSettings(addButton("buttonSettings", ":/Icon/Settings.png")) {
     mLogo->setObjectName("labelLogo");
-    mLogo->setStyleSheet("QLabel { background-color: transparent; image: url(:/Icon/QULogo.png); }");
     connect(mSettings, &QPushButton::clicked, this, [this] { reportClick("SystemSettings"); });
 
     mBufferSizeCaption->hide();
@@ -117,6 +116,8 @@ void HeadBar::report(const QString& name, const QString& key, const QString& val
 }
 
 void HeadBar::layOut(Row& row, const QFont& captionFont) {
+    // Not earlier: a style sheet decodes a copy of its picture at once, and most bars of a window are never shown.
+    Styling::setStyleSheet(mLogo, "QLabel { background-color: transparent; image: url(:/Icon/QULogo.png); }");
     mLogo->setGeometry(int(0.4 * height()), row.pixels(2), 8 * height(), height());
     row.place(mSettings, 4, 10, {row.pixels(80), row.pixels(80)});
     if (mShows != Shows::AllButBattery) {

@@ -74,7 +74,18 @@ void FactoryPage::activate(QMainWindow& window) {
 }
 
 void FactoryPage::setLanguage(Language language) {
-    const auto show = [language](QWidget* widget, const QString& picture) {
+    mLanguage = language;
+    if (isVisible())
+        showPictures();
+}
+
+void FactoryPage::showEvent(QShowEvent* /*event*/) {
+    showPictures();
+}
+
+/// Only for a page that is seen, which it hardly ever is: a style sheet decodes its picture at once.
+void FactoryPage::showPictures() {
+    const auto show = [language = mLanguage](QWidget* widget, const QString& picture) {
         const QString sheet = QStringLiteral("%1 { image: url(:/Image/%2%3.png); }");
         Styling::setStyleSheet(
             widget, sheet.arg(widget->metaObject()->className(), picture, language == Language::Chinese ? "CN" : "EN"));

@@ -22,11 +22,16 @@ signals:
     /// An empty path asks for the firmware that the update manifest names.
     void firmwareChosen(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* makeBody();
+    void showPictures();
     void chooseFile();
 
     QString mModel;
+    Language mLanguage = Language::English;
     FieldHeadS1M2 mHead;
     QLabel* mNotice;
     QPushButton* mOnline;
