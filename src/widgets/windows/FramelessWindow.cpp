@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -146,8 +147,19 @@ void FramelessWindow::resizeEvent(QResizeEvent* event) {
     layOut();
 }
 
+// While an X11 window manager frames a window, Qt can take it to be in the screen's corner without telling the widget.
+// Its menus would open there, and it would jump there when it is next resized or shown.
+void FramelessWindow::alignNativeWindow() {
+    if (QWindow* native = windowHandle(); native && native->position() != geometry().topLeft())
+        native->setGeometry(geometry());
+}
+
 void FramelessWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        alignNativeWindow();
+        mAwaitsFirstPaint = true;
+    }
     layOut();
 }
 
@@ -194,6 +206,8 @@ bool FramelessWindow::event(QEvent* event) {
         showResizeCursor(edgesAt(static_cast<QHoverEvent*>(event)->position().toPoint()));
     else if (event->type() == QEvent::Hide)
         mDrag.reset();
+    else if (event->type() == QEvent::Paint && std::exchange(mAwaitsFirstPaint, false))
+        alignNativeWindow();
     return QDialog::event(event);
 }
 

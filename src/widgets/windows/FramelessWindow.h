@@ -93,6 +93,7 @@ private:
 
     void layOut();
     void closeClicked();
+    void alignNativeWindow();
     Qt::Edges edgesAt(QPoint position) const;
     void showResizeCursor(Qt::Edges edges);
     void handleResizing(QPoint offset);
@@ -109,6 +110,7 @@ private:
     bool mResizable = true;
     bool mCornerOnly = false;
     bool mRestore = false;
+    bool mAwaitsFirstPaint = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(FramelessWindow::WindowButtons)

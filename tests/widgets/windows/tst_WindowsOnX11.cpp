@@ -165,6 +165,24 @@ private slots:
         QCOMPARE(window.result(), 7);
     }
 
+    void opensOverItsParentAgainAfterItWasClosed() {
+        QWidget parent;
+        parent.setGeometry(200, 100, 700, 500);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, patienceMs));
+        FramelessWindow window(&parent);
+        window.setFixedSize(start.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
+        window.close();
+
+        // What a window manager leaves behind when its notices come in an unlucky order.
+        window.windowHandle()->setPosition(0, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
+        QTRY_VERIFY_WITH_TIMEOUT(geometryOnServer(parent).contains(geometryOnServer(window)), patienceMs);
+    }
+
     void comesBackInPlaceWithItsMinimisedParent() {
         if (!windowManagerAnswers())
             QSKIP("It takes a window manager to minimise");
