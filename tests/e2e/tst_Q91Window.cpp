@@ -189,6 +189,7 @@ private slots:
             {"Compressor", "阈值"},     {"Ducking", "闪避阈值"}};
         for (const auto& [window, text] : expected)
             QVERIFY2(showsText(program.part(window), text), window);
+        program.part("PageFcty").show(); // It fetches its pictures only then.
         QVERIFY(program.part("PageFctyLabel").styleSheet().contains("FactoryNoticeCN.png"));
     }
 
