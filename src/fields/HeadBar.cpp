@@ -4,6 +4,7 @@
 #include "ComboBoxS1M2.h"
 #include "FontFitting.h"
 #include "LayoutPass.h"
+#include "ScaledPicture.h"
 #include "SegmentedBlinkStrategy.h"
 #include "Styling.h"
 
@@ -29,6 +30,17 @@ void offer(ComboBoxS1M2* selector, const QList<unsigned>& numbers, unsigned curr
     selector->modifyItemList(items, QString::number(current));
 }
 
+/// Paints the one picture that all bars share. A style sheet would decode and scale a copy for each.
+class Logo : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).drawPixmap(0, 0, scaledPicture(":/Icon/QULogo.png", size(), devicePixelRatio()));
+    }
+};
+
 } // namespace
 
 void HeadBar::Row::place(QWidget* control, int gap, int top, QSize size) {
@@ -46,7 +58,7 @@ void HeadBar::Row::placeCaption(QLabel* caption, const QFont& font) {
 }
 
 HeadBar::HeadBar(Shows shows, QWidget* parent)
-    : QWidget(parent), mShows(shows), mLogo(new QLabel(this)),
+    : QWidget(parent), mShows(shows), mLogo(new Logo(this)),
       mSampleRateCaption(addCaption("labelSampleRate", "SampleRate")),
       mBufferSizeCaption(addCaption("labelBufferSize", "BufferSize")), mSampleRate(addSelector("SampleRate")),
       mBufferSize(addSelector("BufferSize")), mBattery(new BatteryS1M1(this)),
@@ -116,8 +128,6 @@ void HeadBar::report(const QString& name, const QString& key, const QString& val
 }
 
 void HeadBar::layOut(Row& row, const QFont& captionFont) {
-    // Not earlier: a style sheet decodes a copy of its picture at once, and most bars of a window are never shown.
-    Styling::setStyleSheet(mLogo, "QLabel { background-color: transparent; image: url(:/Icon/QULogo.png); }");
     mLogo->setGeometry(int(0.4 * height()), row.pixels(2), 8 * height(), height());
     row.place(mSettings, 4, 10, {row.pixels(80), row.pixels(80)});
     if (mShows != Shows::AllButBattery) {

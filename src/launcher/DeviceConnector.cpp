@@ -63,9 +63,10 @@ DeviceConnector::~DeviceConnector() {
 }
 
 void DeviceConnector::registerModel(const QString& name, const MainWindowCreator& creator) {
-    mMainWindowCreators.insert(name, [creator](DeviceConnector* parent) {
+    mMainWindowCreators.insert(name, [this, creator](DeviceConnector* parent) {
         MainWindow_Base* window = creator(parent);
-        window->setWindowIcon(QIcon(seriesIcon));
+        // Shared, because Qt keeps the pictures of every new icon in its cache long after the window has gone.
+        window->setWindowIcon(windowIcon());
         window->setWindowTitle(mainWindowTitle);
         return window;
     });
