@@ -1,7 +1,9 @@
 #include "MainWindowHolder.h"
 
+#include "FreeMemory.h"
 #include "MainWindow_Base.h"
 
+#include <QPixmapCache>
 #include <QThread>
 
 #include <utility>
@@ -47,6 +49,9 @@ void MainWindowHolder::destroyIfIdle() {
         return;
     }
     destroyNow();
+    // The program may now wait in the tray for days, and the window and its scaled pictures were most of its heap.
+    QPixmapCache::clear();
+    returnFreeMemory();
     if (const auto afterwards = std::exchange(mAfterwards, {}))
         afterwards();
 }
