@@ -23,9 +23,12 @@ inline QLabel* create(QWidget* parent, const QString& objectName, const QColor& 
 }
 
 /// Gives a label the font at this size, or at the largest smaller one that leaves its last line whole.
+/// A box that is lower than a line grows about its middle, or the letters would lose their descenders.
 inline void fit(QLabel* label, const QFont& font, int pointSize) {
     const QString lastLine = label->text().section('\n', -1);
     Styling::setFont(label, shrunkToWidth(Styling::withPointSize(font, pointSize), lastLine, label->width()));
+    if (const int missing = (label->fontMetrics().height() - label->height() + 1) / 2; missing > 0)
+        label->setGeometry(label->geometry().adjusted(0, -missing, 0, missing));
 }
 
 } // namespace EffectLabels
