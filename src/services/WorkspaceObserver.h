@@ -36,7 +36,6 @@ public:
     /// Called when a workspace has been opened.
     virtual void loadSettings() = 0;
 
-    bool isBoundToWorkspace() const { return store() != nullptr; }
     bool hasValue(QAnyStringView key) const;
     void setValueIfAbsent(QAnyStringView key, const QVariant& value);
 

@@ -18,7 +18,6 @@ public:
     BatteryS1M1& setValue(int value);
     int value() const { return mValue; }
     BatteryS1M1& setCharging(bool charging);
-    bool isCharging() const { return mCharging; }
     BatteryS1M1& setDrawStrategy(std::unique_ptr<BatteryDrawStrategy> strategy);
 
     BatteryS1M1& setFont(const QFont& font) { return change(mFont, font); }

@@ -40,7 +40,6 @@ public:
     void setMovable(bool movable) { mMovable = movable; }
     bool isMovable() const { return mMovable; }
     void setResizable(bool resizable);
-    bool isResizable() const { return mResizable; }
 
     /// Leaves the bottom-right corner as the only place that resizes.
     void setRightBottomDraggable(bool cornerOnly) { mCornerOnly = cornerOnly; }
