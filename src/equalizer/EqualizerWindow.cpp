@@ -162,9 +162,7 @@ void EqualizerWindow::setSourceFile(const QString& path) {
 }
 
 void EqualizerWindow::saveEqWidgetItemData(const EqWidgetItemData& band) {
-    const QStringList fields{band.type, QString::number(band.gain), QString::number(band.frequency),
-                             QString::number(band.q), flagText(band.enabled)};
-    setValue(bandKey(band.index), fields.join('|'));
+    setValue(bandKey(band.index), band.storedText());
 }
 
 void EqualizerWindow::saveEqWidgetItemDatas(const QList<EqWidgetItemData>& bands) {

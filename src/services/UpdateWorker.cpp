@@ -7,6 +7,7 @@
 
 namespace {
 
+/// The thread that both updaters share.
 class Worker {
 public:
     Worker() {

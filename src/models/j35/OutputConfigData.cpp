@@ -22,12 +22,6 @@ float finiteFloat(const QVariant& stored, float fallback = 0) {
     return float(StoredNumber::toDouble(stored, -limit, limit, fallback));
 }
 
-QString bandText(const EqWidgetItemData& band) {
-    return QStringList{band.type, numberText(band.gain), numberText(band.frequency), numberText(band.q),
-                       flagText(band.enabled)}
-        .join(separator);
-}
-
 void readBand(const QString& text, EqWidgetItemData& band) {
     const QStringList fields = text.split(separator);
     if (fields.size() != fieldsOfBand)
@@ -54,7 +48,7 @@ void OutputConfigData::write(WorkspaceObserver& group, const QString& prefix) co
     put(muteKey, flagText(mute));
     put(eqSwitchKey, flagText(eqSwitch));
     for (const EqWidgetItemData& band : bands)
-        group.setValue(bandKey(prefix, band), bandText(band));
+        group.setValue(bandKey(prefix, band), band.storedText());
 }
 
 void OutputConfigData::read(const WorkspaceObserver& group, const QString& prefix, float defaultGain) {

@@ -4,6 +4,7 @@
 
 namespace {
 
+/// An open hidapi handle, closed when its last user lets go.
 class HidapiEndpoint : public HidEndpoint {
 public:
     explicit HidapiEndpoint(hid_device* handle) : mHandle(handle, hid_close) {}

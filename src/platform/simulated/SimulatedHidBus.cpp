@@ -6,6 +6,7 @@
 
 namespace {
 
+/// One connection to the simulated interface.
 class SimulatedEndpoint : public HidEndpoint {
 public:
     SimulatedEndpoint(std::shared_ptr<SimulatedInterface> device, SimulatedInterface::Connection connection)

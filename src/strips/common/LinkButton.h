@@ -11,7 +11,6 @@ public:
 
     void setHover(Hover hover) { mHover = hover; }
     void setLinked(bool linked);
-    bool isLinked() const { return mLinked; }
 
     /// Sizes the word for the button's present geometry.
     void fitFont(const QFont& font);

@@ -22,6 +22,7 @@ constexpr auto hoverDelay = 100ms;
 /// How much of the band a long name leaves free, both sides together.
 constexpr double blankShare = 0.14;
 
+/// A cross that gets a border under the pointer.
 class CloseButton : public QPushButton {
 public:
     using QPushButton::QPushButton;

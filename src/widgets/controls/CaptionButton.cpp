@@ -23,6 +23,7 @@ constexpr double captionWidthShare = 0.84;
 constexpr double capitalsHeightShare = 0.5;
 constexpr double legibleCapitalsHeight = 6;
 
+/// The mark beside a caption that shows whether it is chosen.
 class Bar : public QWidget {
 public:
     Bar(const CaptionButton& button, QWidget* parent) : QWidget(parent), mButton(button) {}

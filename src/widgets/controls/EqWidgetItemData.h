@@ -1,7 +1,9 @@
 #pragma once
 
+#include "LastSent.h"
+
 #include <QMetaType>
-#include <QString>
+#include <QStringList>
 
 /// One equaliser band as it is edited.
 struct EqWidgetItemData {
@@ -18,6 +20,11 @@ struct EqWidgetItemData {
     bool enabled = false;
     /// The fields that the user's last action changed.
     quint8 changedMask = 0;
+
+    /// As a workspace holds it: "type|gain|frequency|q|switch".
+    QString storedText() const {
+        return QStringList{type, numberText(gain), numberText(frequency), numberText(q), flagText(enabled)}.join(u'|');
+    }
 
     /// Bands are equal when they sound the same, whatever their place and history.
     bool operator==(const EqWidgetItemData& other) const {

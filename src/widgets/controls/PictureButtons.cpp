@@ -12,6 +12,7 @@ namespace {
 /// A picture fills its button as long as that distorts the caption by no more than this.
 constexpr double maximumDistortion = 1.08;
 
+/// A button that shows its own part of the block's picture.
 class PictureButton : public QPushButton {
 public:
     PictureButton(int index, PictureButtons* block) : QPushButton(block), mBlock(*block), mIndex(index) {}

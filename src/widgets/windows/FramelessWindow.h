@@ -38,7 +38,6 @@ public:
     int getShadowRadius() const { return mShadowRadius; }
 
     void setMovable(bool movable) { mMovable = movable; }
-    bool isMovable() const { return mMovable; }
     void setResizable(bool resizable);
 
     /// Leaves the bottom-right corner as the only place that resizes.
