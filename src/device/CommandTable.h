@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-/// One row of a command table: the frame that an attribute turns into.
+/// One row of a command table: the frame that an attribute turns into, and the range of its value.
 struct Command {
     /// How well the id is known. None of them has been tried on hardware.
     enum Basis {
@@ -20,7 +20,7 @@ struct Command {
 
     QString attribute;
     quint16 id;
-    Encoding::Function encode;
+    Encoding::Encoder encode;
     Basis basis;
 };
 
@@ -66,6 +66,8 @@ public:
     void addEqualizerBands(const QString& window, quint16 firstId);
     /// A compressor or expander: eight parameters in a row from `firstId` on.
     void addDynamics(Section section, const QString& window, quint16 firstId);
+    /// The ducking pop-up's four dials and its two maps of `sources` bits, in a row from `firstId` on.
+    void addDucking(Section section, quint16 firstId, int sources);
 
 private:
     std::map<Key, std::vector<Command>> mRows;

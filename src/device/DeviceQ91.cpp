@@ -8,27 +8,34 @@ using enum CommandTable::Section;
 
 namespace {
 
+// Choices, refused beyond what the program offers.
+/// The commands that always carry 1.
+const Encoder one = choice(1, 1);
+const Encoder onOff = choice(0, 1);
+/// The fourteen functions that the settings page offers for the main button.
+const Encoder buttonFunction = choice(0, 13);
+
 void addSystem(CommandTable& table) {
     table.add(System, "MainWindow",
               {
-                  {"Auth", 0x1101, integer, Stated},
-                  {"HeartBeat", 0x1124, integer, Stated},
-                  {"NeedSync", 0x1126, integer, Stated},
+                  {"Auth", 0x1101, one, Stated},
+                  {"HeartBeat", 0x1124, one, Stated},
+                  {"NeedSync", 0x1126, one, Stated},
               });
-    table.add(Head, "WorkspaceDownload", {{"Clicked", 0x1105, integer, Stated}});
-    table.add(Others, "Workspace", {{"LoadSettings", 0x1120, integer, Stated}});
-    table.add(Others, "SettingsAbout", {{"UpdateFirmware", 0x111F, integer, Stated}});
+    table.add(Head, "WorkspaceDownload", {{"Clicked", 0x1105, one, Stated}});
+    table.add(Others, "Workspace", {{"LoadSettings", 0x1120, onOff, Stated}});
+    table.add(Others, "SettingsAbout", {{"UpdateFirmware", 0x111F, one, Stated}});
     table.add(Others, "SettingsDevice",
               {
                   {"Brightness", 0x1104, brightness, Stated},
-                  {"Bluetooth", 0x111A, integer, Stated},
-                  {"OtgDirection", 0x111B, integer, Stated},
+                  {"Bluetooth", 0x111A, onOff, Stated},
+                  {"OtgDirection", 0x111B, onOff, Stated},
                   {"UsbCCharging", 0x111C, words({{"Charge", 1}, {"Discharge", 2}, {"Disabled", 3}}, 0), Stated},
                   {"FirmwareSelected", 0x111D, operatingMode, Stated},
-                  {"AutoPoweroff", 0x111E, integer, Stated},
-                  {"RestoreDefault", 0x1121, integer, Stated},
-                  {"MainButtonSingle", 0x1122, integer, Stated},
-                  {"MainButtonDouble", 0x1123, integer, Stated},
+                  {"AutoPoweroff", 0x111E, onOff, Stated},
+                  {"RestoreDefault", 0x1121, choice(1, 2), Stated},
+                  {"MainButtonSingle", 0x1122, buttonFunction, Stated},
+                  {"MainButtonDouble", 0x1123, buttonFunction, Stated},
               });
 }
 
@@ -47,7 +54,8 @@ void addPresets(CommandTable& table) {
 }
 
 void addInputs(CommandTable& table) {
-    const auto addInput = [&table](const char* strip, int channel, const Function& gain) {
+    const Encoder microphoneGain = rounded(0, 88);
+    const auto addInput = [&table](const char* strip, int channel, const Encoder& gain) {
         table.add(Input, strip,
                   {
                       {"GAIN", commandId(2, channel, 0x04), gain, Mirrored},
@@ -55,8 +63,8 @@ void addInputs(CommandTable& table) {
                       {"ANTI", commandId(2, channel, 0x0A), flag, Mirrored},
                   });
     };
-    addInput("Input_IN1", 1, rounded);
-    addInput("Input_IN2", 2, rounded);
+    addInput("Input_IN1", 1, microphoneGain);
+    addInput("Input_IN2", 2, microphoneGain);
     addInput("Input_AUX", 3, volumeStep(DeviceQ91::VolumeToGain_AUX));
     addInput("Input_BT", 5, volumeStep(DeviceQ91::VolumeToGain_BT));
     addInput("Input_OTGIN", 7, volumeStep(DeviceQ91::VolumeToGain_OTGIN));
@@ -70,22 +78,24 @@ void addInputs(CommandTable& table) {
 }
 
 void addEffects(CommandTable& table) {
+    // The sliders of the effect panel.
+    const Encoder send = rounded(-90, 12);
     table.add(Effect, "Effect_Integration",
               {
-                  {"Input1Level", 0x4401, rounded, Stated},
-                  {"Input2Level", 0x4402, rounded, Stated},
-                  {"AuxLevel", 0x4403, rounded, Stated},
-                  {"BluetoothLevel", 0x4404, rounded, Stated},
-                  {"OtgLevel", 0x4405, rounded, Stated},
-                  {"MuteFX", 0x440C, integer, Stated},
+                  {"Input1Level", 0x4401, send, Stated},
+                  {"Input2Level", 0x4402, send, Stated},
+                  {"AuxLevel", 0x4403, send, Stated},
+                  {"BluetoothLevel", 0x4404, send, Stated},
+                  {"OtgLevel", 0x4405, send, Stated},
+                  {"MuteFX", 0x440C, onOff, Stated},
               });
 
     // The Live page has one panel for what the Mobile and Easy pages have two senders for.
-    const Function noiseReductionType = words({{"NC1", 15}, {"NC2", 30}, {"NC3", 45}}, 0);
+    const Encoder noiseReductionType = words({{"NC1", 15}, {"NC2", 30}, {"NC3", 45}}, 0);
     const auto addNoiseReduction = [&](const char* sender, Command::Basis basis) {
         table.add(Effect, sender,
                   {
-                      {"NoiseReduction", 0x4406, integer, basis},
+                      {"NoiseReduction", 0x4406, integer(1, 70), basis},
                       {"NoiseReductionType", 0x4407, noiseReductionType, basis},
                   });
     };
@@ -93,11 +103,11 @@ void addEffects(CommandTable& table) {
         types.insert({{"Bypass", 1}, {"STUDIO", 2}, {"LIVE", 3}, {"HALL", 4}});
         table.add(Effect, sender,
                   {
-                      {"DryWet", 0x4408, integer, basis},
-                      {"Room", 0x4409, integer, basis},
-                      {"Decay", 0x440A, integer, basis},
+                      {"DryWet", 0x4408, integer(0, 100), basis},
+                      {"Room", 0x4409, integer(1, 6), basis},
+                      {"Decay", 0x440A, integer(0, 18), basis},
                       {"ReverbType", 0x440B, words(types, 0), basis},
-                      {"Width", 0x440F, scaled(100), basis},
+                      {"Width", 0x440F, scaled(100, 0, 1), basis},
                   });
     };
     addNoiseReduction("Effect_Integration", Stated);
@@ -111,17 +121,10 @@ void addEffects(CommandTable& table) {
 }
 
 void addDucking(CommandTable& table) {
-    table.add(Others, "Ducking",
-              {
-                  {"Threshold", 0x4301, integer, Stated},
-                  {"Attack", 0x4302, integer, Stated},
-                  {"Reduction", 0x4303, integer, Stated},
-                  {"Release", 0x4304, integer, Stated},
-                  {"MapIN1", 0x4305, integer, Stated},
-                  {"MapIN2", 0x4306, integer, Stated},
-                  {"DuckingSwitch", 0x4307, integer, Stated},
-              });
-    table.add(Others, "ConfigMenuTyro", {{"DuckingSwitch", 0x4307, integer, Stated}});
+    constexpr int sources = 8; // AUX, BT, OTG IN and the five playbacks
+    table.addDucking(Others, 0x4301, sources);
+    table.add(Others, "Ducking", {{"DuckingSwitch", 0x4307, onOff, Stated}});
+    table.add(Others, "ConfigMenuTyro", {{"DuckingSwitch", 0x4307, onOff, Stated}});
 }
 
 void addLoopbacks(CommandTable& table) {
@@ -129,25 +132,25 @@ void addLoopbacks(CommandTable& table) {
         table.add(Loopback, QString("Loopback_LB%1%2").arg(left).arg(left + 1),
                   {
                       {"AudioSource", commandId(5, left, 2), audioSource, Assumed},
-                      {"GAINLeft", commandId(5, left, 6), linearGain, Assumed},
-                      {"GAINRight", commandId(5, left + 1, 6), linearGain, Assumed},
+                      {"GAINLeft", commandId(5, left, 6), linearGain(-90, 12), Assumed},
+                      {"GAINRight", commandId(5, left + 1, 6), linearGain(-90, 12), Assumed},
                   });
     }
 
-    // The Mobile page's recording and playback.
-    for (const auto& [strip, left] : {std::pair{"Loopback_A", 1}, {"Loopback_B", 3}}) {
+    // The Mobile page's recording, whose fader ends at 0 dB, and its playback, whose fader goes on to +12 dB.
+    for (const auto& [strip, left, top] : {std::tuple{"Loopback_A", 1, 0}, {"Loopback_B", 3, 12}}) {
         table.add(Loopback, strip,
                   {
-                      {"GAINLeft", commandId(5, left, 3), rounded, Stated},
-                      {"GAINRight", commandId(5, left + 1, 3), rounded, Stated},
-                      {"MUTE", commandId(5, left, 4), integer, Stated},
-                      {"MUTE", commandId(5, left + 1, 4), integer, Stated},
+                      {"GAINLeft", commandId(5, left, 3), rounded(-90, top), Stated},
+                      {"GAINRight", commandId(5, left + 1, 3), rounded(-90, top), Stated},
+                      {"MUTE", commandId(5, left, 4), onOff, Stated},
+                      {"MUTE", commandId(5, left + 1, 4), onOff, Stated},
                   });
     }
 }
 
 void addOutputs(CommandTable& table) {
-    const auto addOutput = [&table](const char* strip, int left, const Function& gain) {
+    const auto addOutput = [&table](const char* strip, int left, const Encoder& gain) {
         table.add(Output, strip,
                   {
                       {"AudioSource", commandId(6, left + 1, 2), audioSource, Assumed},
@@ -167,12 +170,14 @@ void addEqualizers(CommandTable& table) {
     table.addEqualizerBands("EQ_IN1", 0x9101);
     table.addEqualizerBands("EQ_IN2", 0x9106);
     table.addEqualizerBands("EQ_HP", 0xA101);
-    table.add(Equalizer, "EQ_IN1", {{"Switch", 0x9B0F, flag, Mirrored}, {"Gain", 0x9B12, rounded, Mirrored}});
-    table.add(Equalizer, "EQ_IN2", {{"Switch", 0x9B10, flag, Mirrored}, {"Gain", 0x9B13, rounded, Mirrored}});
+    // The input windows' output sliders, and the headphone window's input slider.
+    const Encoder outputGain = rounded(-90, 12);
+    table.add(Equalizer, "EQ_IN1", {{"Switch", 0x9B0F, flag, Mirrored}, {"Gain", 0x9B12, outputGain, Mirrored}});
+    table.add(Equalizer, "EQ_IN2", {{"Switch", 0x9B10, flag, Mirrored}, {"Gain", 0x9B13, outputGain, Mirrored}});
     table.add(Equalizer, "EQ_HP",
               {
                   {"Switch", 0xAB0F, flag, Mirrored},
-                  {"GainInputLeft", 0xAB14, rounded, Mirrored},
+                  {"GainInputLeft", 0xAB14, rounded(-60, 0), Mirrored},
                   // This window's output gain is the headphone volume itself.
                   {"GainOutputLeft", 0x6303, volumeStep(DeviceQ91::VolumeToGain_HP), Assumed},
                   {"GainOutputLeft", 0x6403, volumeStep(DeviceQ91::VolumeToGain_HP), Mirrored},

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 /// Where things lie in a frame. Numbers are big-endian.
@@ -45,15 +47,29 @@ void DeviceType1::receive(std::span<const quint8> report) {
                            .operation = report[Operation]});
 }
 
+// Every attribute passes here on its way to a frame, so whatever sends it, no frame leaves the range of its row.
 void DeviceType1::send(CommandTable::Section section, const QString& object, const QString& attribute,
                        const QString& value) {
     for (const Command& command : mCommands.find(section, object, attribute)) {
-        if (const std::optional<qint32> number = command.encode(value)) {
-            mRejected.remove(&command);
+        const Encoding::Range& range = command.encode.range;
+        const std::optional<qint32> number = command.encode.read(value);
+        if (number && range.contains(*number)) {
+            mFaulty.remove(&command);
             sendFrame({command.id, *number});
-        } else if (!mRejected.contains(&command)) {
-            mRejected.insert(&command);
-            qWarning() << "DeviceType1::send //unusable value" << value << "for" << object << attribute;
+            continue;
+        }
+        const bool held = number && range.beyond == Encoding::Range::Held;
+        const qint32 nearest = held ? std::clamp(*number, range.lowest, range.highest) : 0;
+        if (held)
+            sendFrame({command.id, nearest});
+        // A fault that repeats is logged once, until a good value comes between.
+        if (!mFaulty.contains(&command)) {
+            mFaulty.insert(&command);
+            if (held)
+                qWarning() << "DeviceType1::send //out of range" << value << "for" << object << attribute << "held at"
+                           << nearest;
+            else
+                qWarning() << "DeviceType1::send //unusable value" << value << "for" << object << attribute;
         }
     }
 }

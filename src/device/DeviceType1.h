@@ -53,6 +53,6 @@ private:
     void receive(std::span<const quint8> report);
 
     const CommandTable& mCommands;
-    /// The commands whose latest value was unusable and has been logged.
-    QSet<const Command*> mRejected;
+    /// The commands whose latest value was unusable or out of range, and has been logged.
+    QSet<const Command*> mFaulty;
 };

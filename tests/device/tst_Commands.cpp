@@ -190,6 +190,68 @@ private slots:
             QCOMPARE(DeviceQ91::VolumeToGain_OTGOUT(step), dB);
     }
 
+    /// A level beyond what its control can show is held where the control stands; a choice beyond is refused.
+    void q91Bounds_data() {
+        addCases({
+            "Equalizer|EQ_HP@1|Gain|88|A103=120",
+            "Equalizer|EQ_HP@1|Gain|-300|A103=-120",
+            "Equalizer|EQ_HP@1|Gain|nan|",
+            "Equalizer|EQ_HP@1|Freq|1000000|A104=22000",
+            "Equalizer|EQ_HP@1|Freq|0|A104=20",
+            "Equalizer|EQ_HP@1|Q|0.0001|A105=1000",
+            "Equalizer|EQ_HP@1|Q|1000|A105=150000",
+            "Equalizer|EQ_IN1@2|Type|100|",
+            "Equalizer|EQ_IN1@2|Type|-1|",
+            "Equalizer|EQ_IN1|Gain|20|9B12=12",
+            "Equalizer|EQ_HP|GainInputLeft|-80|AB14=-60",
+            "fieldInput|Input_IN1|GAIN|100|2104=88",
+            "fieldInput|Input_IN2|GAIN|-5|2204=0",
+            "fieldEffect|Effect_Integration|OtgLevel|50|4405=12",
+            "fieldEffect|Effect_Integration|NoiseReduction|0|4406=1",
+            "fieldEffect|Effect_Integration|Room|9|4409=6",
+            "fieldEffect|Effect_Reverb|Width|3|440F=100",
+            "fieldEffect|Effect_Integration|MuteFX|2|",
+            "fieldMixer|Mixer_IN12|MixA_GainMLCL|2147483647|3101=133582615",
+            "fieldMixer|Mixer_PB12|MixB_GainMRCR|-2147483647|340C=-133582615",
+            "fieldLoopback|Loopback_A|GAINLeft|6|5103=0",
+            "fieldLoopback|Loopback_B|GAINLeft|20|5303=12",
+            "fieldLoopback|Loopback_LB12|GAINLeft|30|5106=133582599",
+            "fieldLoopback|Loopback_A|MUTE|2|",
+            "Compressor|Compressor|Threshold|-100|4602=-36",
+            "Compressor|Compressor|Threshold|5|4602=0",
+            "Compressor|Compressor|Ratio|0|4603=10",
+            "Compressor|Compressor|Ratio|1e+08|4603=10000000",
+            "Compressor|Compressor|Attack|0|4604=1",
+            "Compressor|Compressor|Release|1e+06|4605=2000",
+            "Compressor|Compressor|Gain|40|4606=36",
+            "Others|Ducking|Threshold|10|4301=-1",
+            "Others|Ducking|Release|0|4304=10",
+            "Others|Ducking|MapIN2|256|",
+            "Others|Ducking|DuckingSwitch|2|",
+            "Others|SettingsDevice|MainButtonDouble|14|",
+            "Others|SettingsDevice|RestoreDefault|0|",
+            "Others|SettingsDevice|RestoreDefault|2|1121=2",
+            "fieldSystem|MainWindow|Auth|0|",
+        });
+    }
+    void q91Bounds() { checkCase(*mQ91); }
+
+    void aFaultIsLoggedOnceUntilAGoodValueComesBetween() {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        for (int repeat = 0; repeat < 2; ++repeat)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("out of range.*88.*EQ_HP@1.*Gain.*held at 120"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unusable value.*100.*EQ_HP@1.*Type"));
+        DeviceQ91& device = mQ91->device;
+        device.in_Equalizer_attributeChanged("EQ_HP@1", "Gain", "0");
+        device.in_Equalizer_attributeChanged("EQ_HP@1", "Type", "0");
+        mQ91->sent();
+        for (const char* gain : {"88", "88", "12", "88"}) {
+            device.in_Equalizer_attributeChanged("EQ_HP@1", "Gain", gain);
+            device.in_Equalizer_attributeChanged("EQ_HP@1", "Type", "100");
+        }
+        QCOMPARE(mQ91->sent(), QStringList({"A103=120", "A103=120", "A103=120", "A103=120"}));
+    }
+
     void j35_data() {
         mQ91.reset();
         mJ35.emplace();
@@ -232,6 +294,30 @@ private slots:
         });
     }
     void j35() { checkCase(*mJ35); }
+
+    void j35Bounds_data() {
+        addCases({
+            "Equalizer|EQ_HP@1|Gain|88|6103=120",
+            "Equalizer|EQ_HP|GainOutputLeft|6|3103=0 3203=0",
+            "fieldOutput|Output_HP|GAINLeft|-200|3103=-99",
+            "fieldInput|Input_OTGIN|GAIN|3|2305=0",
+            "fieldEffect|Effect_Integration|Input1Level|150|8101=99",
+            "fieldEffect|Effect_Integration|Input1Dial|-10|8105=0",
+            "fieldEffect|Effect_Integration|Delay|80|8502=50",
+            "fieldEffect|Effect_Integration|BPM|300|8504=100",
+            "fieldEffect|Effect_Integration|BMPLineEdit|300|8504=300",
+            "fieldEffect|Effect_Integration|Time|5000|8505=1500",
+            "fieldEffect|Effect_Integration|Feedback|0|8507=1",
+            "fieldEffect|Effect_Integration|Width|2|8605=100",
+            "fieldEffect|Effect_Integration|Unit|Beats|",
+            "Denoise|Denoise_IN1|NoiseReduction|0|7102=1",
+            "Expander|Expander_IN2|Threshold|-50|7602=-36",
+            "Ducking|Ducking|Reduction|40|7703=30",
+            "Ducking|Ducking|MapIN1|32|",
+            "fieldHead|SettingsDevice|Sa_vu_style|3|",
+        });
+    }
+    void j35Bounds() { checkCase(*mJ35); }
 
     void basesAgreeWithTheInterface() {
         mQ91.reset();
