@@ -90,7 +90,7 @@ void ReportSender::start(std::shared_ptr<HidEndpoint> endpoint) {
         while (report && endpoint->write(*report) >= 0)
             report = queue->take();
         if (queue->abandon() && report)
-            qWarning("ReportSender::start //failed to write to the device; nothing more is sent");
+            qWarning("ReportSender::start //failed to write to the device; the rest of the queue is dropped");
     });
 }
 

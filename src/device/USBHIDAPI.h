@@ -16,6 +16,6 @@ public:
     /// A thread that still uses the endpoint keeps it alive until it has ended.
     static void closeDevice();
 
-    /// The open device, or null.
+    /// The open device, or null. Once a write to it has failed, so does every read.
     static std::shared_ptr<HidEndpoint> device();
 };

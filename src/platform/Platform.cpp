@@ -14,7 +14,8 @@ std::shared_ptr<Platform> installed;
 
 std::shared_ptr<Platform> chosenByEnvironment() {
     const QString mode = qEnvironmentVariable("QCC_SIMULATE");
-    if (const auto setup = SimulationSetup::named(mode)) {
+    if (auto setup = SimulationSetup::named(mode)) {
+        setup->stateFile = qEnvironmentVariable("QCC_SIMULATION_STATE");
         auto simulation = std::make_shared<SimulatedPlatform>(*setup);
         simulation->offerNewerFirmware(setup->factoryFresh);
         return simulation;

@@ -17,7 +17,8 @@ public:
     virtual ~Platform() = default;
 
     /// The installed platform. Without one, the first call picks the simulation when QCC_SIMULATE names one of its
-    /// modes, and otherwise the host.
+    /// modes, and otherwise the host. A simulated interface keeps its state in the file that QCC_SIMULATION_STATE
+    /// names, if any.
     static Platform& current();
 
     /// Replaces the current platform, in the GUI thread. Callers ask current() each time and keep no reference.

@@ -152,18 +152,21 @@ private slots:
         QVERIFY(link.simulation.take().size() <= 1);
     }
 
-    void aFailedWriteEndsTheSenderAndIsLoggedOnce() {
+    void aFailedWriteIsADisconnectionAndIsLoggedOnce() {
         Link<DeviceQ91> link;
         link.simulation->setConduct(Conduct::WritesFail);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed to write"));
         QTest::failOnWarning(QRegularExpression(".*"));
         for (int i = 0; i < 1000; ++i)
             link.device.sendFrame({0x2104, i});
+        QTRY_COMPARE(link.disconnections.load(), 1);
         link.device.stop();
 
+        // The queue of the lost connection stays lost.
         link.simulation->setConduct(Conduct::Normal);
-        link.device.start();
+        link.reconnect();
         QCOMPARE(link.sent(), QStringList());
+        QCOMPARE(link.disconnections.load(), 1);
     }
 
     void unpluggingIsReportedOnce() {

@@ -18,9 +18,9 @@
 /// The program on a simulated Q91, and the user's hand on its window. Widgets go by their paths, as in part().
 class Q91Program : public ConsoleProgram {
 public:
-    /// The mode is named as in QCC_SIMULATE.
-    explicit Q91Program(const QString& mode, const QVariantMap& settings = {})
-        : ConsoleProgram(setupOf(mode), settings) {}
+    /// The mode is named as in QCC_SIMULATE. With a state file, the interface outlasts a restart().
+    explicit Q91Program(const QString& mode, const QVariantMap& settings = {}, const QString& stateFile = {})
+        : ConsoleProgram(setupOf(mode, stateFile), settings) {}
 
     QAbstractButton& button(const QString& strip, const QString& name) {
         for (const ButtonBlock* block : part(strip).findChildren<ButtonBlock*>()) {
@@ -101,9 +101,10 @@ public:
     }
 
 private:
-    static SimulationSetup setupOf(const QString& mode) {
+    static SimulationSetup setupOf(const QString& mode, const QString& stateFile) {
         SimulationSetup setup = SimulationSetup::named(mode).value();
         setup.streamsMeters = false;
+        setup.stateFile = stateFile;
         return setup;
     }
 };

@@ -4,6 +4,7 @@
 #include "Triples.h"
 #include "USBAudioAPI.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QSplitter>
 #include <QStatusBar>
@@ -146,6 +147,32 @@ private slots:
         program.chooseSetting("SettingsDevice", "Pro audio mode");
         QCOMPARE(program.pageIndex(), 5);
         QCOMPARE(DeviceQ91::VolumeToGain_HP(program.simulation->value(0x6403)), -20);
+    }
+
+    void aRestartFindsTheInterfaceAsItWasLeft() {
+        const QString stateFile =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("interface-live.json");
+        QFile::remove(stateFile);
+        Q91Program program("live", {}, stateFile);
+        program.start();
+        program.click("Effect_Integration", "pushButtonNC1");
+        program.turn("Effect_Integration/dialNoiseReduction", 10);
+        program.click("Effect_Integration", "pushButtonReverbHall");
+        program.click("Effect_Integration", "compressBypass");
+        program.click("Effect_Integration", "buttonMore");
+        program.turn("Compressor/Ratio", 4);
+        const auto effects = [&program] {
+            return QStringList{Q91Program::stored("Effect_Integration", "NoiseReductionType"),
+                               Q91Program::stored("Effect_Integration", "NoiseReductionNC1"),
+                               Q91Program::stored("Effect_Integration", "ReverbType"),
+                               QString::number(program.value("Compressor/Ratio")),
+                               QString::number(program.button("Effect_Integration", "compressBypass").isChecked())};
+        };
+        const QStringList before = effects();
+        QCOMPARE(before.first(), "NC1");
+
+        program.restart();
+        QCOMPARE(effects(), before);
     }
 
     void theLayoutOutlastsAReconnectionButNotANewScale() {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
@@ -170,6 +171,26 @@ private slots:
         unplugging->verifyOrderlyEnd();
         QTest::mouseRelease(program.connector().windowHandle(), Qt::LeftButton);
         unplugging->verifyReturn();
+    }
+
+    void aFailedWriteIsAPulledCable() {
+        PageProgram& program = runningOn("live");
+        auto* dial = Children::named(program.page(), "Input_IN1")->findChild<Dial*>();
+        program.simulation->setConduct(SimulatedInterface::Conduct::WritesFail);
+        // The window has not heard of it yet, and keeps the change that the device never gets.
+        Gestures::notches(dial, 1);
+        const Unplugging unplugging(program);
+        QTRY_VERIFY_WITH_TIMEOUT(program.connector().isVisible(), 1000);
+        unplugging.verifyOrderlyEnd();
+
+        // The next window fails in the same way, and the one after finds the device mended.
+        program.await([&] { return program.connector().mainWindow(); });
+        program.await([&] { return !program.connector().mainWindow(); });
+        Unplugging::verifyConnectorAlone(program);
+        program.simulation->setConduct(SimulatedInterface::Conduct::Normal);
+        unplugging.verifyReturn();
+        Gestures::notches(Children::named(program.page(), "Input_IN1")->findChild<Dial*>(), 1);
+        QCOMPARE(program.settle().filter(QRegularExpression("^2104=")).size(), 1);
     }
 
     void cleanupTestCase() { mProgram.reset(); }

@@ -3,8 +3,13 @@
 #include "TestMain.h"
 #include "host/HostAudioDevices.h"
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QtEndian>
 
 using Numbers = QList<unsigned>;
 using Stage = SimulatedInterface::Stage;
@@ -13,6 +18,25 @@ namespace {
 
 bool endpointOpens() {
     return Platform::current().hid().open(0x152A, 0x875C) != nullptr;
+}
+
+/// Sends one command as the program would.
+void command(SimulatedInterface& device, quint16 id, qint32 value) {
+    std::array<quint8, 16> report{0, 0x22, 0x33, 0x20, 0x01, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0x66, 0x77};
+    qToBigEndian(id, &report[6]);
+    qToBigEndian(value, &report[8]);
+    const auto connection = device.open();
+    QVERIFY(connection && device.write(*connection, report) == int(report.size()));
+    device.close(*connection);
+}
+
+QString stateFile() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("interface.json");
+}
+
+QJsonObject keptState() {
+    QFile file(stateFile());
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
 } // namespace
@@ -62,6 +86,89 @@ private slots:
         simulation->setRestartTime(std::chrono::hours(1));
         simulation->restartInto(Stage::Application);
         QCOMPARE(simulation->stage(), Stage::Absent);
+    }
+
+    void theInterfaceOutlastsTheProgramInItsStateFile() {
+        QFile::remove(stateFile());
+        const SimulationSetup setup{.factoryFresh = true, .stateFile = stateFile()};
+        {
+            SimulatedInterface device(setup);
+            device.installFirmware("75.00.0a.00.01");
+            command(device, 0x2104, 40);
+            command(device, 0x1108, 1); // into the first preset
+            command(device, 0x2104, 10);
+            command(device, 0x111D, SimulationSetup::Live);
+            device.turnKnob(0x4407, 15);
+            // Written a moment later, without waiting for the end.
+            QTRY_COMPARE(keptState().value("values").toObject().value("4407"), 15);
+            device.restartInto(Stage::Bootloader);
+        }
+
+        SimulatedInterface device(setup);
+        QCOMPARE(device.stage(), Stage::Bootloader);
+        QCOMPARE(device.firmwareVersion(), "75.00.0a.00.01");
+        device.restartInto(Stage::Application);
+        QTRY_COMPARE(device.stage(), Stage::Application);
+        QCOMPARE(QList<qint32>({device.value(0x1101), device.value(0x2104), device.value(0x4407)}),
+                 QList<qint32>({SimulationSetup::Live, 10, 15}));
+        command(device, 0x110E, 1); // out of the first preset
+        QCOMPARE(device.value(0x2104), 40);
+    }
+
+    void aDamagedStateFileIsAFreshInterface_data() {
+        QTest::addColumn<QByteArray>("content");
+        QFile::remove(stateFile());
+        {
+            SimulatedInterface device(SimulationSetup{.stateFile = stateFile()});
+            command(device, 0x2104, 26);
+        }
+        const QJsonObject good = keptState();
+        QVERIFY(good.contains("presets"));
+        const auto changed = [&good](const QString& key, const QJsonValue& value) {
+            QJsonObject state = good;
+            state.insert(key, value);
+            return QJsonDocument(state).toJson();
+        };
+        const auto withValue = [&good, &changed](const QString& id, const QJsonValue& value) {
+            QJsonObject values = good.value("values").toObject();
+            values.insert(id, value);
+            return changed("values", values);
+        };
+
+        QTest::newRow("cut short") << QJsonDocument(good).toJson().chopped(40);
+        QTest::newRow("no object") << QByteArray("[1, 2]");
+        QTest::newRow("binary") << QByteArray("\x00\xff\x13", 3);
+        QTest::newRow("another model") << changed("model", "J35");
+        QTest::newRow("unknown stage") << changed("stage", "absent");
+        QTest::newRow("installed as a word") << changed("installed", "yes");
+        QTest::newRow("no version") << changed("version", QJsonValue());
+        QTest::newRow("short version") << changed("version", "74.02.33.36");
+        QTest::newRow("one preset") << changed("presets", QJsonArray{good.value("values")});
+        QTest::newRow("values in a list") << changed("values", QJsonArray{1, 2});
+        QTest::newRow("fractional value") << withValue("2104", 1.5);
+        QTest::newRow("value beyond 32 bits") << withValue("2104", 4294967296.0);
+        QTest::newRow("value as text") << withValue("2104", "40");
+        QTest::newRow("id beyond 16 bits") << withValue("12104", 40);
+        QTest::newRow("id not hexadecimal") << withValue("G104", 40);
+        QTest::newRow("mode that it has no page for") << withValue("1101", 7);
+    }
+
+    void aDamagedStateFileIsAFreshInterface() {
+        QFETCH(QByteArray, content);
+        QFile file(stateFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size());
+        file.close();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("starts fresh"));
+        SimulatedInterface device({.mode = SimulationSetup::Live, .stateFile = stateFile()});
+        QCOMPARE(QList<qint32>({device.value(0x1101), device.value(0x2104)}), QList<qint32>({2, 26}));
+        QCOMPARE(device.firmwareVersion(), "74.02.33.36.22");
+        QCOMPARE(device.stage(), Stage::Application);
+
+        // What it is sent from then on replaces the damage.
+        command(device, 0x2104, 30);
+        device.saveState();
+        QCOMPARE(keptState().value("values").toObject().value("2104"), 30);
     }
 
     void theSimulatedDeviceTakesSupportedRatesAndSizes() {

@@ -54,6 +54,16 @@ public:
         return settle();
     }
 
+    /// Quits the program and starts it again, on the settings and workspaces that it left. Returns what the new window
+    /// has sent.
+    QStringList restart() {
+        mLauncher.reset();
+        WorkspaceSubject::mInstance.closeWorkspace();
+        simulation.restart();
+        mLauncher.emplace();
+        return start();
+    }
+
     /// Pulls the cable and plugs it in again. Returns what the new window has sent.
     QStringList reconnect() {
         const QPointer<QWidget> before = &window();

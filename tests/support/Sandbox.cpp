@@ -15,8 +15,9 @@ Sandbox::Sandbox(int& argc, char* argv[]) {
         qputenv(variable, QFile::encodeName(mHome.filePath(variable)));
     }
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QCC_TEST_PLATFORM", "offscreen").toUtf8());
-    // Holds for child processes too, and for a platform that is chosen afresh.
+    // Holds for child processes too, and for a platform that is chosen afresh. Its interface starts fresh.
     qputenv("QCC_SIMULATE", "pro");
+    qunsetenv("QCC_SIMULATION_STATE");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
 
     mApplication = std::make_unique<QApplication>(argc, argv);

@@ -8,17 +8,27 @@ constexpr int patienceMs = 20'000;
 
 } // namespace
 
-Simulation::Simulation(SimulationSetup setup) {
-    setup.streamsMeters = false;
-    mPlatform = std::make_shared<SimulatedPlatform>(setup);
-    Platform::install(mPlatform);
-    mPlatform->hid().init();
+Simulation::Simulation(SimulationSetup setup) : mSetup(std::move(setup)) {
+    mSetup.streamsMeters = false;
+    install();
 }
 
 Simulation::Simulation(const char* mode) : Simulation(SimulationSetup::named(mode).value()) {}
 
 Simulation::~Simulation() {
     Platform::install(std::make_shared<SimulatedPlatform>(SimulationSetup{.pluggedIn = false}));
+}
+
+void Simulation::restart() {
+    Platform::install(std::make_shared<SimulatedPlatform>(SimulationSetup{.pluggedIn = false}));
+    mPlatform.reset();
+    install();
+}
+
+void Simulation::install() {
+    mPlatform = std::make_shared<SimulatedPlatform>(mSetup);
+    Platform::install(mPlatform);
+    mPlatform->hid().init();
 }
 
 QStringList Simulation::take(size_t count) const {

@@ -21,6 +21,10 @@ public:
     SimulatedPlatform& platform() const { return *mPlatform; }
     SimulatedInterface* operator->() const { return &mPlatform->device(); }
 
+    /// Replaces the platform, as a new run of the program gets a new one. Only an interface with a state file in its
+    /// setup comes back as it was; the old one is gone first, once nothing holds it any more.
+    void restart();
+
     /// Waits until at least `count` commands have arrived since the last take, and returns all of them as texts.
     QStringList take(size_t count = 0) const;
 
@@ -28,5 +32,8 @@ public:
     static QString text(quint16 id, qint32 value);
 
 private:
+    void install();
+
+    SimulationSetup mSetup;
     std::shared_ptr<SimulatedPlatform> mPlatform;
 };

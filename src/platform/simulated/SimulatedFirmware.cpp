@@ -3,7 +3,11 @@
 #include "SimulatedJ35.h"
 #include "SimulatedQ91.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -45,6 +49,44 @@ void SimulatedFirmware::setVersion(const QString& version) {
 qint32 SimulatedFirmware::value(quint16 id) const {
     const auto found = mValues.find(id);
     return found == mValues.end() ? 0 : found->second;
+}
+
+QJsonObject SimulatedFirmware::saved() const {
+    return {{"version", version()}, {"values", toJson(mValues)}};
+}
+
+bool SimulatedFirmware::restore(const QJsonObject& saved) {
+    static const QRegularExpression versionForm("^[0-9a-f]{2}(\\.[0-9a-f]{2}){4}$",
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QString kept = saved.value("version").toString();
+    if (!versionForm.match(kept).hasMatch() || !fromJson(saved.value("values"), mValues))
+        return false;
+    setVersion(kept);
+    // A mode that it can never have been switched to would leave the program without a page.
+    const qint32 mode = value(authenticationId);
+    return mode >= SimulationSetup::Mobile && mode <= SimulationSetup::Pro;
+}
+
+QJsonObject SimulatedFirmware::toJson(const Values& values) {
+    QJsonObject json;
+    for (const auto& [id, value] : values)
+        json.insert(QString::asprintf("%04X", id), value);
+    return json;
+}
+
+bool SimulatedFirmware::fromJson(const QJsonValue& json, Values& values) {
+    static const QRegularExpression idForm("^[0-9A-F]{4}$");
+    if (!json.isObject())
+        return false;
+    const QJsonObject object = json.toObject();
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        const double value = entry.value().toDouble();
+        if (!idForm.match(entry.key()).hasMatch() || !entry.value().isDouble() || value != std::trunc(value) ||
+            value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+            return false;
+        values[static_cast<quint16>(entry.key().toUInt(nullptr, 16))] = static_cast<qint32>(value);
+    }
+    return true;
 }
 
 SimulatedFrames SimulatedFirmware::execute(SimulatedFrame command) {

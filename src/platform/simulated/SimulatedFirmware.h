@@ -3,6 +3,8 @@
 #include "Level.h"
 #include "SimulationSetup.h"
 
+#include <QJsonObject>
+
 #include <array>
 #include <map>
 #include <memory>
@@ -35,6 +37,12 @@ public:
     qint32 value(quint16 id) const;
 
     bool isUpdateRequest(SimulatedFrame command) const { return command.id == mIds.update && command.value != 0; }
+
+    /// What it remembers without power: its version and every value, under "version" and "values".
+    virtual QJsonObject saved() const;
+    /// Takes back what saved() gave, on a firmware that has just been made. False for anything that saved() never
+    /// gives, and the firmware is then half restored and of no further use.
+    virtual bool restore(const QJsonObject& saved);
 
     // Each of these returns the frames that the interface sends.
     virtual SimulatedFrames execute(SimulatedFrame command);
@@ -99,6 +107,11 @@ protected:
     Values soundSettings() const;
     /// Takes the values, and returns those of them that are reported.
     SimulatedFrames recall(const Values& values);
+
+    /// Values by their ids in four hexadecimal digits.
+    static QJsonObject toJson(const Values& values);
+    /// Merges what toJson() gave into `values`; false when it is anything else.
+    static bool fromJson(const QJsonValue& json, Values& values);
 
     // The stages of a signal flow, each under the settings that begin at the given id.
     StereoLevel mix(quint16 leftBus, std::span<const Source> inputs, const Sources& sources) const;

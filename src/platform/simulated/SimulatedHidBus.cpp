@@ -36,6 +36,11 @@ int SimulatedHidBus::init() {
     return 0;
 }
 
+int SimulatedHidBus::exit() {
+    mDevice->saveState();
+    return 0;
+}
+
 std::unique_ptr<HidEndpoint> SimulatedHidBus::open(quint16 vendorId, quint16 productId) {
     if (vendorId != SimulatedInterface::vendorId || productId != SimulatedInterface::productId)
         return nullptr;

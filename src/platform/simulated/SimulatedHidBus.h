@@ -11,7 +11,8 @@ public:
     SimulatedHidBus(std::shared_ptr<SimulatedInterface> device, SimulationSetup::LivePage livePage);
 
     int init() override;
-    int exit() override { return 0; }
+    /// The program is ending, and its interface writes down its state.
+    int exit() override;
     std::unique_ptr<HidEndpoint> open(quint16 vendorId, quint16 productId) override;
 
 private:

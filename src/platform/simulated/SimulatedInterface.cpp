@@ -1,5 +1,6 @@
 #include "SimulatedInterface.h"
 
+#include <QDebug>
 #include <QtEndian>
 
 #include <algorithm>
@@ -38,7 +39,17 @@ std::optional<SimulatedFrame> commandIn(std::span<const quint8> report) {
 
 SimulatedInterface::SimulatedInterface(const SimulationSetup& setup)
     : mModel(setup.model), mFirmware(SimulatedFirmware::create(setup)), mPluggedIn(setup.pluggedIn),
-      mFactoryFresh(setup.factoryFresh), mStreamWanted(setup.streamsMeters), mStreamer([this] { streamMeters(); }) {}
+      mFactoryFresh(setup.factoryFresh), mStreamWanted(setup.streamsMeters) {
+    if (!setup.stateFile.isEmpty()) {
+        mMemory = std::make_unique<SimulatedMemory>(setup.stateFile, [this] {
+            const std::scoped_lock lock(mMutex);
+            return state();
+        });
+        if (const std::optional<QJsonObject> saved = mMemory->read())
+            restore(setup, *saved);
+    }
+    mStreamer = std::thread([this] { streamMeters(); });
+}
 
 SimulatedInterface::~SimulatedInterface() {
     {
@@ -51,6 +62,36 @@ SimulatedInterface::~SimulatedInterface() {
 
 QString SimulatedInterface::productName() const {
     return mModel == SimulationSetup::Q91 ? "Q91" : "J35";
+}
+
+void SimulatedInterface::saveState() {
+    if (mMemory)
+        mMemory->save();
+}
+
+/// The firmware is restored apart, because a file that turns out to be damaged halfway leaves it half restored.
+void SimulatedInterface::restore(const SimulationSetup& setup, const QJsonObject& saved) {
+    std::unique_ptr<SimulatedFirmware> firmware = SimulatedFirmware::create(setup);
+    const QString stage = saved.value("stage").toString();
+    const QJsonValue installed = saved.value("installed");
+    if (saved.value("model").toString() != productName() || (stage != u"application" && stage != u"bootloader") ||
+        !installed.isBool() || !firmware->restore(saved)) {
+        qWarning().noquote() << "SimulatedInterface::restore //damaged state in" << mMemory->path()
+                             << "so the interface starts fresh";
+        return;
+    }
+    const std::scoped_lock lock(mMutex);
+    mFirmware = std::move(firmware);
+    mStage = stage == u"bootloader" ? Stage::Bootloader : Stage::Application;
+    mFactoryFresh = !installed.toBool();
+}
+
+QJsonObject SimulatedInterface::state() const {
+    QJsonObject state = mFirmware->saved();
+    state.insert("model", productName());
+    state.insert("stage", mStage == Stage::Bootloader ? "bootloader" : "application");
+    state.insert("installed", !mFactoryFresh);
+    return state;
 }
 
 SimulatedInterface::Stage SimulatedInterface::stage() const {
@@ -88,6 +129,7 @@ void SimulatedInterface::installFirmware(const QString& version) {
     const std::scoped_lock lock(mMutex);
     mFirmware->setVersion(version);
     mFactoryFresh = false;
+    changed();
 }
 
 void SimulatedInterface::setConduct(Conduct conduct) {
@@ -111,6 +153,7 @@ void SimulatedInterface::sendMeters(double seconds) {
 void SimulatedInterface::turnKnob(quint16 id, qint32 value) {
     const std::scoped_lock lock(mMutex);
     send(mFirmware->turnKnob({id, value}));
+    changed();
 }
 
 void SimulatedInterface::injectFrame(quint16 id, qint32 value) {
@@ -185,6 +228,11 @@ int SimulatedInterface::write(Connection connection, std::span<const quint8> rep
     return static_cast<int>(report.size());
 }
 
+void SimulatedInterface::changed() {
+    if (mMemory)
+        mMemory->changed();
+}
+
 SimulatedInterface::Stage SimulatedInterface::currentStage() const {
     return mPluggedIn && Clock::now() >= mBackOnBus ? mStage : Stage::Absent;
 }
@@ -193,6 +241,7 @@ void SimulatedInterface::beginRestart(Stage stage) {
     mStage = stage;
     mBackOnBus = Clock::now() + mRestartTime;
     endConnection();
+    changed();
 }
 
 void SimulatedInterface::endConnection() {
@@ -207,6 +256,7 @@ void SimulatedInterface::execute(SimulatedFrame command) {
     mReceived.push_back(command);
     if (mReceived.size() > receivedLimit)
         mReceived.pop_front();
+    changed();
 
     if (mFirmware->isUpdateRequest(command)) {
         beginRestart(Stage::Bootloader);

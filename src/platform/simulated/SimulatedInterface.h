@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimulatedFirmware.h"
+#include "SimulatedMemory.h"
 #include "SimulationSetup.h"
 
 #include <QByteArray>
@@ -33,10 +34,13 @@ public:
         WritesStall, ///< A write blocks until the conduct changes.
     };
 
+    /// With a state file in the setup, it comes back as it was left, unless the file is damaged.
     explicit SimulatedInterface(const SimulationSetup& setup = {});
     ~SimulatedInterface();
 
     QString productName() const;
+    /// Writes the state file now, where there is one, rather than a moment later.
+    void saveState();
 
     // Cable and power.
     Stage stage() const;
@@ -80,7 +84,11 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    void restore(const SimulationSetup& setup, const QJsonObject& saved);
+
     // These expect mMutex to be held.
+    QJsonObject state() const;
+    void changed();
     Stage currentStage() const;
     void beginRestart(Stage stage);
     void endConnection();
@@ -112,4 +120,6 @@ private:
     std::deque<SimulatedFrame> mReceived;
 
     std::thread mStreamer;
+    /// Last, so that it is gone before anything that its snapshots read.
+    std::unique_ptr<SimulatedMemory> mMemory;
 };

@@ -2,6 +2,8 @@
 
 #include "TestSignal.h"
 
+#include <QJsonArray>
+
 namespace {
 
 constexpr quint16 restoreDefaultsId = 0x1121;
@@ -88,6 +90,23 @@ SimulatedFrames SimulatedQ91::execute(SimulatedFrame command) {
     if (command == SimulatedFrame{restoreDefaultsId, restoreAndClearPresets})
         mPresets.fill(mFactorySound);
     return SimulatedFirmware::execute(command);
+}
+
+QJsonObject SimulatedQ91::saved() const {
+    QJsonObject state = SimulatedFirmware::saved();
+    state.insert("presets", QJsonArray{toJson(mPresets[0]), toJson(mPresets[1])});
+    return state;
+}
+
+bool SimulatedQ91::restore(const QJsonObject& saved) {
+    const QJsonArray presets = saved.value("presets").toArray();
+    if (presets.size() != qsizetype(mPresets.size()))
+        return false;
+    for (size_t preset = 0; preset < mPresets.size(); ++preset) {
+        if (!fromJson(presets[qsizetype(preset)], mPresets[preset]))
+            return false;
+    }
+    return SimulatedFirmware::restore(saved);
 }
 
 SimulatedFrames SimulatedQ91::turnKnob(SimulatedFrame change) {

@@ -11,6 +11,9 @@ public:
     SimulatedFrames execute(SimulatedFrame command) override;
     SimulatedFrames turnKnob(SimulatedFrame change) override;
     SimulatedFrames meters(double seconds) const override;
+    /// Adds the two presets, under "presets".
+    QJsonObject saved() const override;
+    bool restore(const QJsonObject& saved) override;
 
 private:
     static constexpr Source mixInputs[] = {In12,       Aux,        Bluetooth,  OtgIn,      Fx,

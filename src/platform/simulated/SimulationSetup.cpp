@@ -1,7 +1,7 @@
 #include "SimulationSetup.h"
 
 std::optional<SimulationSetup> SimulationSetup::named(const QString& name) {
-    static constexpr std::pair<const char*, SimulationSetup> setups[] = {
+    static const std::pair<const char*, SimulationSetup> setups[] = {
         {"pro", {.mode = Pro}},
         {"live", {.mode = Live, .livePage = FullPage}},
         {"easy", {.mode = Live, .livePage = EasyPage}},

@@ -21,6 +21,9 @@ struct SimulationSetup {
     bool factoryFresh = false;
     bool streamsMeters = true;
     bool pluggedIn = true;
+    /// Where the interface keeps what it would keep without power: the values and presets that it was sent, its
+    /// firmware and whether it sits in its bootloader. It starts from there, and without a file it starts fresh.
+    QString stateFile;
 
     /// The setup for "pro", "live", "easy", "mobile" or "factory".
     static std::optional<SimulationSetup> named(const QString& name);
