@@ -273,7 +273,12 @@ void ConsoleWindow::in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame) {
 }
 
 void ConsoleWindow::routeSystemFrames(const SystemFrames& ids) {
-    mFrames.on(authAnswerId, [this](int mode) { setAuthResult(mode); });
+    mFrames.on(authAnswerId, [this, modes = ids.modes](int mode) {
+        if (modes == 0 || (mode >= 1 && mode <= modes))
+            setAuthResult(mode);
+        else if (isAuthenticating())
+            setAuthResult(Refused);
+    });
     mFrames.on(ids.heartBeat, [this](int) { resetHeartBeat(); });
     mFrames.on(ids.synchronised, [this](int) { mLoadingOverlay.hide(); });
     mFrames.on(hardwareVersionId, [this](int hundredths) {

@@ -67,6 +67,9 @@ protected:
     struct SystemFrames {
         int heartBeat;
         int synchronised;
+        /// Where set, the device's modes are 1 to this, and any other answer to the handshake is a refusal. A later
+        /// answer of that kind is ignored.
+        int modes = 0;
     };
     static constexpr int authAnswerId = 0x1101;
 
