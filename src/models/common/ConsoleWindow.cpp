@@ -4,6 +4,7 @@
 #include "FirmwareOffer.h"
 #include "ModePage.h"
 #include "PopupWindow.h"
+#include "ScreenArea.h"
 #include "SettingsWindow.h"
 #include "Styling.h"
 #include "Theme.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -134,6 +136,7 @@ void ConsoleWindow::activatePage(int index) {
     showPage(index);
     WorkspaceSubject::mInstance.removeObserverAll();
     mPages.at(index)->activate(*this);
+    keepOnScreen();
     sendSystemCommand("NeedSync");
 }
 
@@ -143,6 +146,23 @@ ModePage* ConsoleWindow::activeModePage() const {
 
 void ConsoleWindow::paintEvent(QPaintEvent* event) {
     QPainter(this).fillRect(event->rect(), Theme::window);
+    if (std::exchange(mAwaitsFrame, false))
+        QTimer::singleShot(0, this, &ConsoleWindow::keepOnScreen);
+}
+
+// A window manager would otherwise choose the place, and may put it partly off the screen to keep clear of the
+// connector.
+void ConsoleWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !std::exchange(mPlaced, true)) {
+        move(centredWithin(frameGeometry(), screen()->availableGeometry()));
+        mAwaitsFrame = true;
+    }
+    MainWindow_Base::showEvent(event);
+}
+
+void ConsoleWindow::keepOnScreen() {
+    if (isVisible() && !isMinimized())
+        move(keptWithin(frameGeometry(), screen()->availableGeometry()));
 }
 
 void ConsoleWindow::resizeEvent(QResizeEvent* /*event*/) {
@@ -237,6 +257,7 @@ void ConsoleWindow::applyScale(double factor) {
     }
     if (ModePage* page = activeModePage())
         page->adjustGeometry(*this);
+    keepOnScreen();
     if (mSettings)
         mSettings->setScaleFactor(factor);
     for (PopupWindow* popup : std::as_const(mPopups))
