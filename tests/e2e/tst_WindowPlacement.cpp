@@ -43,6 +43,31 @@ private slots:
         AppSettingsSubject::mInstance.changeScaleFactor("2.25");
         QTRY_VERIFY(freeArea(window).contains(window.frameGeometry()));
     }
+
+    void theSettingsWindowStaysOnTheMiddleOfTheMainWindow() {
+        Q91Program program("live", {{"ScaleFactor", 1.25}});
+        program.start();
+        QWidget& window = program.window();
+        const auto openSettings = [&program]() -> QWidget& {
+            Children::click(program.part("PageLive"), "buttonSettings");
+            return program.part("Settings");
+        };
+        QWidget& settings = openSettings();
+        const auto offCentre = [&] {
+            return (settings.geometry().center() - window.geometry().center()).manhattanLength();
+        };
+        QVERIFY(offCentre() <= 1);
+        for (const char* scale : {"2.25", "1"}) {
+            AppSettingsSubject::mInstance.changeScaleFactor(scale);
+            QVERIFY(offCentre() <= 1);
+        }
+
+        settings.close();
+        window.move(window.pos() + QPoint(200, 100));
+        QCOMPARE(&openSettings(), &settings);
+        QVERIFY(settings.isVisible());
+        QVERIFY(offCentre() <= 1);
+    }
 };
 
 int main(int argc, char* argv[]) {

@@ -195,7 +195,7 @@ void ConsoleWindow::addPopup(PopupWindow& popup, const QString& name, const Trip
 void ConsoleWindow::showSettings() {
     if (!mSettings)
         buildSettings();
-    mSettings->show();
+    mSettings->showCentredOn(*this);
 }
 
 void ConsoleWindow::hideSettings() {
@@ -258,8 +258,11 @@ void ConsoleWindow::applyScale(double factor) {
     if (ModePage* page = activeModePage())
         page->adjustGeometry(*this);
     keepOnScreen();
-    if (mSettings)
+    if (mSettings) {
         mSettings->setScaleFactor(factor);
+        // It grew or shrank from its top left corner, and may be open: the scale is chosen on one of its pages.
+        mSettings->centreOn(*this);
+    }
     for (PopupWindow* popup : std::as_const(mPopups))
         popup->setScaleFactor(factor);
 }
