@@ -298,7 +298,7 @@ void ConsoleWindow::in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame) {
 
 void ConsoleWindow::routeSystemFrames(const SystemFrames& ids) {
     mFrames.on(authAnswerId, [this, modes = ids.modes](int mode) {
-        if (modes == 0 || (mode >= 1 && mode <= modes))
+        if (modes == 0 || mode == Refused || (mode >= 1 && mode <= modes))
             setAuthResult(mode);
         else if (isAuthenticating())
             setAuthResult(Refused);

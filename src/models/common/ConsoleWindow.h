@@ -68,7 +68,7 @@ protected:
         int heartBeat;
         int synchronised;
         /// Where set, the device's modes are 1 to this, and any other answer to the handshake is a refusal. A later
-        /// answer of that kind is ignored.
+        /// answer of that kind is ignored; a later 0 is a refusal still.
         int modes = 0;
     };
     static constexpr int authAnswerId = 0x1101;
