@@ -7,6 +7,7 @@
 #include "Theme.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -37,6 +38,11 @@ protected:
 private:
     QString mPath;
 };
+
+/// The font, made smaller where the button's text would otherwise reach its ends.
+QFont withButtonPadding(const QFont& font, const QPushButton* button) {
+    return shrunkToWidth(font, button->text(), button->width() - button->height() / 2);
+}
 
 QString buttonStyle(int rowWidth) {
     return QStringLiteral("QPushButton { color: white; background: rgb(94, 94, 94); border-radius: %1px; }"
@@ -97,7 +103,7 @@ void SettingsList::layOutRows(const RowMetrics& metrics) {
         if (row.kind == Kind::Choice)
             static_cast<ComboBoxS1M3*>(row.control)->setFont(font);
         else if (row.kind == Kind::Button)
-            Styling::setFont(row.control, font);
+            Styling::setFont(row.control, withButtonPadding(font, static_cast<QPushButton*>(row.control)));
     }
 }
 
@@ -107,8 +113,9 @@ void SettingsList::place(const Row& row, const RowMetrics& metrics) {
         row.control->setGeometry(
             metrics.span(metrics.width - static_cast<int>(row.width * metrics.width), metrics.width));
     } else {
-        const int width = static_cast<int>(row.width * metrics.height);
-        row.control->setGeometry(metrics.width - width, 0, width, std::min(rowHeight, metrics.height));
+        // The left edge is cut from the exact width, not from the width cut first.
+        const double width = row.width * rowHeight;
+        row.control->setGeometry(static_cast<int>(metrics.width - width), 0, static_cast<int>(width), rowHeight);
     }
     if (row.kind == Kind::Button)
         Styling::setStyleSheet(row.control, buttonStyle(metrics.width));

@@ -1,5 +1,6 @@
 // The life of the J35's window: its pages, its geometry, its floating windows and the updates that it starts.
 
+#include "DeviceConnectorViewBase.h"
 #include "Dial.h"
 #include "FileDialogs.h"
 #include "Gestures.h"
@@ -116,6 +117,26 @@ private slots:
         QTEST(pageOf(program), "page");
         QTEST(int(sent.count("1109=1")), "synchronisations");
         QTEST(int(sent.filter("5B07=").size()), "equalizerSwitches");
+    }
+
+    void anAnswerThatIsNoModeIsARefusal_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("4") << 4;
+        QTest::newRow("largest") << std::numeric_limits<qint32>::max();
+        QTest::newRow("negative") << -2;
+    }
+
+    void anAnswerThatIsNoModeIsARefusal() {
+        QFETCH(int, answer);
+        J35Program program;
+        program.simulation->setConduct(SimulatedInterface::Conduct::Silent);
+        program.launch();
+        const QPointer<ConsoleWindow> window = &program.window();
+        Triples triples(*window);
+        window->in_mDevice_newFrameReceived({0x1101, answer});
+        QCOMPARE(triples.takeChanges(), QStringList{"AuthResult=Failed"});
+        QCOMPARE(program.connector().view()->currentPage(), DeviceConnectorViewBase::ConnectionFailed);
+        J35Program::await([&window] { return window.isNull(); });
     }
 
     void geometryFollowsTheScaleAndSurvivesAnAuthentication() {

@@ -4,6 +4,7 @@
 #include "FirmwareOffer.h"
 #include "ModePage.h"
 #include "PopupWindow.h"
+#include "ScreenArea.h"
 #include "SettingsWindow.h"
 #include "Styling.h"
 #include "Theme.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -134,6 +136,7 @@ void ConsoleWindow::activatePage(int index) {
     showPage(index);
     WorkspaceSubject::mInstance.removeObserverAll();
     mPages.at(index)->activate(*this);
+    keepOnScreen();
     sendSystemCommand("NeedSync");
 }
 
@@ -143,6 +146,23 @@ ModePage* ConsoleWindow::activeModePage() const {
 
 void ConsoleWindow::paintEvent(QPaintEvent* event) {
     QPainter(this).fillRect(event->rect(), Theme::window);
+    if (std::exchange(mAwaitsFrame, false))
+        QTimer::singleShot(0, this, &ConsoleWindow::keepOnScreen);
+}
+
+// A window manager would otherwise choose the place, and may put it partly off the screen to keep clear of the
+// connector.
+void ConsoleWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && !std::exchange(mPlaced, true)) {
+        move(centredWithin(frameGeometry(), screen()->availableGeometry()));
+        mAwaitsFrame = true;
+    }
+    MainWindow_Base::showEvent(event);
+}
+
+void ConsoleWindow::keepOnScreen() {
+    if (isVisible() && !isMinimized())
+        move(keptWithin(frameGeometry(), screen()->availableGeometry()));
 }
 
 void ConsoleWindow::resizeEvent(QResizeEvent* /*event*/) {
@@ -175,7 +195,7 @@ void ConsoleWindow::addPopup(PopupWindow& popup, const QString& name, const Trip
 void ConsoleWindow::showSettings() {
     if (!mSettings)
         buildSettings();
-    mSettings->show();
+    mSettings->showCentredOn(*this);
 }
 
 void ConsoleWindow::hideSettings() {
@@ -237,8 +257,12 @@ void ConsoleWindow::applyScale(double factor) {
     }
     if (ModePage* page = activeModePage())
         page->adjustGeometry(*this);
-    if (mSettings)
+    keepOnScreen();
+    if (mSettings) {
         mSettings->setScaleFactor(factor);
+        // It grew or shrank from its top left corner, and may be open: the scale is chosen on one of its pages.
+        mSettings->centreOn(*this);
+    }
     for (PopupWindow* popup : std::as_const(mPopups))
         popup->setScaleFactor(factor);
 }
@@ -273,7 +297,12 @@ void ConsoleWindow::in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame) {
 }
 
 void ConsoleWindow::routeSystemFrames(const SystemFrames& ids) {
-    mFrames.on(authAnswerId, [this](int mode) { setAuthResult(mode); });
+    mFrames.on(authAnswerId, [this, modes = ids.modes](int mode) {
+        if (modes == 0 || mode == Refused || (mode >= 1 && mode <= modes))
+            setAuthResult(mode);
+        else if (isAuthenticating())
+            setAuthResult(Refused);
+    });
     mFrames.on(ids.heartBeat, [this](int) { resetHeartBeat(); });
     mFrames.on(ids.synchronised, [this](int) { mLoadingOverlay.hide(); });
     mFrames.on(hardwareVersionId, [this](int hundredths) {

@@ -67,6 +67,9 @@ protected:
     struct SystemFrames {
         int heartBeat;
         int synchronised;
+        /// Where set, the device's modes are 1 to this, and any other answer to the handshake is a refusal. A later
+        /// answer of that kind is ignored; a later 0 is a refusal still.
+        int modes = 0;
     };
     static constexpr int authAnswerId = 0x1101;
 
@@ -85,12 +88,15 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void buildForm();
     void fitToHeight();
+    /// Moves the whole window, frame and all, into its screen's free area; the first time to the area's middle.
+    void keepOnScreen();
     ModePage* activeModePage() const;
     QList<FramelessWindow*> floatingWindows() const;
 
@@ -121,6 +127,9 @@ private:
     LoadingOverlay mLoadingOverlay;
     double mAppliedScale;
     int mFittedHeight = 0;
+    bool mPlaced = false;
+    /// The window system tells the frame's size only once the window is on the screen.
+    bool mAwaitsFrame = false;
 
     QString mHardwareVersion;
     FirmwareVersionParts mFirmwareParts;

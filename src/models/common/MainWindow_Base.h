@@ -53,6 +53,8 @@ protected:
     virtual void onUSBAudioAttributeChanged(const QString& attribute, const QString& value) = 0;
 
     const QString& deviceName() const { return mDeviceName; }
+    /// The handshake has begun and the device has not answered it yet.
+    bool isAuthenticating() const { return mTimerAuth.isActive(); }
 
     /// Set by the constructor of a model whose device expects a heartbeat.
     bool mHeartBeatEnabled = false;

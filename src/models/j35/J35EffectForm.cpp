@@ -201,9 +201,9 @@ void J35EffectForm::setLanguage(Language language) const {
     reverb.title->setText(Bilingual{"Reverb", "混响"}.in(language));
 }
 
-void J35EffectForm::styleChannelButton() const {
+void J35EffectForm::styleChannelButton(bool enabled) const {
     const QString off = "color: rgb(63, 63, 63); background-color: rgb(33, 33, 33); border: none;";
     const QString lit = "color: rgb(222, 222, 222); background-color: rgba(%1, 0.2); border: 1px solid rgb(%1);";
     const QString side = lit.arg(delay.channel->isChecked() ? "255, 128, 0" : "1, 255, 68");
-    Styling::setStyleSheet(delay.channel, delay.pingPong->isChecked() ? side : off);
+    Styling::setStyleSheet(delay.channel, enabled ? side : off);
 }

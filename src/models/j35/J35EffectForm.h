@@ -78,7 +78,7 @@ struct J35EffectForm {
     void setLanguage(Language language) const;
 
     /// Colours the channel button by its side; without ping-pong it is dark.
-    void styleChannelButton() const;
+    void styleChannelButton(bool enabled) const;
 
     /// Places every control for the panel's present size.
     void layOut() const;

@@ -52,7 +52,7 @@ void routeGainAndMute(FrameRouter& frames, const Page& page, int gainId, int mut
 } // namespace
 
 void MainWindow_J35::routeFrames() {
-    routeSystemFrames({.heartBeat = 0x110B, .synchronised = 0x110A});
+    routeSystemFrames({.heartBeat = 0x110B, .synchronised = 0x110A, .modes = 3});
     for (const size_t input : {0, 1}) {
         routeMicrophone(input);
         routeInputEqualizer(input);

@@ -216,9 +216,11 @@ void J35_PrivateWidget1::setPingpong(bool on, bool announce) {
     setBtnChannelEnabled();
 }
 
+// The channel is that of the ping-pong, which a bypassed delay has not.
 void J35_PrivateWidget1::setBtnChannelEnabled() {
-    mForm.delay.channel->setEnabled(mForm.delay.pingPong->isChecked());
-    mForm.styleChannelButton();
+    const bool enabled = mForm.delay.pingPong->isChecked() && !mForm.delay.bypass->isChecked();
+    mForm.delay.channel->setEnabled(enabled);
+    mForm.styleChannelButton(enabled);
 }
 
 void J35_PrivateWidget1::setChannel(bool right, bool announce) {
@@ -229,11 +231,11 @@ void J35_PrivateWidget1::setChannel(bool right, bool announce) {
 
 void J35_PrivateWidget1::setDelayBypass(bool on, bool announce) {
     const J35EffectForm::Delay& delay = mForm.delay;
-    for (QWidget* control :
-         QList<QWidget*>{delay.mix, delay.time, delay.feedback, delay.pingPong, delay.channel, delay.tap})
+    for (QWidget* control : QList<QWidget*>{delay.mix, delay.time, delay.feedback, delay.pingPong, delay.tap})
         control->setEnabled(!on);
     delay.timeText->setEnabled(!on && getUnit() != Time);
     setSwitch(delay.bypass, Bypass, on, announce);
+    setBtnChannelEnabled();
 }
 
 void J35_PrivateWidget1::setProcessMode(bool on, bool announce) {

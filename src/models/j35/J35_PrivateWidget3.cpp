@@ -195,7 +195,7 @@ void J35_PrivateWidget3::initialiseRecords() {
 }
 
 void J35_PrivateWidget3::restoreControls() {
-    nameBand()->setText(storedText(u"ChannelName"));
+    showTitle();
     mSourceButton->setActionTriggered(storedText(sourceKey));
     setVolumeMeterLeftSlip().setVolumeMeterRightSlip();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppSettingsSubject.h"
 #include "ChannelStrip.h"
 #include "ClickClassifier.h"
 #include "OutputBase.h"
@@ -129,6 +130,8 @@ private:
     void addSwitchRow();
     void addJackRow();
     void addTypeButton();
+    /// The panel's one title, in whichever language; the stored name is never shown.
+    void showTitle();
     QWidget* addButtonRow(const char* objectName, const char* layoutName);
     int meterGain() const;
 
@@ -166,6 +169,7 @@ private:
     int mSentDeviceState = OutputConfiguration::Line;
 
     QString mAudioSourceDefault;
+    Language mLanguage = AppSettingsSubject::language();
     float mGainWidgetDisable = -88;
     bool mMuteAffectGain = false;
     bool mGainAffectMute = false;

@@ -110,8 +110,14 @@ void J35_PrivateWidget3::AppSettingsChanged(const QString& /*objectName*/, const
     if (attribute != u"Language")
         return;
     mTypeButton->setLanguage(value);
-    if (const auto language = languageNamed(value))
-        nameBand()->setText(title.in(*language));
+    if (const auto language = languageNamed(value)) {
+        mLanguage = *language;
+        showTitle();
+    }
+}
+
+void J35_PrivateWidget3::showTitle() {
+    nameBand()->setText(title.in(mLanguage));
 }
 
 void J35_PrivateWidget3::applyFont(const QFont& font) {

@@ -22,6 +22,9 @@ constexpr auto hoverDelay = 100ms;
 /// How much of the band a long name leaves free, both sides together.
 constexpr double blankShare = 0.14;
 
+/// Between the end of a name and the close button.
+constexpr int closeGap = 1;
+
 /// A cross that gets a border under the pointer.
 class CloseButton : public QPushButton {
 public:
@@ -72,7 +75,9 @@ void NameBand::place(const QRect& band, int cornerRadius) {
     if (!mClose)
         return;
     const int side = mLook.closeSide(band.height());
-    mClose->setGeometry(band.x() + int(band.width() - 1.3 * side), band.y() + (band.height() - side) / 2, side, side);
+    const int left = int(band.width() - 1.3 * side);
+    mClose->setGeometry(band.x() + left, band.y() + (band.height() - side) / 2, side, side);
+    mCloseReach = band.width() - left;
 }
 
 void NameBand::setTitleFont(const QFont& font) {
@@ -144,9 +149,29 @@ void NameBand::cutToFit() {
 void NameBand::shrinkToFit() {
     if (!mTitleFont)
         return;
-    const int usable = rect().marginsRemoved(textMargins()).width();
-    const int room = usable - std::max(mLook.fitMargin, int(usable * blankShare));
-    Styling::setFont(this, shrunkToWidth(*mTitleFont, text(), room, mLook.fitPointSize));
+    const auto roomIn = [this](int width) { return width - std::max(mLook.fitMargin, int(width * blankShare)); };
+    // On a band with a close button the right margin is this function's alone.
+    QMargins margins = textMargins();
+    if (mClose)
+        margins.setRight(0);
+    const int usable = rect().marginsRemoved(margins).width();
+    const int reserve = mClose ? mCloseReach + closeGap : 0;
+
+    // A name stays centred, and ends before the close button that the pointer may bring up over its right end.
+    const int centred = std::min(roomIn(usable), usable - 2 * reserve);
+    QFont font = shrunkToWidth(*mTitleFont, text(), centred, mLook.fitPointSize);
+    if (mClose && !GlobalFont::isSuitable(font, text(), centred)) {
+        // A band too narrow for that moves the name off the button instead, where it fits there. Where it does not,
+        // the button covers its end while it shows, which is better than a name that is always cut.
+        const QFont beside = shrunkToWidth(*mTitleFont, text(), roomIn(usable - reserve), mLook.fitPointSize);
+        if (GlobalFont::isSuitable(beside, text(), roomIn(usable - reserve))) {
+            margins.setRight(reserve);
+            font = beside;
+        }
+    }
+    if (mClose)
+        setTextMargins(margins);
+    Styling::setFont(this, font);
 }
 
 void NameBand::finishEditing() {

@@ -67,4 +67,5 @@ private:
     QTimer mTimer;
     std::optional<QFont> mTitleFont;
     int mCornerRadius = 0;
+    int mCloseReach = 0; ///< from the close button's left edge to the band's right edge
 };

@@ -8,8 +8,8 @@ namespace {
 const QString sourceKey = QStringLiteral("MIC");
 }
 
-MicrophoneStrip::MicrophoneStrip(QWidget* parent, const QString& name, Keys keys)
-    : InputStrip(parent, name, {.minimumSize = {80, 220}}, std::move(keys)),
+MicrophoneStrip::MicrophoneStrip(QWidget* parent, const QString& name, Keys keys, const NameBand::Look& band)
+    : InputStrip(parent, name, {.minimumSize = {80, 220}, .band = band}, std::move(keys)),
       mMeter(addTextControl<VolumeMeterS1M1>("widgetVolumeMeter")), mDial(addDial<DialS1M5>()),
       mAutoGain(*this, *mDial) {
     mMeter->setWidthRatio(23, 30, 6, 35);

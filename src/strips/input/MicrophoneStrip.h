@@ -39,7 +39,7 @@ public:
 protected:
     enum class Selector { None, Shown };
 
-    MicrophoneStrip(QWidget* parent, const QString& name, Keys keys);
+    MicrophoneStrip(QWidget* parent, const QString& name, Keys keys, const NameBand::Look& band = {});
 
     /// Adds the source selector, whose choice is "MIC". Its first button is that of a new workspace.
     template <typename Group>

@@ -8,7 +8,8 @@
 ProMicrophoneStrip::ProMicrophoneStrip(QWidget* parent, const QString& name, Selector kind)
     : MicrophoneStrip(
           parent, name,
-          {.stored = {"MIC", "48V", "ANTI", "SOLO", "MUTE", "GAIN"}, .sent = {"MIC", "48V", "GAIN", "MUTE", "ANTI"}}),
+          {.stored = {"MIC", "48V", "ANTI", "SOLO", "MUTE", "GAIN"}, .sent = {"MIC", "48V", "GAIN", "MUTE", "ANTI"}},
+          {.closeSide = NameBand::fiftyPerCent}),
       mAntiSoloMute(addButtons<PushButtonGroupS1M3>("widgetPushButtonGroup2")),
       mSwitches(addAutoButtons<PushButtonGroupS1M12>(kind == Selector::Shown ? "widgetPushButtonGroup3"
                                                                              : "widgetPushButtonGroup1")) {

@@ -6,7 +6,8 @@
 #include "PushButtonGroupS1M2.h"
 
 SingleFaderMixerStrip::SingleFaderMixerStrip(QWidget* parent, const QString& name)
-    : MixerStrip(parent, name, {.minimumSize = {56, 220}, .cornerFactor = 0.06}) {
+    : MixerStrip(parent, name,
+                 {.minimumSize = {56, 220}, .cornerFactor = 0.06, .band = {.closeSide = NameBand::fiftyPerCent}}) {
     attachButtons(Both, addTextControl<PushButtonGroupS1M2>("widgetPushButtonGroup1"));
     fader(Both)->setHeightRatio(6, 4, 90);
     for (GainMeter* meter : meters().sides) {

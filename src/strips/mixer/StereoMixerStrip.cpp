@@ -29,7 +29,8 @@ const Pan& panOf(bool linked, Channel channel) {
 } // namespace
 
 StereoMixerStrip::StereoMixerStrip(QWidget* parent, const QString& name)
-    : MixerStrip(parent, name, {.minimumSize = {80, 220}}), mLink(addControl<LinkButton>("pushButtonLink")) {
+    : MixerStrip(parent, name, {.minimumSize = {80, 220}, .band = {.closeSide = NameBand::fiftyPerCent}}),
+      mLink(addControl<LinkButton>("pushButtonLink")) {
     setJointMeter(addTextControl<VolumeMeterS1M3>("widgetUnlinkMeter"));
     addFader(Left, "widgetUnlinkVSliderLeft");
     addFader(Right, "widgetUnlinkVSliderRight");

@@ -73,6 +73,13 @@ bool ComboBoxS1M3::eventFilter(QObject* watched, QEvent* event) {
     return QComboBox::eventFilter(watched, event);
 }
 
+// The shown text is no one's to edit, so a focus that comes by the Tab key, as it does to a dialog shown again, selects
+// none of it.
+void ComboBoxS1M3::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    lineEdit()->deselect();
+}
+
 void ComboBoxS1M3::mousePressEvent(QMouseEvent* /*event*/) {
     showPopup();
 }

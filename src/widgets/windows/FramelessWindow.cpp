@@ -92,14 +92,33 @@ void FramelessWindow::restoreWindow() {
         return;
     // An X11 window manager minimises tool windows along with their parent, and leaves that mark on one that is then
     // hidden. Shown again as it is, it would take the main window back down with it.
-    if (isHidden()) {
-        const QPoint place = pos();
-        destroy();
-        setWindowState(Qt::WindowNoState);
-        move(place);
-    }
+    if (isHidden())
+        renewNativeWindow();
     show();
     raise();
+}
+
+void FramelessWindow::centreOn(const QWidget& window) {
+    QRect place = geometry();
+    place.moveCenter(window.geometry().center());
+    move(place.topLeft());
+}
+
+void FramelessWindow::showCentredOn(const QWidget& window) {
+    // An X11 window manager that frames a hidden window again can leave Qt believing it is in the screen's corner,
+    // where its lists would then open and where its next resize would take it.
+    if (isHidden())
+        renewNativeWindow();
+    centreOn(window);
+    show();
+    raise();
+}
+
+void FramelessWindow::renewNativeWindow() {
+    const QPoint place = pos();
+    destroy();
+    setWindowState(Qt::WindowNoState);
+    move(place);
 }
 
 void FramelessWindow::reject() {

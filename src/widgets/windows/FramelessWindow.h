@@ -51,6 +51,11 @@ public:
     void setRestoreFlag(bool restore) { mRestore = restore; }
     void restoreWindow();
 
+    /// Moves the window onto the middle of another.
+    void centreOn(const QWidget& window);
+    /// Shows the window on the middle of another, in front.
+    void showCentredOn(const QWidget& window);
+
     void reject() override;
 
 signals:
@@ -90,6 +95,7 @@ private:
     };
 
     void layOut();
+    void renewNativeWindow();
     void closeClicked();
     void alignNativeWindow();
     Qt::Edges edgesAt(QPoint position) const;

@@ -184,15 +184,26 @@ private slots:
         QCOMPARE(rig.text("labelFeedback"), "反馈");
     }
 
+    void aBypassedDelayIsOutOfReach_data() {
+        QTest::addColumn<bool>("pingPong");
+        QTest::newRow("ping-pong") << true;
+        QTest::newRow("no ping-pong") << false;
+    }
+
     void aBypassedDelayIsOutOfReach() {
+        QFETCH(bool, pingPong);
         Rig rig;
+        rig.panel().setPingpong(pingPong, false);
         for (const bool bypassed : {true, false}) {
             QCOMPARE(rig.press("btnDelayBypass"), "Bypass=" + flagText(bypassed));
-            for (const char* name : {"dialDryDelay", "dialTime", "lineEditTime", "dialFeedback", "btnDelayPingpong",
-                                     "btnDelayChannel", "btnTap"})
+            for (const char* name :
+                 {"dialDryDelay", "dialTime", "lineEditTime", "dialFeedback", "btnDelayPingpong", "btnTap"})
                 QCOMPARE(rig.child(name)->isEnabled(), !bypassed);
+            // The channel is that of the ping-pong alone.
+            QCOMPARE(rig.child("btnDelayChannel")->isEnabled(), pingPong && !bypassed);
         }
-        rig.panel().setPingpong(false, false);
+        rig.panel().setDelayBypass(true, false);
+        rig.panel().setPingpong(!pingPong, false);
         QVERIFY(!rig.child("btnDelayChannel")->isEnabled());
     }
 

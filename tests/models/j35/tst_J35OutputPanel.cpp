@@ -116,7 +116,14 @@ private slots:
         QCOMPARE(rig.step(), jacks(0, 1, 0));
 
         rig.load();
-        QCOMPARE(rig.child<QLineEdit>("lineEdit")->text(), "HP");
+        QCOMPARE(rig.child<QLineEdit>("lineEdit")->text(), "模拟输出");
+    }
+
+    void showsOneTitle() {
+        Rig rig;
+        rig.load();
+        QCOMPARE(rig.child<QLineEdit>("lineEdit")->text(), "Analog");
+        QCOMPARE(rig.stored("ChannelName"), "HP");
     }
 
     void newWorkspaceStartsAtTheDefaultLevel() {

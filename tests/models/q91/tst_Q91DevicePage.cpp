@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 using namespace Children;
 
@@ -127,14 +128,30 @@ private slots:
 
     void noCaptionIsCutOffAtAnyScale() {
         Shown list;
-        for (const double scale : {1.0, 1.5, 2.25}) {
+        for (const double scale : {1.0, 1.25, 1.75, 2.25}) {
             list.area.resize(QSize(442, 244) * scale);
             QTRY_COMPARE(list.page.height(), list.area.height() * 145 / 100);
             for (const char* language : {"Chinese", "English"}) {
                 list.page.changeLanguage(language);
                 for (const QLabel* label : list.page.findChildren<QLabel*>())
                     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+                // A button's text keeps some room at both ends.
+                const auto* reset = named<QPushButton>(list.page, "button7");
+                QTRY_VERIFY(reset->width() - reset->fontMetrics().horizontalAdvance(reset->text()) >=
+                            reset->height() / 2);
             }
+        }
+    }
+
+    void theResetButtonEndsTheRow() {
+        Shown list;
+        for (const double scale : {1.0, 1.25, 1.75, 2.25}) {
+            list.area.resize(QSize(442, 244) * scale);
+            QTRY_COMPARE(list.page.height(), list.area.height() * 145 / 100);
+            const auto* reset = named<QPushButton>(list.page, "button7");
+            const QWidget* row = reset->parentWidget();
+            const double width = 2.45 * row->height();
+            QCOMPARE(reset->geometry(), QRect(int(row->width() - width), 0, int(width), row->height()));
         }
     }
 };

@@ -58,6 +58,8 @@ private slots:
     void cutsANameToWhatFits();
     void restoresAnEmptiedName();
     void offersTheCloseButtonOnlyWhenMovable();
+    void aNameEndsBeforeTheCloseButton_data();
+    void aNameEndsBeforeTheCloseButton();
 };
 
 void ChannelStripTest::sendsEverythingAtALoadAndThenOnlyChanges() {
@@ -145,6 +147,36 @@ void ChannelStripTest::offersTheCloseButtonOnlyWhenMovable() {
     QTest::mouseClick(movable.closeButton(), Qt::LeftButton);
     QCOMPARE(triples.take(), QStringList({"AUX Hide=1"}));
     QVERIFY(movable.closeButton()->isHidden());
+}
+
+void ChannelStripTest::aNameEndsBeforeTheCloseButton_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("name");
+    // The mixer strips of the Live page at the interface scales 75 % to 200 %. At 75 % a playback's name is wider at
+    // the smallest text size than the strip leaves beside the button, which covers its end while it shows.
+    for (const QSize size : {QSize(59, 232), QSize(74, 290), QSize(89, 348), QSize(104, 406), QSize(133, 522)}) {
+        for (const char* name : {"Playback 3/4", "Playback 9/10", "OTG IN"}) {
+            if (size.width() > 59 || !QString(name).startsWith("Playback"))
+                QTest::addRow("%s at %d", name, size.width()) << size << QString(name);
+        }
+    }
+}
+
+void ChannelStripTest::aNameEndsBeforeTheCloseButton() {
+    QFETCH(QSize, size);
+    QFETCH(QString, name);
+    PlainStrip strip;
+    strip.setWidgetMovable(true);
+    strip.resize(size);
+    strip.show();
+    NameBand* band = strip.nameBand();
+    band->setText(name);
+    QCOMPARE(band->text(), name);
+    // The name is centred on what the margins leave.
+    const int area = band->width() - band->textMargins().right();
+    const int length = band->fontMetrics().horizontalAdvance(name);
+    QVERIFY(length <= area);
+    QVERIFY((area + length) / 2 < strip.closeButton()->x());
 }
 
 QCC_TEST_MAIN(ChannelStripTest)

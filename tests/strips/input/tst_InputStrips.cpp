@@ -40,6 +40,8 @@ private slots:
     void feedsTheSidesOfAStereoMeterApart();
     void placesItsControls_data();
     void placesItsControls();
+    void placesTheCloseButton_data();
+    void placesTheCloseButton();
     void leavesEveryButtonWithinReach();
     void goesByItsClassUntilNamed();
 };
@@ -356,6 +358,22 @@ void InputStripsTest::placesItsControls() {
         found.append(control && control->isVisible() ? control->geometry() : QRect());
     }
     QCOMPARE(found, places);
+}
+
+void InputStripsTest::placesTheCloseButton_data() {
+    QTest::addColumn<int>("member");
+    QTest::addColumn<QRect>("place");
+    // A band 58 high, where int(58 / 100.0 * 50) is 28.
+    QTest::newRow("Live") << 1 << QRect(62, 14, 29, 29);
+    QTest::newRow("Pro") << 4 << QRect(63, 15, 28, 28);
+    QTest::newRow("Pro, no selector") << 5 << QRect(63, 15, 28, 28);
+}
+
+void InputStripsTest::placesTheCloseButton() {
+    QFETCH(int, member);
+    const InputBench bench(member);
+    bench.input().resize(100, 725);
+    QTEST(bench.input().findChild<QWidget*>("pushButtonClose")->geometry(), "place");
 }
 
 void InputStripsTest::leavesEveryButtonWithinReach() {

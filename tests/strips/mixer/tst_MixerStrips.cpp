@@ -316,6 +316,15 @@ void MixerStripsTest::layouts() {
     QCOMPARE(geometry(MixerS1M4(), "widgetPushButtonGroup3"), QRect(100, 302, 79, 139));
     QCOMPARE(geometry(MixerS1M1(), "widgetLinkedMeterRight"), QRect(124, 128, 46, 220));
     QCOMPARE(geometry(MixerS1M1(), "widgetUnlinkVSliderRight"), QRect(146, 116, 36, 232));
+
+    // A band 58 high, where int(58 / 100.0 * 50) is 28.
+    const auto closeButton = [](QWidget&& strip) {
+        strip.resize(200, 725);
+        strip.show();
+        return strip.findChild<QWidget*>("pushButtonClose")->geometry();
+    };
+    for (const QRect place : {closeButton(MixerS1M2()), closeButton(MixerS1M3()), closeButton(MixerS1M4())})
+        QCOMPARE(place, QRect(163, 15, 28, 28));
 }
 
 QCC_TEST_MAIN(MixerStripsTest)

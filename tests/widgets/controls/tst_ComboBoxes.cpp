@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "Triples.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -93,6 +94,18 @@ private slots:
         box.setEnabled(false);
         QTest::mouseClick(box.lineEdit(), Qt::LeftButton);
         QVERIFY(!box.view()->isVisible());
+    }
+
+    /// A dialog that shows again gives its focus back as if by the Tab key, which would select an editor's text.
+    void compactBoxSelectsNoTextWhenFocused() {
+        QDialog dialog;
+        ComboBoxS1M3 box(&dialog);
+        box.addItems({"75%", "100%"});
+        dialog.show();
+        box.setFocus(Qt::TabFocusReason);
+        dialog.hide();
+        dialog.show();
+        QVERIFY(!box.lineEdit()->hasSelectedText());
     }
 };
 
