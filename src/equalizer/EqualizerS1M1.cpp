@@ -54,8 +54,9 @@ EqualizerS1M1::EqualizerS1M1(const QString& name, QWidget* parent)
 
     connect(mInputSlider, &VSliderS1M2::valueChanged, this, &EqualizerS1M1::in_mInputSlider_valueChanged);
     connect(mOutputSlider, &VSliderS1M2::valueChanged, this, &EqualizerS1M1::in_mOutputSlider_valueChanged);
+    // The slider takes whole dB; the quieter one keeps at least the headroom that the file asks for.
     connect(&panel(), &EqualizerPanelS1M1::importPreGain, this, [this](double imported) {
-        const auto gain = float(std::clamp<double>(std::trunc(imported), lowestPreGain, 0));
+        const auto gain = float(std::clamp<double>(std::floor(imported), lowestPreGain, 0));
         mInputSlider->setValue(gain);
         in_mInputSlider_valueChanged(gain);
     });

@@ -258,7 +258,7 @@ private slots:
         eq.load();
         QVERIFY(eq.exportedFilters().startsWith(filterFile));
 
-        for (const auto& [preamp, taken] : {std::pair("4", 0.), std::pair("-6.9", -6.), std::pair("-1e300", -60.)}) {
+        for (const auto& [preamp, taken] : {std::pair("4", 0.), std::pair("-6.3", -7.), std::pair("-1e300", -60.)}) {
             eq.choose("Import Filters", eq.files.write(QByteArray("Preamp: ") + preamp + " dB"));
             QCOMPARE(eq.triples.take().last(), "EQ_HP GainInputRight=" + QString::number(taken));
             QCOMPARE(eq.level("Combined"), taken);
