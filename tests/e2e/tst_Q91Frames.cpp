@@ -193,6 +193,15 @@ private slots:
         QCOMPARE((QList{third.gain, third.frequency, third.q}), (QList{-3.5F, 220.0F, 1.25F}));
         QCOMPARE(band("EQ_IN1", 3).gain, 0);
         QCOMPARE(band("EQ_HP", 10).gain, 6);
+
+        // What the band's column cannot show is held to it or left out; the device's 0 is the empty type.
+        QStringList types;
+        for (const auto& [id, value] : {std::pair(0xA103, 880), {0xA102, 4}, {0xA102, 101}, {0xA102, 0}}) {
+            QCOMPARE(program.report(quint16(id), value), QStringList{});
+            types.append(band("EQ_HP", 1).type);
+        }
+        QCOMPARE(band("EQ_HP", 1).gain, 12);
+        QCOMPARE(types, QStringList({"0", "3", "3", ""}));
     }
 
     void aGainReachesTheActivePageOnly() {

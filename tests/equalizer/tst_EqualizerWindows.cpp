@@ -1,6 +1,7 @@
 #include "AppSettingsSubject.h"
 #include "Chart.h"
 #include "DialS1M5.h"
+#include "EqWidgetIem.h"
 #include "EqualizerPanelS1M1.h"
 #include "EqualizerS1M1.h"
 #include "EqualizerS1M2.h"
@@ -14,6 +15,8 @@
 #include "VSliderS1M2.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 
 namespace {
 
@@ -55,6 +58,18 @@ struct Fixture {
     QString exportedFilters() {
         choose("Export Filters", files.path("export.txt"));
         return TextFiles::read(files.path("export.txt"));
+    }
+
+    /// What the first band's column shows: type, gain, frequency, Q and switch.
+    QString shownBand() const {
+        const EqWidgetIem* column = window.template findChild<EqWidgetIem*>();
+        const auto dial = [column](const char* name) { return column->findChild<DialS1M5*>(name)->value(); };
+        return QString("%1|%2|%3|%4|%5")
+            .arg(column->findChild<QComboBox*>()->currentIndex())
+            .arg(dial("dialGain"))
+            .arg(dial("dialFrequency"))
+            .arg(dial("dialQ"))
+            .arg(column->findChild<QCheckBox*>()->isChecked());
     }
 
     double level(const char* series) const { return child<Chart>("widgetChart")->seriesPoints(series).at(middle).y(); }
@@ -124,7 +139,68 @@ private slots:
         QCOMPARE(eq.loaded.mid(5, 7),
                  QStringList({"EQ_IN2@2 Type=4", "EQ_IN2@2 Gain=3.5", "EQ_IN2@2 Freq=983", "EQ_IN2@2 Q=0.707",
                               "EQ_IN2@2 Switch=1", "EQ_IN2@3 Type=", "EQ_IN2@3 Gain=0"}));
-        QCOMPARE(eq.level("Combined"), 1.75);
+        // Band 1's Q of 0 is held to its dial's 0.1, which leaves the bell's full 6 dB at its centre.
+        QCOMPARE(eq.loaded.at(3), "EQ_IN2@1 Q=0.1");
+        QCOMPARE(eq.level("Combined"), 6 + 1.75);
+    }
+
+    /// Whichever way a band comes in, it is held to what its column can show, and the chart, the file, the workspace
+    /// and the device get what the column shows. Types and texts that are no number leave the field as it was.
+    void damagedBandsAreHeld_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("held");
+        const auto row = [](const char* route, const char* name, const char* band, const char* held) {
+            QTest::addRow("%s, %s", route, name) << route << band << held;
+        };
+        row("workspace", "gain far above", "0|88|1000|0.7|1", "0|12|1000|0.7|1");
+        row("workspace", "all beyond", "0|-300|1000000|0.0001|1", "0|-12|22000|0.1|1");
+        row("workspace", "shelf a little below", "3|-15.7|100|0.707|1", "3|-12|100|0.707|1");
+        row("workspace", "frequency not a number", "0|3|nan|0.7|1", "0|3|632|0.7|1");
+        row("workspace", "hexadecimal frequency", "0|3|0x7f|0.7|1", "0|3|632|0.7|1");
+        row("workspace", "letters after Q", "0|3|1000|99abc|1", "0|3|1000|0.7|1");
+        row("workspace", "infinite gain", "0|-inf|1000|0.7|1", "0|0|1000|0.7|1");
+        row("workspace", "type beyond the list", "100|3|1000|0.7|1", "|3|1000|0.7|1");
+        row("workspace", "type not whole", "2.5|3|1000|0.7|1", "|3|1000|0.7|1");
+        row("device", "gain far above", "0|88|1000|0.7|1", "0|12|1000|0.7|1");
+        row("device", "all beyond", "4|-300|1000000|0.0001|1", "4|-12|22000|0.1|1");
+        row("device", "type beyond the list", "5|3|1000|0.7|1", "|3|1000|0.7|1");
+        row("file", "gain far above", "Filter 1: ON PK Fc 100 Hz Gain 88 dB Q 1", "0|12|100|1|1");
+        row("file", "all beyond", "Filter 1: ON PK Fc 1000000 Hz Gain -300 dB Q 0.0001", "0|-12|22000|0.1|1");
+        row("file", "shelf a little below", "Filter 1: ON LSC Fc 100 Hz Gain -15.7 dB Q 0.707", "3|-12|100|0.707|1");
+    }
+
+    void damagedBandsAreHeld() {
+        QFETCH(QString, route);
+        QFETCH(QString, band);
+        QFETCH(QString, held);
+        Headphones sound;
+        sound.load({{"Eq@1", held}});
+
+        Headphones damaged;
+        QStringList sent;
+        if (route == u"workspace") {
+            damaged.load({{"Eq@1", band}});
+            sent = damaged.loaded;
+        } else {
+            damaged.load();
+            if (route == u"device") {
+                const QStringList fields = band.split('|');
+                for (int field = 0; field < 5; ++field)
+                    damaged.window.setEqualizerData("1", QStringList{"Type", "Gain", "Freq", "Q", "Switch"}[field],
+                                                    fields[field]);
+                QCOMPARE(damaged.triples.count(), 0);
+                damaged.child<EqualizerPanelS1M1>("EQ_HP")->emitAllItemDatas();
+            } else {
+                damaged.choose("Import Filters", damaged.files.write("Preamp: 0 dB\n" + band.toUtf8()));
+                QCOMPARE(damaged.stored("Eq@1"), held);
+            }
+            sent = damaged.triples.take();
+        }
+        QCOMPARE(sent.first(5), sound.loaded.first(5));
+        QCOMPARE(damaged.shownBand(), sound.shownBand());
+        QCOMPARE(damaged.level("Combined"), sound.level("Combined"));
+        QCOMPARE(damaged.exportedFilters().section('\n', 0, 1), sound.exportedFilters().section('\n', 0, 1));
     }
 
     void loadsTheOutputGain_data() {
