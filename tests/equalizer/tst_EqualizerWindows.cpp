@@ -38,6 +38,7 @@ struct Fixture {
     Fixture(const QString& name, int bands) {
         window.setName(name).setEqualizerBands(bands);
         workspace.add(&window);
+        AppSettingsSubject::mInstance.addObserver(&window);
     }
 
     template <typename Child = QWidget>
@@ -318,6 +319,21 @@ private slots:
         QCOMPARE(levels(), "0 7 9");
         QCOMPARE(eq.choose("导入滤波器", {}), "导入滤波参数");
         QCOMPARE(eq.triples.count(), 0);
+    }
+
+    void followsTheLanguageOnce() {
+        struct Counted : EqualizerS1M2 {
+            Counted() : EqualizerS1M2("EQ_IN1", nullptr) {}
+            void setLanguage(const QString& language) override {
+                EqualizerS1M2::setLanguage(language);
+                languages.append(language);
+            }
+            QStringList languages;
+        } window;
+        AppSettingsSubject::mInstance.addObserver(&window);
+        AppSettingsSubject::mInstance.changeLanguage("Chinese");
+        AppSettingsSubject::mInstance.changeLanguage("English");
+        QCOMPARE(window.languages, QStringList({"Chinese", "English"}));
     }
 
     void importedFiltersAreStoredAndSent() {
