@@ -204,25 +204,45 @@ private slots:
         QCOMPARE(damaged.exportedFilters().section('\n', 0, 1), sound.exportedFilters().section('\n', 0, 1));
     }
 
-    void loadsTheOutputGain_data() {
+    /// The device gets the gains as the sliders show them, whatever the workspace holds.
+    void loadsTheGains_data() {
+        QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<float>("shown");
-        QTest::addColumn<QString>("sent");
-        QTest::newRow("half step") << "-9.5" << -9.5F << "-9.5";
-        QTest::newRow("below the slider") << "-95" << -90.F << "-95";
-        QTest::newRow("above the slider") << "1e30" << 9.F << "9";
-        QTest::newRow("no number") << "loud" << -50.F << "-50";
-        QTest::newRow("not finite") << "nan" << -50.F << "-50";
-        QTest::newRow("empty") << "" << -50.F << "-50";
+        QTest::newRow("half step") << "GainOutput"
+                                   << "-9.5" << -9.5F;
+        QTest::newRow("below the slider") << "GainOutput"
+                                          << "-95" << -90.F;
+        QTest::newRow("above the slider") << "GainOutput"
+                                          << "1e30" << 9.F;
+        QTest::newRow("no number") << "GainOutput"
+                                   << "loud" << -50.F;
+        QTest::newRow("not finite") << "GainOutput"
+                                    << "nan" << -50.F;
+        QTest::newRow("empty") << "GainOutput"
+                               << "" << -50.F;
+        QTest::newRow("pre-gain whole") << "GainInput"
+                                        << "-12" << -12.F;
+        QTest::newRow("pre-gain between") << "GainInput"
+                                          << "-5.5" << -6.F;
+        QTest::newRow("pre-gain far below") << "GainInput"
+                                            << "-1000" << -60.F;
+        QTest::newRow("pre-gain above") << "GainInput"
+                                        << "5.5" << 0.F;
+        QTest::newRow("pre-gain no number") << "GainInput"
+                                            << "0x10" << 0.F;
     }
 
-    void loadsTheOutputGain() {
+    void loadsTheGains() {
+        QFETCH(QString, key);
         QFETCH(QString, stored);
-        QFETCH(QString, sent);
+        QFETCH(float, shown);
         Headphones eq;
-        eq.load({{"GainOutput", stored}});
-        QTEST(eq.gain("slider_2"), "shown");
-        QCOMPARE(eq.loaded.last(), "EQ_HP GainOutputRight=" + sent);
+        eq.load({{key, stored}});
+        QTEST(eq.gain(key == u"GainInput" ? "slider" : "slider_2"), "shown");
+        QVERIFY(eq.loaded.contains("EQ_HP " + key + "Right=" + QString::number(shown)));
+        if (key == u"GainInput")
+            QCOMPARE(eq.level("Combined"), shown);
     }
 
     void slidersSendWholeDecibels() {
