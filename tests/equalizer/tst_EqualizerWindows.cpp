@@ -245,6 +245,24 @@ private slots:
             QCOMPARE(eq.level("Combined"), shown);
     }
 
+    void loadsTheInputWindowsGain_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("whole") << "-12" << -12;
+        QTest::newRow("between") << "-40.5" << -41;
+        QTest::newRow("beyond") << "1e9" << 12;
+        QTest::newRow("no number") << "x" << 0;
+    }
+
+    void loadsTheInputWindowsGain() {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        Input eq;
+        eq.load({{"GainOutput", stored}});
+        QCOMPARE(eq.gain("slider"), float(shown));
+        QCOMPARE(eq.loaded.last(), "EQ_IN2 Gain=" + QString::number(shown));
+    }
+
     void slidersSendWholeDecibels() {
         Headphones eq;
         eq.load();
