@@ -380,7 +380,8 @@ void EqualizerPanelS1M1::importFilters() {
         bands.append(itemOf(filter));
     std::stable_sort(bands.begin(), bands.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
     setEqualizerData(bands);
-    updateChart(bands, false);
+    // The band editor holds each value to its control's range, and the chart and the tool follow what it holds.
+    updaEachBandChart();
     emit allItemDatasChanged();
     emit importPreGain(mTool.preGain());
 }

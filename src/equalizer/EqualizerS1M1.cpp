@@ -2,6 +2,7 @@
 
 #include "EqualizerPanelS1M1.h"
 #include "EqualizerSide.h"
+#include "LastSent.h"
 #include "VSliderS1M2.h"
 #include "VolumeMeterS1M5.h"
 
@@ -54,8 +55,9 @@ EqualizerS1M1::EqualizerS1M1(const QString& name, QWidget* parent)
 
     connect(mInputSlider, &VSliderS1M2::valueChanged, this, &EqualizerS1M1::in_mInputSlider_valueChanged);
     connect(mOutputSlider, &VSliderS1M2::valueChanged, this, &EqualizerS1M1::in_mOutputSlider_valueChanged);
+    // The slider takes whole dB; the quieter one keeps at least the headroom that the file asks for.
     connect(&panel(), &EqualizerPanelS1M1::importPreGain, this, [this](double imported) {
-        const auto gain = float(std::clamp<double>(std::trunc(imported), lowestPreGain, 0));
+        const auto gain = float(std::clamp<double>(std::floor(imported), lowestPreGain, 0));
         mInputSlider->setValue(gain);
         in_mInputSlider_valueChanged(gain);
     });
@@ -99,7 +101,8 @@ PopupWindow::DefaultValues EqualizerS1M1::ownDefaults() const {
 }
 
 void EqualizerS1M1::restoreOwn() {
-    setGainInputLeft(float(storedText("GainInput").toInt()));
+    // The pre-gain is whole dB, and of a fraction the quieter.
+    setGainInputLeft(float(std::floor(storedDouble("GainInput", mInputSlider->minimum(), mInputSlider->maximum()))));
     // Read as 0 dB, a damaged gain would be a blast in the headphones.
     mOutputSlider->setValue(
         float(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum(), defaultOutputGain)));
@@ -111,17 +114,9 @@ void EqualizerS1M1::restoreOwn() {
 }
 
 void EqualizerS1M1::announceGains() {
-    // A gain goes out as it is stored, unless it is no number, or louder than its slider can go.
-    const auto storedGain = [this](const char* key, const VSliderS1M2* slider) {
-        const QString text = storedText(key);
-        bool isNumber = false;
-        const double gain = text.toDouble(&isNumber);
-        return isNumber && std::isfinite(gain) && gain <= slider->maximum() ? text : QString::number(slider->value());
-    };
-    const QString input = storedGain("GainInput", mInputSlider);
-    const QString output = storedGain("GainOutput", mOutputSlider);
-    announceBothChannels("GainInput", input);
-    announceBothChannels("GainOutput", output);
+    // As the sliders hold them, so that a damaged text cannot reach the device beyond them.
+    announceBothChannels("GainInput", numberText(mInputSlider->value()));
+    announceBothChannels("GainOutput", numberText(mOutputSlider->value()));
 }
 
 void EqualizerS1M1::panelChanged(const QString& attribute, const QString& value) {

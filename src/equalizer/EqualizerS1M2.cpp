@@ -54,7 +54,9 @@ PopupWindow::DefaultValues EqualizerS1M2::ownDefaults() const {
 }
 
 void EqualizerS1M2::restoreOwn() {
-    mOutputSlider->setValue(float(storedText("GainOutput").toInt()));
+    // Whole dB, and of a fraction the quieter: read as 0 dB, a stored -40.5 would be a blast.
+    mOutputSlider->setValue(
+        float(std::floor(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum()))));
 }
 
 void EqualizerS1M2::announceGains() {

@@ -229,6 +229,10 @@ QString EqualizerTool::importBandData(const QString& path) {
     const std::optional<FilterFile::Content> content = FilterFile::parse(*text);
     if (!content)
         return refuse(__func__, "The current filter parameters file is invalid");
+    if (content->refusedLines > 0)
+        qWarning("EqualizerTool::importBandData //ignored %d unusable lines of the filter parameters file, "
+                 "the first being line %d",
+                 content->refusedLines, content->firstRefusedLine);
 
     for (BandData& band : mBands) {
         band = content->bands.value(band.name, {.name = band.name});

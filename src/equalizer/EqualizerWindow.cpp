@@ -1,6 +1,5 @@
 #include "EqualizerWindow.h"
 
-#include "AppSettingsSubject.h"
 #include "EqualizerPanelS1M1.h"
 #include "EqualizerSide.h"
 #include "LastSent.h"
@@ -64,11 +63,6 @@ EqualizerWindow::EqualizerWindow(const QString& background, const QString& name,
         setValue("Switch", flagText(on));
         announce("Switch", flagText(on));
     });
-    connect(&AppSettingsSubject::mInstance, &AppSettingsSubject::attributeChanged, this,
-            [this](const QString&, const QString& attribute, const QString& value) {
-                if (attribute == u"ModifyLanguage")
-                    setLanguage(value);
-            });
 }
 
 void EqualizerWindow::connectPanel() {

@@ -19,10 +19,42 @@ bool isUsable(const FilterBand& band) {
     return isKnown(band.type) && isPositive(band.frequency) && fits(band.gain) && isPositive(band.q);
 }
 
+/// Only a whole field that is a number in the C locale: "5,5", "0x7f" or "99abc" are none, where reading them as 0
+/// would put a wrong band on the device.
+std::optional<double> numberIn(QStringView field) {
+    bool isNumber = false;
+    const double number = field.toDouble(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
+std::optional<FilterType> typeNumbered(QStringView field) {
+    bool isNumber = false;
+    const auto type = FilterType(field.toInt(&isNumber));
+    return isNumber && isKnown(type) ? std::optional(type) : std::nullopt;
+}
+
+std::optional<FilterType> typeWorded(QStringView word) {
+    const qsizetype type = typeWords.indexOf(word);
+    return type < 0 ? std::nullopt : std::optional(FilterType(type));
+}
+
+/// The fields of a band line, as the file gives them.
+struct BandFields {
+    QString name;
+    bool enabled = false;
+    std::optional<FilterType> type;
+    QStringView frequency;
+    QStringView gain;
+    QStringView q;
+};
+
 /// Takes a file line by line.
 class Reader {
 public:
-    void read(QStringView line) { (this->*mReadLine)(line); }
+    void read(QStringView line) {
+        ++mLine;
+        (this->*mReadLine)(line);
+    }
 
     std::optional<FilterFile::Content> content() const {
         return mReadLine == &Reader::seekDialect ? std::nullopt : std::optional(mContent);
@@ -43,13 +75,12 @@ private:
         if (line.count(u' ') != 11)
             return;
         const QList<QStringView> fields = line.split(u' ');
-        const qsizetype type = typeWords.indexOf(fields[3]);
         takeBand({.name = fields[1].toString().remove(u':'),
                   .enabled = fields[2] == u"ON",
-                  .type = type < 0 ? mPreviousType : FilterType(type),
-                  .frequency = fields[5].toDouble(),
-                  .gain = fields[8].toDouble(),
-                  .q = fields[11].toDouble()});
+                  .type = typeWorded(fields[3]),
+                  .frequency = fields[5],
+                  .gain = fields[8],
+                  .q = fields[11]});
     }
 
     /// 2,1,3,100,-3.5,0.707 or PreGain,-4
@@ -60,28 +91,40 @@ private:
         } else if (fields.size() == 6) {
             takeBand({.name = fields[0].toString(),
                       .enabled = fields[1].toInt() != 0,
-                      .type = FilterType(fields[2].toInt()),
-                      .frequency = fields[3].toDouble(),
-                      .gain = fields[4].toDouble(),
-                      .q = fields[5].toDouble()});
+                      .type = typeNumbered(fields[2]),
+                      .frequency = fields[3],
+                      .gain = fields[4],
+                      .q = fields[5]});
         }
     }
 
     void takePreGain(QStringView field) {
-        if (const double gain = field.toDouble(); std::isfinite(gain))
+        if (const std::optional<double> gain = numberIn(field); gain && std::isfinite(*gain))
             mContent.preGain = gain;
+        else
+            refuseLine();
     }
 
-    void takeBand(const FilterBand& band) {
+    void takeBand(const BandFields& fields) {
+        const std::optional<double> frequency = numberIn(fields.frequency);
+        const std::optional<double> gain = numberIn(fields.gain);
+        const std::optional<double> q = numberIn(fields.q);
+        if (!fields.type || !frequency || !gain || !q)
+            return refuseLine();
+        const FilterBand band{fields.name, fields.enabled, *fields.type, *frequency, *gain, *q};
         if (!isUsable(band))
-            return;
+            return refuseLine();
         mContent.bands.insert(band.name, band);
-        mPreviousType = band.type;
+    }
+
+    void refuseLine() {
+        if (mContent.refusedLines++ == 0)
+            mContent.firstRefusedLine = mLine;
     }
 
     void (Reader::*mReadLine)(QStringView) = &Reader::seekDialect;
     FilterFile::Content mContent;
-    FilterType mPreviousType = FilterType::PK;
+    int mLine = 0;
 };
 
 } // namespace

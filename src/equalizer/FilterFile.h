@@ -13,6 +13,9 @@ struct Content {
     std::optional<double> preGain;
     /// By name. A line whose values make no filter is left out, so that they never reach the device.
     QHash<QString, FilterBand> bands;
+    /// Lines that had the shape of a band or a pre-gain but were left out, and the number of the first, from 1.
+    int refusedLines = 0;
+    int firstRefusedLine = 0;
 };
 
 /// Nothing if the text opens neither dialect.

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -124,10 +123,8 @@ void DuckingWindow::loadSettings() {
     reset();
     ensureDefaults();
     setINChannelName(storedText("ChannelName"));
-    for (const DuckingDial* each : mDials) {
-        DialS1M5* dial = each->dial();
-        dial->setValue(static_cast<float>(storedDouble(each->key(), dial->minimum(), dial->maximum())));
-    }
+    for (const DuckingDial* dial : mDials)
+        dial->dial()->setValue(static_cast<float>(storedDialValue(*dial)));
     for (const Input input : DuckingMap::inputs) {
         for (int source = 0; source < mMap->sourceCount(); ++source)
             checkSilently(mMap->button(input, source), storedFlag(mMap->key(DuckingMap::nameOf(input), source)));
@@ -141,9 +138,8 @@ void DuckingWindow::in_mWidgetListAll_attributeChanged(const QString&, const QSt
 }
 
 void DuckingWindow::updateAttribute() {
-    constexpr double unbounded = std::numeric_limits<double>::max();
     for (const DuckingDial* dial : mDials)
-        announceIfChanged(dial->key(), numberText(storedDouble(dial->key(), -unbounded, unbounded)));
+        announceIfChanged(dial->key(), numberText(storedDialValue(*dial)));
 
     bool switched = false;
     for (const Switch& each : std::as_const(mSwitches))
@@ -215,13 +211,19 @@ void DuckingWindow::setSources(Input input, unsigned bits, bool announce) {
         mLastSent.record(mapAttribute(input), QString::number(calculateMapValue(name)));
 }
 
+double DuckingWindow::storedDialValue(const DuckingDial& dial) const {
+    // A damaged value goes out as the dial shows it, so that the device holds what the pop-up shows.
+    return storedDouble(dial.key(), dial.dial()->minimum(), dial.dial()->maximum());
+}
+
 void DuckingWindow::adoptDialValue(DialIndex index, float value) {
     if (!std::isfinite(value))
         return;
     const DuckingDial* dial = mDials[index];
     dial->dial()->setValue(value);
-    setValue(dial->key(), numberText(value));
-    mLastSent.record(dial->key(), numberText(value));
+    const QString held = numberText(dial->dial()->value());
+    setValue(dial->key(), held);
+    mLastSent.record(dial->key(), held);
 }
 
 void DuckingWindow::setRange(DialIndex index, float minimum, float maximum) {

@@ -36,7 +36,8 @@ public:
     void setINName(const QString& name);
     void setINChannelName(const QString& name);
 
-    // Values that the device reported: shown, stored and never sent back, whatever the flag says.
+    // Values that the device reported: held to the dial's range, shown, stored and never sent back, whatever the
+    // flag says.
     void setThresholdValue(float value, bool) { adoptDialValue(Threshold, value); }
     void setAttackValue(float value, bool) { adoptDialValue(Attack, value); }
     void setReductionValue(float value, bool) { adoptDialValue(Reduction, value); }
@@ -120,6 +121,8 @@ private:
     void setSourceButton(Input input, int source, bool on, bool announce);
     bool announceIfChanged(const QString& attribute, const QString& text);
 
+    /// Held to the dial's range, as the dial shows it.
+    double storedDialValue(const DuckingDial& dial) const;
     void adoptDialValue(DialIndex index, float value);
     void setRange(DialIndex index, float minimum, float maximum);
     void setDefault(DialIndex index, float value);

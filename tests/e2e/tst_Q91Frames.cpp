@@ -1,7 +1,11 @@
 #include "EqualizerPanelS1M1.h"
+#include "FileDialogs.h"
 #include "LevelMeter.h"
 #include "Q91Program.h"
 #include "TestMain.h"
+
+#include <QAction>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -193,6 +197,43 @@ private slots:
         QCOMPARE((QList{third.gain, third.frequency, third.q}), (QList{-3.5F, 220.0F, 1.25F}));
         QCOMPARE(band("EQ_IN1", 3).gain, 0);
         QCOMPARE(band("EQ_HP", 10).gain, 6);
+
+        // What the band's column cannot show is held to it or left out; the device's 0 is the empty type.
+        QStringList types;
+        for (const auto& [id, value] : {std::pair(0xA103, 880), {0xA102, 4}, {0xA102, 101}, {0xA102, 0}}) {
+            QCOMPARE(program.report(quint16(id), value), QStringList{});
+            types.append(band("EQ_HP", 1).type);
+        }
+        QCOMPARE(band("EQ_HP", 1).gain, 12);
+        QCOMPARE(types, QStringList({"0", "3", "3", ""}));
+    }
+
+    void aDamagedBandReachesTheDeviceAsItsDialShowsIt() {
+        Q91Program program("pro");
+        program.start();
+        const QTemporaryDir folder;
+        QFile filters(folder.filePath("filters.txt"));
+        QVERIFY(filters.open(QIODevice::WriteOnly));
+        filters.write("Preamp: 0 dB\nFilter 1: ON PK Fc 1000000 Hz Gain -300 dB Q 0.0001\n"
+                      "Filter 2: ON PK Fc 100 Hz Gain 88 dB Q 1\nFilter 3: ON LS Fc 100 Hz Gain 9.1 dB Q 1\n");
+        filters.close();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored 1 unusable lines.*line 4"));
+        const QList<QAction*> actions = program.part("EQ_HP").findChildren<QAction*>();
+        FileDialogs::choose(filters.fileName(), [&] {
+            (*std::find_if(actions.begin(), actions.end(), [](auto* action) {
+                return action->text() == "Import Filters";
+            }))->trigger();
+        });
+        const QStringList sent = program.settle();
+        QCOMPARE(withIds(sent, "A[12]0[345]"),
+                 (QStringList{"A103=-120", "A104=22000", "A105=1000", "A203=120", "A204=100", "A205=10000"}));
+        QCOMPARE(withIds(sent, "A30[2345]"), (QStringList{"A302=1", "A303=0", "A304=632", "A305=7070"}));
+        QCOMPARE(Q91Program::stored("EQ_HP", "Eq@2"), "0|12|100|1|1");
+
+        // A frequency that is no number keeps the one that the band has.
+        WorkspaceSubject::mInstance.store()->setValue("EQ_HP", "Eq@2", "0|88|nan|0.7|1");
+        QCOMPARE(withIds(program.reopenWorkspace(), "A20[345]"), (QStringList{"A203=120", "A204=100", "A205=7000"}));
     }
 
     void aGainReachesTheActivePageOnly() {

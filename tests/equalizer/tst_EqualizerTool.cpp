@@ -131,21 +131,11 @@ private slots:
         const QByteArray commas = "EQFilterParameters\n";
         row("plain", "notes\r\nPreamp: -3.5 dB\r\nFilter 2: ON LSC Fc 100 Hz Gain -40 dB Q 0.707\r\n", "-3.5",
             "ON LSC Fc 100 Hz Gain -40 dB Q 0.707");
-        row("type of the line before",
-            preamp + "Filter 7: ON HSC Fc 1 Hz Gain 1 dB Q 1\nFilter 2: on BP Fc 9 Hz Gain 1 dB Q 2", "-3",
-            "OFF HSC Fc 9 Hz Gain 1 dB Q 2");
-        row("unknown first type", preamp + "Filter 2: ON BP Fc 9 Hz Gain 1 dB Q 2", "-3",
-            "ON PK Fc 9 Hz Gain 1 dB Q 2");
         row("two blanks", preamp + "Filter 2: ON PK Fc  9 Hz Gain 1 dB Q 2", "-3", reset);
-        row("frequency 0", preamp + "Filter 2: ON PK Fc 0 Hz Gain 1 dB Q 2", "-3", reset);
-        row("not finite", "Preamp: nan dB\nFilter 2: ON PK Fc 9 Hz Gain inf dB Q 2", "-1", reset);
         row("commas", commas + "2,1,0,5,5,5\n2,1,4,8000,-2,0.7\nPreGain,-4", "-4",
             "ON HSC Fc 8000 Hz Gain -2 dB Q 0.7");
         row("byte-order mark", "\xEF\xBB\xBF" + commas + "PreGain,-2", "-2", reset);
         row("no flag, no pre-gain", commas + "2,yes,1,80,0,1\npreGain,-4", "-1", "OFF LP Fc 80 Hz Gain 0 dB Q 1");
-        row("no such type", commas + "2,1,5,80,0,1", "-1", reset);
-        row("negative q", commas + "2,1,0,80,0,-1", "-1", reset);
-        row("beyond a float", commas + "2,1,0,80,1e300,1\n2,1,0,80,0,1e-300", "-1", reset);
     }
 
     void readsFilterFiles() {
@@ -158,6 +148,52 @@ private slots:
         const QString reset = "OFF PK Fc 632 Hz Gain 0 dB Q 0.707";
         QCOMPARE(TextFiles::read(tool.exportBandData(mFiles.path("export.txt"))),
                  QString("Preamp: %1 dB\nFilter 1: %3\nFilter 2: %2\nFilter 3: %3\n").arg(preGain, secondBand, reset));
+    }
+
+    /// Each band line would give band 2 a wrong filter, so it is left out and logged. So is a damaged pre-gain, which
+    /// stays as it was.
+    void refusesDamagedLines_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<int>("first");
+        const auto row = [](const char* name, const QByteArray& lines, int first, int refused = 1) {
+            QTest::newRow(name) << lines << refused << first;
+        };
+        const QByteArray preamp = "Preamp: -1 dB\nFilter 1: ON HSC Fc 100 Hz Gain 1 dB Q 1\n";
+        const QByteArray commas = "EQFilterParameters\nPreGain,-1\n1,1,4,100,1,1\n";
+        row("low shelf as LS", preamp + "Filter 2: ON LS Fc 100 Hz Gain 9.1 dB Q 0.7", 3);
+        row("high shelf as HS", preamp + "Filter 2: ON HS Fc 8000 Hz Gain 3 dB Q 0.7", 3);
+        row("decimal comma", preamp + "Filter 2: ON PK Fc 100 Hz Gain 5,5 dB Q 1", 3);
+        row("hexadecimal", preamp + "Filter 2: ON PK Fc 0x7f Hz Gain 1 dB Q 1", 3);
+        row("trailing letters", preamp + "Filter 2: ON PK Fc 100 Hz Gain 1 dB Q 99abc", 3);
+        row("empty gain", preamp + "Filter 2: ON PK Fc 100 Hz Gain  dB Q 1", 3);
+        row("not a number", preamp + "Filter 2: ON PK Fc 100 Hz Gain nan dB Q 1", 3);
+        row("infinite", preamp + "\nFilter 2: ON PK Fc 100 Hz Gain inf dB Q 1", 4);
+        row("frequency 0", preamp + "Filter 2: ON PK Fc 0 Hz Gain 1 dB Q 2", 3);
+        row("pre-gain with a comma",
+            "Preamp: -6,3 dB\nFilter 1: ON HSC Fc 100 Hz Gain 1 dB Q 1\nFilter 2: ON PK Fc 0 Hz Gain 1 dB Q 2", 1, 2);
+        row("pre-gain no number", "Preamp: loud dB\nFilter 1: ON HSC Fc 100 Hz Gain 1 dB Q 1", 1);
+        row("type beyond the list", commas + "2,1,5,80,0,1", 4);
+        row("type far beyond", commas + "2,1,100,80,0,1", 4);
+        row("type no number", commas + "2,1,x,80,0,1", 4);
+        row("negative q", commas + "2,1,0,80,0,-1", 4);
+        row("beyond a float", commas + "2,1,0,80,1e300,1\n2,1,0,80,0,1e-300", 4, 2);
+        row("comma pre-gain no number", commas + "PreGain,0x10", 4);
+    }
+
+    void refusesDamagedLines() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, refused);
+        QFETCH(int, first);
+        Tool tool;
+        tool.modifyPreGain(-1);
+        const QString warning = "EqualizerTool::importBandData //ignored %1 unusable lines of the filter parameters "
+                                "file, the first being line %2";
+        QTest::ignoreMessage(QtWarningMsg, warning.arg(refused).arg(first).toUtf8());
+        QVERIFY(!tool.importBandData(mFiles.write(content)).isEmpty());
+        QCOMPARE(tool.preGain(), -1.0);
+        QCOMPARE(tool.bands().at(1), FilterBand{"2"});
+        QCOMPARE(tool.bands().at(0).type, FilterType::HSC);
     }
 
     void exportsTheCombinedCurve() {

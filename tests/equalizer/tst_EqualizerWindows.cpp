@@ -1,6 +1,7 @@
 #include "AppSettingsSubject.h"
 #include "Chart.h"
 #include "DialS1M5.h"
+#include "EqWidgetIem.h"
 #include "EqualizerPanelS1M1.h"
 #include "EqualizerS1M1.h"
 #include "EqualizerS1M2.h"
@@ -14,6 +15,8 @@
 #include "VSliderS1M2.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 
 namespace {
 
@@ -35,6 +38,7 @@ struct Fixture {
     Fixture(const QString& name, int bands) {
         window.setName(name).setEqualizerBands(bands);
         workspace.add(&window);
+        AppSettingsSubject::mInstance.addObserver(&window);
     }
 
     template <typename Child = QWidget>
@@ -55,6 +59,18 @@ struct Fixture {
     QString exportedFilters() {
         choose("Export Filters", files.path("export.txt"));
         return TextFiles::read(files.path("export.txt"));
+    }
+
+    /// What the first band's column shows: type, gain, frequency, Q and switch.
+    QString shownBand() const {
+        const EqWidgetIem* column = window.template findChild<EqWidgetIem*>();
+        const auto dial = [column](const char* name) { return column->findChild<DialS1M5*>(name)->value(); };
+        return QString("%1|%2|%3|%4|%5")
+            .arg(column->findChild<QComboBox*>()->currentIndex())
+            .arg(dial("dialGain"))
+            .arg(dial("dialFrequency"))
+            .arg(dial("dialQ"))
+            .arg(column->findChild<QCheckBox*>()->isChecked());
     }
 
     double level(const char* series) const { return child<Chart>("widgetChart")->seriesPoints(series).at(middle).y(); }
@@ -124,28 +140,127 @@ private slots:
         QCOMPARE(eq.loaded.mid(5, 7),
                  QStringList({"EQ_IN2@2 Type=4", "EQ_IN2@2 Gain=3.5", "EQ_IN2@2 Freq=983", "EQ_IN2@2 Q=0.707",
                               "EQ_IN2@2 Switch=1", "EQ_IN2@3 Type=", "EQ_IN2@3 Gain=0"}));
-        QCOMPARE(eq.level("Combined"), 1.75);
+        // Band 1's Q of 0 is held to its dial's 0.1, which leaves the bell's full 6 dB at its centre.
+        QCOMPARE(eq.loaded.at(3), "EQ_IN2@1 Q=0.1");
+        QCOMPARE(eq.level("Combined"), 6 + 1.75);
     }
 
-    void loadsTheOutputGain_data() {
+    /// Whichever way a band comes in, it is held to what its column can show, and the chart, the file, the workspace
+    /// and the device get what the column shows. Types and texts that are no number leave the field as it was.
+    void damagedBandsAreHeld_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("held");
+        const auto row = [](const char* route, const char* name, const char* band, const char* held) {
+            QTest::addRow("%s, %s", route, name) << route << band << held;
+        };
+        row("workspace", "gain far above", "0|88|1000|0.7|1", "0|12|1000|0.7|1");
+        row("workspace", "all beyond", "0|-300|1000000|0.0001|1", "0|-12|22000|0.1|1");
+        row("workspace", "shelf a little below", "3|-15.7|100|0.707|1", "3|-12|100|0.707|1");
+        row("workspace", "frequency not a number", "0|3|nan|0.7|1", "0|3|632|0.7|1");
+        row("workspace", "hexadecimal frequency", "0|3|0x7f|0.7|1", "0|3|632|0.7|1");
+        row("workspace", "letters after Q", "0|3|1000|99abc|1", "0|3|1000|0.7|1");
+        row("workspace", "infinite gain", "0|-inf|1000|0.7|1", "0|0|1000|0.7|1");
+        row("workspace", "type beyond the list", "100|3|1000|0.7|1", "|3|1000|0.7|1");
+        row("workspace", "type not whole", "2.5|3|1000|0.7|1", "|3|1000|0.7|1");
+        row("device", "gain far above", "0|88|1000|0.7|1", "0|12|1000|0.7|1");
+        row("device", "all beyond", "4|-300|1000000|0.0001|1", "4|-12|22000|0.1|1");
+        row("device", "type beyond the list", "5|3|1000|0.7|1", "|3|1000|0.7|1");
+        row("file", "gain far above", "Filter 1: ON PK Fc 100 Hz Gain 88 dB Q 1", "0|12|100|1|1");
+        row("file", "all beyond", "Filter 1: ON PK Fc 1000000 Hz Gain -300 dB Q 0.0001", "0|-12|22000|0.1|1");
+        row("file", "shelf a little below", "Filter 1: ON LSC Fc 100 Hz Gain -15.7 dB Q 0.707", "3|-12|100|0.707|1");
+    }
+
+    void damagedBandsAreHeld() {
+        QFETCH(QString, route);
+        QFETCH(QString, band);
+        QFETCH(QString, held);
+        Headphones sound;
+        sound.load({{"Eq@1", held}});
+
+        Headphones damaged;
+        QStringList sent;
+        if (route == u"workspace") {
+            damaged.load({{"Eq@1", band}});
+            sent = damaged.loaded;
+        } else {
+            damaged.load();
+            if (route == u"device") {
+                const QStringList fields = band.split('|');
+                for (int field = 0; field < 5; ++field)
+                    damaged.window.setEqualizerData("1", QStringList{"Type", "Gain", "Freq", "Q", "Switch"}[field],
+                                                    fields[field]);
+                QCOMPARE(damaged.triples.count(), 0);
+                damaged.child<EqualizerPanelS1M1>("EQ_HP")->emitAllItemDatas();
+            } else {
+                damaged.choose("Import Filters", damaged.files.write("Preamp: 0 dB\n" + band.toUtf8()));
+                QCOMPARE(damaged.stored("Eq@1"), held);
+            }
+            sent = damaged.triples.take();
+        }
+        QCOMPARE(sent.first(5), sound.loaded.first(5));
+        QCOMPARE(damaged.shownBand(), sound.shownBand());
+        QCOMPARE(damaged.level("Combined"), sound.level("Combined"));
+        QCOMPARE(damaged.exportedFilters().section('\n', 0, 1), sound.exportedFilters().section('\n', 0, 1));
+    }
+
+    /// The device gets the gains as the sliders show them, whatever the workspace holds.
+    void loadsTheGains_data() {
+        QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<float>("shown");
-        QTest::addColumn<QString>("sent");
-        QTest::newRow("half step") << "-9.5" << -9.5F << "-9.5";
-        QTest::newRow("below the slider") << "-95" << -90.F << "-95";
-        QTest::newRow("above the slider") << "1e30" << 9.F << "9";
-        QTest::newRow("no number") << "loud" << -50.F << "-50";
-        QTest::newRow("not finite") << "nan" << -50.F << "-50";
-        QTest::newRow("empty") << "" << -50.F << "-50";
+        QTest::newRow("half step") << "GainOutput"
+                                   << "-9.5" << -9.5F;
+        QTest::newRow("below the slider") << "GainOutput"
+                                          << "-95" << -90.F;
+        QTest::newRow("above the slider") << "GainOutput"
+                                          << "1e30" << 9.F;
+        QTest::newRow("no number") << "GainOutput"
+                                   << "loud" << -50.F;
+        QTest::newRow("not finite") << "GainOutput"
+                                    << "nan" << -50.F;
+        QTest::newRow("empty") << "GainOutput"
+                               << "" << -50.F;
+        QTest::newRow("pre-gain whole") << "GainInput"
+                                        << "-12" << -12.F;
+        QTest::newRow("pre-gain between") << "GainInput"
+                                          << "-5.5" << -6.F;
+        QTest::newRow("pre-gain far below") << "GainInput"
+                                            << "-1000" << -60.F;
+        QTest::newRow("pre-gain above") << "GainInput"
+                                        << "5.5" << 0.F;
+        QTest::newRow("pre-gain no number") << "GainInput"
+                                            << "0x10" << 0.F;
     }
 
-    void loadsTheOutputGain() {
+    void loadsTheGains() {
+        QFETCH(QString, key);
         QFETCH(QString, stored);
-        QFETCH(QString, sent);
+        QFETCH(float, shown);
         Headphones eq;
+        eq.load({{key, stored}});
+        QTEST(eq.gain(key == u"GainInput" ? "slider" : "slider_2"), "shown");
+        QVERIFY(eq.loaded.contains("EQ_HP " + key + "Right=" + QString::number(shown)));
+        if (key == u"GainInput")
+            QCOMPARE(eq.level("Combined"), shown);
+    }
+
+    void loadsTheInputWindowsGain_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("whole") << "-12" << -12;
+        QTest::newRow("between") << "-40.5" << -41;
+        QTest::newRow("beyond") << "1e9" << 12;
+        QTest::newRow("no number") << "x" << 0;
+    }
+
+    void loadsTheInputWindowsGain() {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        Input eq;
         eq.load({{"GainOutput", stored}});
-        QTEST(eq.gain("slider_2"), "shown");
-        QCOMPARE(eq.loaded.last(), "EQ_HP GainOutputRight=" + sent);
+        QCOMPARE(eq.gain("slider"), float(shown));
+        QCOMPARE(eq.loaded.last(), "EQ_IN2 Gain=" + QString::number(shown));
     }
 
     void slidersSendWholeDecibels() {
@@ -244,6 +359,21 @@ private slots:
         QCOMPARE(eq.triples.count(), 0);
     }
 
+    void followsTheLanguageOnce() {
+        struct Counted : EqualizerS1M2 {
+            Counted() : EqualizerS1M2("EQ_IN1", nullptr) {}
+            void setLanguage(const QString& language) override {
+                EqualizerS1M2::setLanguage(language);
+                languages.append(language);
+            }
+            QStringList languages;
+        } window;
+        AppSettingsSubject::mInstance.addObserver(&window);
+        AppSettingsSubject::mInstance.changeLanguage("Chinese");
+        AppSettingsSubject::mInstance.changeLanguage("English");
+        QCOMPARE(window.languages, QStringList({"Chinese", "English"}));
+    }
+
     void importedFiltersAreStoredAndSent() {
         Headphones eq;
         eq.load();
@@ -258,7 +388,7 @@ private slots:
         eq.load();
         QVERIFY(eq.exportedFilters().startsWith(filterFile));
 
-        for (const auto& [preamp, taken] : {std::pair("4", 0.), std::pair("-6.9", -6.), std::pair("-1e300", -60.)}) {
+        for (const auto& [preamp, taken] : {std::pair("4", 0.), std::pair("-6.3", -7.), std::pair("-1e300", -60.)}) {
             eq.choose("Import Filters", eq.files.write(QByteArray("Preamp: ") + preamp + " dB"));
             QCOMPARE(eq.triples.take().last(), "EQ_HP GainInputRight=" + QString::number(taken));
             QCOMPARE(eq.level("Combined"), taken);

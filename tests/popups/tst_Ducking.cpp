@@ -163,15 +163,54 @@ private slots:
         QCOMPARE(j35.changes(), "Threshold=-30");
     }
 
-    void oddStoredValuesAreSentUnclampedAndShownClamped() {
+    /// A damaged value reaches the device as its dial shows it, from the workspace as from a report of the device.
+    void damagedValuesAreHeldToTheirDials_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<float>("held");
+        QTest::newRow("threshold above") << "Threshold"
+                                         << "5" << -1.F;
+        QTest::newRow("threshold far below") << "Threshold"
+                                             << "-1e300" << -60.F;
+        QTest::newRow("attack no number") << "Attack"
+                                          << "nan" << 0.F;
+        QTest::newRow("attack beyond") << "Attack"
+                                       << "5000" << 1000.F;
+        QTest::newRow("reduction no number") << "Reduction"
+                                             << "x" << 1.F;
+        QTest::newRow("reduction beyond") << "Reduction"
+                                          << "99" << 30.F;
+        QTest::newRow("release far beyond") << "Release"
+                                            << "1e300" << 2000.F;
+        QTest::newRow("release below") << "Release"
+                                       << "-5" << 10.F;
+    }
+
+    void damagedValuesAreHeldToTheirDials() {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(float, held);
         Q91 q91;
         q91.workspace.open("Other");
-        q91.workspace.plant("Ducking", {{"Threshold", 5}, {"Attack", "nan"}, {"Reduction", "x"}, {"Release", 1e300}});
+        q91.workspace.plant("Ducking", {{key, stored}});
         q91.triples.take();
         q91.workspace.load();
-        QVERIFY(q91.changes().startsWith("Threshold=5 Attack=0 Reduction=0 Release=1e+300 "));
-        QCOMPARE(q91.dial("Threshold")->value(), -1);
-        QCOMPARE(q91.dial("Release")->value(), 2000);
+        QVERIFY(q91.triples.takeChanges().contains(key + '=' + QString::number(held)));
+        QCOMPARE(q91.dial(key)->value(), held);
+
+        bool isNumber = false;
+        if (const float reported = stored.toFloat(&isNumber); isNumber && std::isfinite(reported)) {
+            const QMap<QString, void (DuckingWindow::*)(float, bool)> reports{
+                {"Threshold", &DuckingWindow::setThresholdValue},
+                {"Attack", &DuckingWindow::setAttackValue},
+                {"Reduction", &DuckingWindow::setReductionValue},
+                {"Release", &DuckingWindow::setReleaseValue}};
+            (q91.window.*reports[key])(reported, false);
+            QCOMPARE(q91.workspace.text("Ducking", key), QString::number(held));
+            QCOMPARE(q91.dial(key)->value(), held);
+            q91.window.updateAttribute();
+            QCOMPARE(q91.changes(), "");
+        }
     }
 
     void defaultsFillOnlyTheGapsAndSendNothing() {

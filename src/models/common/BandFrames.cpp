@@ -16,8 +16,8 @@ struct BandParameter {
 
 constexpr BandParameter parameters[] = {
     {"Switch", [](int on) { return QString::number(on); }},
-    // The device counts the filter types from 1.
-    {"Type", [](int type) { return QString::number(qint64(type) - 1); }},
+    // The device counts the filter types from 1; its 0 is the empty type of a band that was reset.
+    {"Type", [](int type) { return type == 0 ? QString() : QString::number(qint64(type) - 1); }},
     {"Gain", [](int tenths) { return numberText(tenths / 10.0); }},
     {"Freq", [](int hertz) { return QString::number(hertz); }},
     {"Q", [](int tenThousandths) { return numberText(tenThousandths / 10000.0); }},

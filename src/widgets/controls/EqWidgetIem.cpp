@@ -10,8 +10,11 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -47,6 +50,26 @@ const QList<float>& qualities() {
         0.903F,  1.1642F, 1.3206F, 1.4552F, 1.819F,  2.0213F, 2.2737F, 2.412F,  2.5623F, 2.8422F,  3.1452F, 3.5527F,
         3.8477F, 4.4409F, 4.9865F, 5.5511F, 6.0724F, 6.9389F, 7.7348F, 8.6736F, 10.842F, 13.5525F, 15};
     return list;
+}
+
+/// A type as a workspace or the device gives it: a position in the list, or empty for a band that was reset.
+std::optional<QString> typeIn(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    bool isNumber = false;
+    const int position = text.toInt(&isNumber);
+    if (!isNumber || position < 0 || position >= int(typeNames.size()))
+        return std::nullopt;
+    return QString::number(position);
+}
+
+/// A number as a workspace or the device gives it, of which only a finite one counts.
+std::optional<float> numberIn(const QString& text) {
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        return std::nullopt;
+    return float(std::clamp<double>(number, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max()));
 }
 
 void finishDial(DialS1M5& dial, float start, int decimals) {
@@ -134,25 +157,29 @@ void EqWidgetIem::setIndex(int index) {
 
 void EqWidgetIem::setData(const QString& key, const QString& value) {
     if (key == u"Type") {
-        mData.type = value;
-        showType();
+        if (const std::optional<QString> type = typeIn(value))
+            showType(*type);
     } else if (key == u"Gain") {
-        mGain->setValue(mData.gain = value.toFloat());
+        if (const std::optional<float> gain = numberIn(value))
+            hold(*mGain, mData.gain, *gain);
     } else if (key == u"Freq") {
-        mFrequency->setValue(mData.frequency = value.toFloat());
+        if (const std::optional<float> frequency = numberIn(value))
+            hold(*mFrequency, mData.frequency, *frequency);
     } else if (key == u"Q") {
-        mQ->setValue(mData.q = value.toFloat());
+        if (const std::optional<float> q = numberIn(value))
+            hold(*mQ, mData.q, *q);
     } else if (key == u"Switch") {
         mSwitch->setChecked(mData.enabled = value.toInt() != 0);
     }
 }
 
 void EqWidgetIem::setData(const EqWidgetItemData& data) {
+    const QString type = typeIn(data.type).value_or(mData.type);
     mData = data;
-    showType();
-    mGain->setValue(data.gain);
-    mFrequency->setValue(data.frequency);
-    mQ->setValue(data.q);
+    showType(type);
+    hold(*mGain, mData.gain, data.gain);
+    hold(*mFrequency, mData.frequency, data.frequency);
+    hold(*mQ, mData.q, data.q);
     mSwitch->setChecked(data.enabled);
 }
 
@@ -190,9 +217,16 @@ void EqWidgetIem::setControlFonts(const QFont& typeFont, const QFont& dialFont) 
         dial->setFont(dialFont);
 }
 
-void EqWidgetIem::showType() {
-    mType->setCurrentIndex(mData.type.toInt());
+void EqWidgetIem::showType(const QString& type) {
+    mData.type = type;
+    mType->setCurrentIndex(type.toInt());
     updateGainEnabled();
+}
+
+void EqWidgetIem::hold(DialS1M5& dial, float& field, float value) {
+    // The dial clamps to its range and ignores what is no number; the band then sounds as the dial shows it.
+    dial.setValue(value);
+    field = dial.value();
 }
 
 void EqWidgetIem::chooseType(int position) {

@@ -25,9 +25,11 @@ public:
     /// The number that is shown and reported; the record keeps its own.
     void setIndex(int index);
 
-    /// Silently sets "Type", "Gain", "Freq", "Q" or "Switch". The record takes a value as it comes, even one that
-    /// its dial cannot show.
+    /// Silently sets "Type", "Gain", "Freq", "Q" or "Switch". A number is held to the range of its dial, so that
+    /// the band is what the column shows; a type other than 0 to 4 or empty, and a text that is no finite number,
+    /// leave the field as it was.
     void setData(const QString& key, const QString& value);
+    /// Silently sets the whole band, held as above.
     void setData(const EqWidgetItemData& data);
     EqWidgetItemData getData() const { return mData; }
 
@@ -44,7 +46,8 @@ signals:
 private:
     DialS1M5* addDial(const char* name, float EqWidgetItemData::*field, EqWidgetItemData::Field bit);
     void setControlFonts(const QFont& typeFont, const QFont& dialFont);
-    void showType();
+    void showType(const QString& type);
+    void hold(DialS1M5& dial, float& field, float value);
     void chooseType(int position);
     void reportChange();
 

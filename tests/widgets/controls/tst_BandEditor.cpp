@@ -66,7 +66,7 @@ private slots:
                  (QStringList{"Gain=-0.5", "Freq=678", "Q=0.903", "Switch=0", "Freq=22000"}));
     }
 
-    void settersAreSilentAndStoreValuesAsTheyCome() {
+    void settersAreSilentAndHoldValuesToTheDials() {
         Editor editor;
         const EqWidgetItemData fresh{1, "0", 0, 1000, 0.7F, true};
         for (const char* band : {"0", "4", "x", "-2147483648"})
@@ -76,6 +76,9 @@ private slots:
 
         editor.setEqualizerData({{1, "4", 20, 1001, 1.23456789F, true}, {2, "0", 5, 50, 2, true}});
         editor.setEqualizerData("2", "Type", "2");
+        editor.setEqualizerData("2", "Type", "5");
+        editor.setEqualizerData("2", "Freq", "1e-9");
+        editor.setEqualizerData("2", "Q", "2x");
         editor.setEqualizerData("2", "Switch", "yes");
         QCOMPARE(editor.triples.count() + editor.bands.size(), 0);
         QVERIFY(!editor.control<DialS1M5>(2, "dialGain")->isEnabled());
@@ -83,8 +86,8 @@ private slots:
         QVERIFY(!editor.control<QCheckBox>(2)->isChecked());
 
         editor.emitAllItemDatas();
-        QCOMPARE(editor.triples.takeChanges().join(' '), "Type=4 Gain=20 Freq=1001 Q=1.23457 Switch=1 "
-                                                         "Type=2 Gain=5 Freq=50 Q=2 Switch=0 "
+        QCOMPARE(editor.triples.takeChanges().join(' '), "Type=4 Gain=12 Freq=1001 Q=1.23457 Switch=1 "
+                                                         "Type=2 Gain=5 Freq=20 Q=2 Switch=0 "
                                                          "Type= Gain=0 Freq=632 Q=0.7 Switch=0");
     }
 
