@@ -83,5 +83,5 @@ void CustomTreeWidget::host(QTreeWidgetItem* row, int column, QWidget* control, 
     layout->addStretch(spaceStretch);
     layout->addWidget(control, controlStretch);
     setItemWidget(row, column, container);
-    row->setData(column, controlRole, qulonglong(reinterpret_cast<quintptr>(control)));
+    row->setData(column, controlRole, QVariant::fromValue(QPointer<QWidget>(control)));
 }

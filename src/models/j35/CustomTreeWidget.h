@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTreeWidget>
 
 class ComboBoxS1M3;
@@ -8,7 +9,8 @@ class QPushButton;
 /// A tree for settings pages, whose rows carry a control at their right end. Texts, sizes and looks are the owner's.
 class CustomTreeWidget : public QTreeWidget {
 public:
-    /// Where a row keeps the address of its control, as a qulonglong.
+    /// Where a row keeps its control, as a QPointer<QWidget>: the control goes with the cell's widget when that is
+    /// removed or replaced.
     static constexpr int controlRole = Qt::UserRole;
 
     explicit CustomTreeWidget(QWidget* parent = nullptr) : QTreeWidget(parent) {}
@@ -30,11 +32,10 @@ public:
     QTreeWidgetItem* addComboBoxItem(QTreeWidgetItem* parent, const QString& iconPath, int column, int count);
     QTreeWidgetItem* addSwitchButtonItem(QTreeWidgetItem* parent, const QString& iconPath, int column);
 
-    /// Null when the row has no control of that class.
+    /// Null when the row has no control of that class, or no longer has it.
     template <typename Control>
     static Control* controlOf(const QTreeWidgetItem* row, int column) {
-        const auto address = quintptr(row->data(column, controlRole).toULongLong());
-        return qobject_cast<Control*>(reinterpret_cast<QWidget*>(address)); // NOLINT(performance-no-int-to-ptr)
+        return qobject_cast<Control*>(row->data(column, controlRole).value<QPointer<QWidget>>().data());
     }
 
 private:

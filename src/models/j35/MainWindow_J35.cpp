@@ -15,7 +15,7 @@ constexpr int headphoneBands = 10;
 } // namespace
 
 MainWindow_J35::MainWindow_J35(QWidget* parent)
-    : ConsoleWindow(J35ProPage::model, parent), mPro(mDevice, initPopups()) {
+    : ConsoleWindow(J35ProPage::model, parent), mPopups(*this), mPro(mDevice, mPopups) {
     attachDevice(mDevice, slotOf(mDevice, &DeviceJ35::in_fieldHead_attributeChanged));
     setUpDeviceSettings(mDeviceSettings);
     for (Page* page : std::initializer_list<Page*>{&factoryPage(), &mGame, &mPro, &mHiFi})
@@ -27,23 +27,23 @@ MainWindow_J35::MainWindow_J35(QWidget* parent)
         settings.setValue(pageKey, int(PageProf));
 }
 
-/// Before the page is built, so that the device hears a pop-up ahead of the strip that mirrors it.
-J35Popups& MainWindow_J35::initPopups() {
-    const auto addPair = [this](auto& pair, const QString& name, auto deviceSlot) {
-        addPopup(pair[0], name + "_IN1", slotOf(mDevice, deviceSlot));
-        addPopup(pair[1], name + "_IN2", slotOf(mDevice, deviceSlot));
+/// Of the window, only its base and its device are built yet.
+MainWindow_J35::JoinedPopups::JoinedPopups(MainWindow_J35& window) {
+    DeviceJ35& device = window.mDevice;
+    const auto addPair = [&window, &device](auto& pair, const QString& name, auto deviceSlot) {
+        window.addPopup(pair[0], name + "_IN1", slotOf(device, deviceSlot));
+        window.addPopup(pair[1], name + "_IN2", slotOf(device, deviceSlot));
     };
-    addPopup(mPopups.ducking, "Ducking", slotOf(mDevice, &DeviceJ35::in_Ducking_attributeChanged));
-    addPair(mPopups.equalizers, "EQ", &DeviceJ35::in_Equalizer_attributeChanged);
-    addPopup(mPopups.equalizerHeadphones, "EQ_HP", slotOf(mDevice, &DeviceJ35::in_Equalizer_attributeChanged));
-    addPair(mPopups.compressors, "Compressor", &DeviceJ35::in_Compressor_attributeChanged);
-    addPair(mPopups.expanders, "Expander", &DeviceJ35::in_Expander_attributeChanged);
-    addPair(mPopups.noiseReductions, "Denoise", &DeviceJ35::in_Denoise_attributeChanged);
+    window.addPopup(ducking, "Ducking", slotOf(device, &DeviceJ35::in_Ducking_attributeChanged));
+    addPair(equalizers, "EQ", &DeviceJ35::in_Equalizer_attributeChanged);
+    window.addPopup(equalizerHeadphones, "EQ_HP", slotOf(device, &DeviceJ35::in_Equalizer_attributeChanged));
+    addPair(compressors, "Compressor", &DeviceJ35::in_Compressor_attributeChanged);
+    addPair(expanders, "Expander", &DeviceJ35::in_Expander_attributeChanged);
+    addPair(noiseReductions, "Denoise", &DeviceJ35::in_Denoise_attributeChanged);
 
-    for (EqualizerS1M2& equalizer : mPopups.equalizers)
+    for (EqualizerS1M2& equalizer : equalizers)
         equalizer.setEqualizerBands(inputBands);
-    mPopups.equalizerHeadphones.setEqualizerBands(headphoneBands);
-    return mPopups;
+    equalizerHeadphones.setEqualizerBands(headphoneBands);
 }
 
 void MainWindow_J35::onAuthResult(int result) {

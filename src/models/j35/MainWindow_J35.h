@@ -24,7 +24,12 @@ protected:
     QWidget* makeDeviceTab() override { return &mDeviceSettings; }
 
 private:
-    J35Popups& initPopups();
+    /// The pop-ups, joined to the device as they are built. The page links its strips to them, and the device must
+    /// hear a pop-up ahead of the strip that mirrors it, so the pop-ups come before the page in the initialiser list;
+    /// a declaration out of that order is a compile error.
+    struct JoinedPopups : J35Popups {
+        explicit JoinedPopups(MainWindow_J35& window);
+    };
 
     // The frame table, in J35Frames.cpp. Inputs count from 0.
     void routeFrames();
@@ -40,7 +45,7 @@ private:
 
     DeviceJ35 mDevice;
     J35_PrivateWidget4 mDeviceSettings;
-    J35Popups mPopups;
+    JoinedPopups mPopups;
     J35GamePage mGame;
     J35ProPage mPro;
     J35HiFiPage mHiFi;

@@ -27,7 +27,7 @@ const char* displayMode(MainWindow_Q91::PageID page) {
 } // namespace
 
 MainWindow_Q91::MainWindow_Q91(QWidget* parent)
-    : ConsoleWindow(Q91Channels::model, parent), mMobile(mDevice, initPopups()), mLive(mDevice, mPopups),
+    : ConsoleWindow(Q91Channels::model, parent), mPopups(*this), mMobile(mDevice, mPopups), mLive(mDevice, mPopups),
       mEasy(mDevice), mPro(mDevice, mPopups) {
     attachDevice(mDevice, slotOf(mDevice, &DeviceQ91::in_Others_attributeChanged));
     setUpDeviceSettings(mDeviceSettings);
@@ -43,18 +43,18 @@ MainWindow_Q91::MainWindow_Q91(QWidget* parent)
         settings.setValue(pageKey, int(PageLive));
 }
 
-/// Before the pages are built, so that the device hears a pop-up ahead of the strips that mirror it.
-Q91Popups& MainWindow_Q91::initPopups() {
-    const TripleHandler equalizerSlot = slotOf(mDevice, &DeviceQ91::in_Equalizer_attributeChanged);
-    addPopup(mPopups.ducking, "Ducking", slotOf(mDevice, &DeviceQ91::in_Others_attributeChanged));
-    addPopup(mPopups.equalizerIn1, "EQ_IN1", equalizerSlot);
-    addPopup(mPopups.equalizerIn2, "EQ_IN2", equalizerSlot);
-    addPopup(mPopups.equalizerHeadphones, "EQ_HP", equalizerSlot);
-    addPopup(mPopups.compressor, "Compressor", slotOf(mDevice, &DeviceQ91::in_Compressor_attributeChanged));
-    mPopups.equalizerIn1.setEqualizerBands(inputBands);
-    mPopups.equalizerIn2.setEqualizerBands(inputBands);
-    mPopups.equalizerHeadphones.setEqualizerBands(headphoneBands);
-    return mPopups;
+/// Of the window, only its base and its device are built yet.
+MainWindow_Q91::JoinedPopups::JoinedPopups(MainWindow_Q91& window) {
+    DeviceQ91& device = window.mDevice;
+    const TripleHandler equalizerSlot = slotOf(device, &DeviceQ91::in_Equalizer_attributeChanged);
+    window.addPopup(ducking, "Ducking", slotOf(device, &DeviceQ91::in_Others_attributeChanged));
+    window.addPopup(equalizerIn1, "EQ_IN1", equalizerSlot);
+    window.addPopup(equalizerIn2, "EQ_IN2", equalizerSlot);
+    window.addPopup(equalizerHeadphones, "EQ_HP", equalizerSlot);
+    window.addPopup(compressor, "Compressor", slotOf(device, &DeviceQ91::in_Compressor_attributeChanged));
+    equalizerIn1.setEqualizerBands(inputBands);
+    equalizerIn2.setEqualizerBands(inputBands);
+    equalizerHeadphones.setEqualizerBands(headphoneBands);
 }
 
 QWidget* MainWindow_Q91::makeDeviceTab() {

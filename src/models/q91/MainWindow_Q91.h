@@ -26,7 +26,13 @@ protected:
     QWidget* makeDeviceTab() override;
 
 private:
-    Q91Popups& initPopups();
+    /// The pop-ups, joined to the device as they are built. The pages link their strips to them, and the device must
+    /// hear a pop-up ahead of the strips that mirror it, so the pop-ups come before the pages in the initialiser list;
+    /// a declaration out of that order is a compile error.
+    struct JoinedPopups : Q91Popups {
+        explicit JoinedPopups(MainWindow_Q91& window);
+    };
+
     void chooseDisplayMode(const QString& mode);
 
     // The frame table, in Q91Frames.cpp.
@@ -42,7 +48,7 @@ private:
 
     DeviceQ91 mDevice;
     Q91_PrivateWidget7 mDeviceSettings;
-    Q91Popups mPopups;
+    JoinedPopups mPopups;
     Q91UpgradePage mUpgrade;
     Q91MobilePage mMobile;
     Q91LivePage mLive;

@@ -107,6 +107,16 @@ private slots:
         QVERIFY(all->isChecked());
         QCOMPARE(triples.count(), 0);
     }
+
+    void aRowThatLosesItsWidgetHasNoControl() {
+        Page page;
+        page.removeItemWidget(page.rows[Power], 0);
+        page.setItemWidget(page.rows[Reset], 0, new QWidget);
+        // The view deletes a cell's old widget later.
+        QTRY_COMPARE(page.control(Power), nullptr);
+        QTRY_COMPARE(page.control(Reset), nullptr);
+        QVERIFY(page.control(Advance));
+    }
 };
 
 QCC_TEST_MAIN(tst_J35DeviceSettings)
