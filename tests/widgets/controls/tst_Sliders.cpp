@@ -38,6 +38,40 @@ void showPan(HSliderS1M1& pan) {
     pan.show();
 }
 
+/// Long enough for any press to have acted.
+void waitOutDoubleClick() {
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+}
+
+/// A control with a spot beside its handle, where a press moves the value.
+struct Beside {
+    std::unique_ptr<ValueControl> control;
+    QWidget* target;
+    QPoint point;
+};
+
+Beside besideHandle(const QString& kind) {
+    if (kind == "pan") {
+        auto pan = std::make_unique<HSliderS1M1>();
+        pan->setValue(150);
+        showPan(*pan);
+        QWidget* target = pan.get();
+        return {std::move(pan), target, {55, 10}};
+    }
+    std::unique_ptr<ValueControl> control;
+    if (kind == "fader")
+        control = std::make_unique<VSliderS1M2>();
+    else
+        control = std::make_unique<VSliderS1M1>();
+    control->setValue(kind == "fader" ? -20 : 18);
+    control->resize(40, 300);
+    control->show();
+    QSlider* slider = sliderOf(*control);
+    // Above the fader's handle at -20 and below it at 0, below the integer slider's at 18 and at 0.
+    const int y = kind == "fader" ? slider->height() / 6 : slider->height() * 5 / 6;
+    return {std::move(control), slider, {slider->width() / 2, y}};
+}
+
 } // namespace
 
 class SlidersTest : public QObject {
@@ -306,6 +340,33 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Home, Qt::Key_Down, Qt::Key_Right})
             QTest::keyClick(&pan, key);
         QCOMPARE(reported.take(), (Values{99, 100, 99, 98, 99, 100}));
+    }
+
+    void doubleClickBesideTheHandleSendsTheDefaultAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<float>("single");
+        QTest::addColumn<float>("standard");
+        QTest::newRow("fader") << "fader" << -5.0F << 0.0F;
+        QTest::newRow("integer slider") << "integer" << -5.0F << 0.0F;
+        QTest::newRow("pan slider") << "pan" << 50.0F << 100.0F;
+    }
+
+    void doubleClickBesideTheHandleSendsTheDefaultAlone() {
+        QFETCH(QString, kind);
+        QFETCH(float, single);
+        QFETCH(float, standard);
+        const Beside beside = besideHandle(kind);
+        Reported reported(*beside.control);
+
+        Gestures::doubleClick(beside.target, beside.point);
+        waitOutDoubleClick();
+        QCOMPARE(reported.take(), Values{standard});
+
+        // A single press moves the handle once no double click can follow.
+        QTest::mouseClick(beside.target, Qt::LeftButton, {}, beside.point);
+        QCOMPARE(reported.take(), Values{});
+        waitOutDoubleClick();
+        QCOMPARE(reported.take(), Values{single});
     }
 };
 
