@@ -6,8 +6,13 @@
 #include "VSliderS1M1.h"
 #include "VSliderS1M2.h"
 
+#include <QMetaMethod>
+#include <QSignalSpy>
+
 #include <limits>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -107,6 +112,21 @@ private slots:
         control.setEnabled(false);
         QVERIFY(!Gestures::wheel(slider, {0, 120}));
         QCOMPARE(reported.take(), Values{});
+    }
+
+    void integerSliderReportsAChangeOnce() {
+        VSliderS1M1 control;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        const QMetaObject* meta = control.metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.name() == "valueChanged")
+                spies.push_back(std::make_unique<QSignalSpy>(&control, method));
+        }
+        QTest::keyClick(sliderOf(control), Qt::Key_Up);
+        const auto heard = std::accumulate(spies.begin(), spies.end(), qsizetype(0),
+                                           [](qsizetype sum, const auto& spy) { return sum + spy->count(); });
+        QCOMPARE(heard, 1);
     }
 
     void integerEntries_data() {
