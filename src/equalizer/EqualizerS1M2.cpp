@@ -20,7 +20,8 @@ EqualizerS1M2::EqualizerS1M2(const QString& name, QWidget* parent)
     }
     mOutputSlider->setRange(-90, 12).setDefault(0).showInfinitesimal(true).setValue(0);
 
-    connect(mOutputSlider, &VSliderS1M1::valueChanged, this, [this](int gain) {
+    connect(mOutputSlider, &ValueControl::valueChanged, this, [this](float value) {
+        const int gain = qRound(value);
         announce("Gain", QString::number(gain));
         setValue("GainOutput", gain);
     });

@@ -1,5 +1,6 @@
 #include "EqualizerTool.h"
 
+#include "FileFolders.h"
 #include "FilterFile.h"
 #include "ResponseFile.h"
 
@@ -16,17 +17,25 @@ namespace {
 
 struct FileQuestion {
     QFileDialog::AcceptMode mode;
+    FileFolders::Kind kind;
     Bilingual title;
     const char* filter;
 };
 
-constexpr FileQuestion openResponse{
-    QFileDialog::AcceptOpen, {"Select FR File", "选择频响文件"}, "FR Files (*.csv *.txt *.mic)"};
-constexpr FileQuestion saveResponse{QFileDialog::AcceptSave, {"Save FR File", "保存频响文件"}, "FR Files (*.csv)"};
-constexpr FileQuestion openFilters{
-    QFileDialog::AcceptOpen, {"Import Filter Parameters", "导入滤波参数"}, "txt Files (*.txt)"};
-constexpr FileQuestion saveFilters{
-    QFileDialog::AcceptSave, {"Export Filter Parameters", "导出滤波参数"}, "txt Files (*.txt)"};
+constexpr FileQuestion openResponse{QFileDialog::AcceptOpen,
+                                    FileFolders::Kind::ResponseCurve,
+                                    {"Select FR File", "选择频响文件"},
+                                    "FR Files (*.csv *.txt *.mic)"};
+constexpr FileQuestion saveResponse{
+    QFileDialog::AcceptSave, FileFolders::Kind::ResponseCurve, {"Save FR File", "保存频响文件"}, "FR Files (*.csv)"};
+constexpr FileQuestion openFilters{QFileDialog::AcceptOpen,
+                                   FileFolders::Kind::FilterParameters,
+                                   {"Import Filter Parameters", "导入滤波参数"},
+                                   "txt Files (*.txt)"};
+constexpr FileQuestion saveFilters{QFileDialog::AcceptSave,
+                                   FileFolders::Kind::FilterParameters,
+                                   {"Export Filter Parameters", "导出滤波参数"},
+                                   "txt Files (*.txt)"};
 
 /// Empty if the user cancels, or if the asker is gone by the time of the answer: unplugging the device deletes its
 /// windows while the dialog is still open.
@@ -34,10 +43,12 @@ QString givenOrAsked(const QString& path, const FileQuestion& question, Language
     if (!path.isEmpty())
         return path;
     const QString title = question.title.in(language);
+    const QString folder = FileFolders::startFor(question.kind);
     const QPointer<const QObject> survivor(asker);
     const QString answer = question.mode == QFileDialog::AcceptOpen
-                               ? QFileDialog::getOpenFileName(nullptr, title, {}, question.filter)
-                               : QFileDialog::getSaveFileName(nullptr, title, {}, question.filter);
+                               ? QFileDialog::getOpenFileName(nullptr, title, folder, question.filter)
+                               : QFileDialog::getSaveFileName(nullptr, title, folder, question.filter);
+    FileFolders::remember(question.kind, answer);
     return survivor ? answer : QString();
 }
 

@@ -1,5 +1,6 @@
 #include "WorkspaceActions.h"
 
+#include "FileFolders.h"
 #include "MessageBoxWidget7.h"
 #include "RunMessageBox.h"
 #include "Styling.h"
@@ -112,7 +113,8 @@ std::optional<Bilingual> WorkspaceActions::importFile(const QString& path, const
 
 void WorkspaceActions::askForExport(const QString& proposedName) const {
     const QString extension = workspaces().deviceName();
-    auto* dialog = new QFileDialog(mBar.window(), HeadBar::inLanguage(exportTitle, mBar.language()), {},
+    auto* dialog = new QFileDialog(mBar.window(), HeadBar::inLanguage(exportTitle, mBar.language()),
+                                   FileFolders::startFor(FileFolders::Kind::Workspace),
                                    QStringLiteral("Workspace Files (*.%1)").arg(extension));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -121,6 +123,7 @@ void WorkspaceActions::askForExport(const QString& proposedName) const {
     dialog->selectFile(proposedName.contains('.') ? proposedName + '.' + extension : proposedName);
 
     QObject::connect(dialog, &QFileDialog::fileSelected, &mBar, [this, extension](const QString& path) {
+        FileFolders::remember(FileFolders::Kind::Workspace, path);
         if (!isPageActive())
             return;
         const QString file = path.endsWith('.' + extension) ? path : path + '.' + extension;

@@ -6,6 +6,7 @@
 #include "GlobalFont.h"
 #include "MainWindow_Q91.h"
 #include "SingleInstanceManager.h"
+#include "TrayIcon.h"
 #include "USBAudioAPI.h"
 #include "UpdaterFactory.h"
 #include "Versions.h"
@@ -121,8 +122,11 @@ void DeviceConnector::showAtScale() {
 }
 
 void DeviceConnector::done(int result) {
-    if (result == getCloseButtonReturnCode())
-        hide();
+    if (result != getCloseButtonReturnCode())
+        return;
+    hide();
+    if (!TrayIcon::canKeepWindows())
+        TrayIcon::quit();
 }
 
 bool DeviceConnector::eventFilter(QObject* watched, QEvent* event) {

@@ -40,7 +40,7 @@ public:
     /// Null while there is none.
     MainWindow_Base* mainWindow() const { return mMainWindow.window(); }
 
-    /// Closing only hides the connector; it keeps looking for a device.
+    /// Closing only hides the connector, which keeps looking for a device; where there is no tray, it quits.
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -18,6 +18,7 @@ std::shared_ptr<Platform> chosenByEnvironment() {
         setup->stateFile = qEnvironmentVariable("QCC_SIMULATION_STATE");
         auto simulation = std::make_shared<SimulatedPlatform>(*setup);
         simulation->offerNewerFirmware(setup->factoryFresh);
+        simulation->setTray(std::nullopt); // a person runs it, on a desktop that has a tray or not
         return simulation;
     }
     if (!mode.isEmpty())

@@ -32,4 +32,7 @@ public:
     virtual QUrl updateServerUrl() = 0;
     virtual Installer& installer() = 0;
     virtual LoginItems& loginItems() = 0;
+
+    /// Whether the desktop shows tray icons, through which a hidden window comes back. GUI thread only.
+    virtual bool hasTray() = 0;
 };

@@ -3,7 +3,13 @@
 #include "StoredNumber.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
 #include <QSettings>
+#include <QTranslator>
+
+#include <utility>
 
 namespace {
 
@@ -16,6 +22,30 @@ constexpr double defaultScaleFactor = 1.5;
 // Well outside what the settings page offers, and still a window that can be shown.
 constexpr double smallestScaleFactor = 0.25;
 constexpr double largestScaleFactor = 8;
+
+/// Gives Qt's own texts, those of its file dialogs and edit menus, the program's language: the program's texts are
+/// its own, and only Qt's need a translation, which Qt ships for Chinese.
+void translateQt(Language language) {
+    static QPointer<QTranslator> chinese; // a child of the application
+    if (!QCoreApplication::instance() || (language == Language::Chinese) == !chinese.isNull())
+        return;
+    if (chinese) {
+        delete chinese;
+        return;
+    }
+
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        chinese = translator;
+        return;
+    }
+    delete translator;
+    static bool warned = false;
+    if (!std::exchange(warned, true))
+        qWarning("AppSettingsSubject::changeLanguage //found no Chinese texts for Qt's dialogs");
+}
 
 } // namespace
 
@@ -45,6 +75,7 @@ void AppSettingsSubject::init() {
         if (!settings.contains(key))
             settings.setValue(key, value);
     }
+    translateQt(language());
 }
 
 Language AppSettingsSubject::language() {
@@ -89,6 +120,8 @@ void AppSettingsSubject::changeScaleFactor(const QString& factor) {
 /// "ChangeScaleFactor".
 void AppSettingsSubject::change(const QString& key, const QString& value) {
     QSettings().setValue(key, value);
+    if (key == u"Language")
+        translateQt(language());
     emit attributeChanged("AppSettings", "Modify" + key, value);
     emit attributeChanged("AppSettings", "Change" + key, "1");
     mObservers.forEach([&](AppSettingsObserver& observer) { observer.AppSettingsChanged({}, key, value); });

@@ -1,6 +1,7 @@
 #include "TrayIcon.h"
 
 #include "AppSettingsSubject.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -26,8 +27,16 @@ TrayIcon::TrayIcon(QObject* parent)
             emit showRequested();
     });
 
-    // Not quit(): that asks the windows to close first, and ours only hide.
-    connect(mQuit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    connect(mQuit, &QAction::triggered, this, &TrayIcon::quit);
+}
+
+bool TrayIcon::canKeepWindows() {
+    return Platform::current().hasTray();
+}
+
+void TrayIcon::quit() {
+    // Not QCoreApplication::quit(): that asks the windows to close first, which would come back here.
+    QCoreApplication::exit(0);
 }
 
 void TrayIcon::translate() {

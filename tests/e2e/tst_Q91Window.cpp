@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -252,6 +253,18 @@ private slots:
         QCOMPARE(visible(), (QList{false, false, false}));
         program.report(0x2104, 50);
         QCOMPARE(Q91Program::stored("Input_IN1", "GAIN"), "50");
+    }
+
+    void closingQuitsWhereThereIsNoTray() {
+        Q91Program program("pro");
+        program.simulation.platform().setTray(false);
+        program.start();
+        QTimer::singleShot(0, &program.window(), [&program] { program.window().close(); });
+        // The loop would run on without end otherwise.
+        QTimer giveUp;
+        giveUp.callOnTimeout([] { QCoreApplication::exit(7); });
+        giveUp.start(20'000);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 };
 

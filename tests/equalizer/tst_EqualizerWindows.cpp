@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QStandardPaths>
 
 namespace {
 
@@ -103,6 +105,26 @@ struct Input : Fixture<EqualizerS1M2> {
 class EqualizerWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void fileDialogsStartInTheDocumentsOrWhereTheLastFileOfTheirKindWas() {
+        // Where the system keeps the user's documents.
+        const TextFiles documents;
+        QFile folders(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/user-dirs.dirs");
+        QVERIFY(folders.open(QIODevice::WriteOnly));
+        folders.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents.path({})) + "\"\n");
+        folders.close();
+        const auto removeFolders = qScopeGuard([&folders] { folders.remove(); });
+
+        Headphones eq;
+        eq.load();
+        const auto startFolder = [&eq](const char* entry) {
+            return FileDialogs::startFolder([&] { menuEntry(eq.window, entry)->trigger(); });
+        };
+        QCOMPARE(startFolder("Import Filters"), documents.path({}));
+        eq.choose("Import Filters", eq.files.write(filterFile));
+        QCOMPARE(startFolder("Export Filters"), eq.files.path({}));
+        QCOMPARE(startFolder("Target"), documents.path({}));
+    }
+
     void newGroupIsFlatAndQuiet() {
         Headphones eq;
         eq.load();

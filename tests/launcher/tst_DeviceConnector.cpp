@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 using View = DeviceConnectorViewBase;
 
@@ -50,6 +51,22 @@ private slots:
 
         program.simulation->plugIn();
         QCC_AWAIT(program.isConnected());
+    }
+
+    void closingQuitsWhereThereIsNoTray() {
+        Program program({.pluggedIn = false});
+        program.simulation.platform().setTray(false);
+        QTimer closer;
+        closer.callOnTimeout([&] {
+            if (program.connector().isVisible())
+                program.click("titleBarClose");
+        });
+        closer.start(10);
+        // The loop would run on without end otherwise.
+        QTimer giveUp;
+        giveUp.callOnTimeout([] { QCoreApplication::exit(7); });
+        giveUp.start(20'000);
+        QCOMPARE(program.launcher->run(), 0);
     }
 
     void aModelWithoutAWindowIsLogged() {

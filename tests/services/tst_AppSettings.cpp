@@ -37,6 +37,7 @@ private slots:
     void destroyedObserversAreNotTold();
     void nonsenseReadsAsTheDefault();
     void mainWindowEmptiesWhenItGoes();
+    void qtsOwnTextsFollowTheLanguage();
 };
 
 void AppSettingsTest::initKeepsOnlyItsOwnGeneration() {
@@ -112,6 +113,19 @@ void AppSettingsTest::mainWindowEmptiesWhenItGoes() {
     QCOMPARE(subject.mainWindow(), window.get());
     window.reset();
     QCOMPARE(subject.mainWindow(), nullptr);
+}
+
+void AppSettingsTest::qtsOwnTextsFollowTheLanguage() {
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    QSettings().setValue("Language", "Chinese");
+    subject.init();
+    QCOMPARE(lookIn(), "查找范围：");
+    subject.changeLanguage("English");
+    QCOMPARE(lookIn(), "Look in:");
+    subject.changeLanguage("Chinese");
+    QCOMPARE(lookIn(), "查找范围：");
+    subject.changeLanguage("Klingon");
+    QCOMPARE(lookIn(), "Look in:");
 }
 
 QCC_TEST_MAIN(AppSettingsTest)

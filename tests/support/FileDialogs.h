@@ -37,4 +37,14 @@ inline QString choose(const QString& path, const std::function<void()>& open) {
     return title;
 }
 
+/// The folder in which the dialog that opens starts. The dialog is cancelled.
+inline QString startFolder(const std::function<void()>& open) {
+    QString folder;
+    handle(open, [&](QFileDialog& dialog) {
+        folder = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    return folder;
+}
+
 } // namespace FileDialogs

@@ -35,9 +35,13 @@ void Gestures::drag(QWidget* widget, QPoint from, QPoint to) {
 }
 
 void Gestures::doubleClick(QWidget* widget) {
+    doubleClick(widget, widget->rect().center());
+}
+
+void Gestures::doubleClick(QWidget* widget, QPoint at) {
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                                     QEvent::MouseButtonRelease})
-        sendMouse(widget, type, widget->rect().center());
+        sendMouse(widget, type, at);
 }
 
 void Gestures::enter(QWidget* editor, const QString& text) {

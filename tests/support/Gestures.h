@@ -18,8 +18,9 @@ void notches(QWidget* widget, int count);
 /// Presses the left button, moves and releases it, in the widget's coordinates.
 void drag(QWidget* widget, QPoint from, QPoint to);
 
-/// The four events of a real double click: press, release, double click, release.
+/// The four events of a real double click: press, release, double click, release. At the centre unless told.
 void doubleClick(QWidget* widget);
+void doubleClick(QWidget* widget, QPoint at);
 
 /// Replaces an editor's text by typing, and presses Return.
 void enter(QWidget* editor, const QString& text);

@@ -1,7 +1,6 @@
+#include "AppSettingsSubject.h"
 #include "Sandbox.h"
 #include "Scene.h"
-
-#include <QSettings>
 
 #include <algorithm>
 
@@ -19,7 +18,7 @@ int main(int argc, char* argv[]) {
         if (!wanted.isEmpty() && std::none_of(wanted.begin(), wanted.end(), namesScene))
             continue;
         for (const Language language : {Language::English, Language::Chinese}) {
-            QSettings().setValue("Language", languageName(language));
+            AppSettingsSubject::mInstance.changeLanguage(languageName(language));
             scene->script(Camera(folder, language));
         }
     }

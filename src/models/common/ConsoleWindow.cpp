@@ -8,6 +8,7 @@
 #include "SettingsWindow.h"
 #include "Styling.h"
 #include "Theme.h"
+#include "TrayIcon.h"
 #include "USBAudioAPI.h"
 #include "UpdaterFactory.h"
 #include "WorkspaceBar.h"
@@ -220,12 +221,14 @@ QList<FramelessWindow*> ConsoleWindow::floatingWindows() const {
     return windows;
 }
 
-/// The program goes on in the tray.
+/// The program goes on in the tray, and ends where there is none.
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     hide();
     for (FramelessWindow* window : floatingWindows())
         window->hide();
+    if (!TrayIcon::canKeepWindows())
+        TrayIcon::quit();
 }
 
 void ConsoleWindow::changeEvent(QEvent* event) {

@@ -1,5 +1,6 @@
 #include "FactoryPage.h"
 
+#include "FileFolders.h"
 #include "Styling.h"
 
 #include <QFileDialog>
@@ -97,8 +98,10 @@ void FactoryPage::showPictures() {
 
 void FactoryPage::chooseFile() {
     const QString filter = QStringLiteral("%1_FW Files (%1_FW*.bin %1_FW*.zip)").arg(mModel);
-    const QString path =
-        QFileDialog::getOpenFileName(window(), fileDialogTitle.in(AppSettingsSubject::language()), {}, filter);
+    constexpr FileFolders::Kind kind = FileFolders::Kind::Firmware;
+    const QString path = QFileDialog::getOpenFileName(window(), fileDialogTitle.in(AppSettingsSubject::language()),
+                                                      FileFolders::startFor(kind), filter);
+    FileFolders::remember(kind, path);
     if (!path.isEmpty())
         emit firmwareChosen(path);
 }

@@ -1,12 +1,10 @@
 #include "EffectSendSection.h"
 
 #include "EffectLabels.h"
+#include "PagingSlider.h"
 #include "SliderStyle.h"
 #include "StripBase.h"
 #include "Theme.h"
-
-#include <QEvent>
-#include <QSlider>
 
 namespace {
 
@@ -32,14 +30,14 @@ EffectSendSection::EffectSendSection(StripBase& owner, QWidget* parent)
     : EffectSection(Qt::transparent, Theme::textOff, parent), mOwner(owner) {
     for (int source = 0; source < SourceCount; ++source) {
         const SendEntry& entry = sendTable[source];
-        auto* slider = add<QSlider>("slider" + entry.word);
+        auto* slider = add<PagingSlider>("slider" + entry.word);
         slider->setRange(silence, loudest);
         slider->setPageStep(1);
-        slider->installEventFilter(this);
         connect(slider, &QSlider::valueChanged, this, [this, source](int level) {
             setLevel(Source(source), level);
             send(source, level);
         });
+        connect(slider, &PagingSlider::doubleClicked, slider, [slider, &entry] { slider->setValue(entry.initial); });
 
         mColumns[source] = {addLabel("label" + entry.word, entry.name), slider,
                             addValueLabel(source == Input1 ? "labelInputLevel1" : "label" + entry.key())};
@@ -91,16 +89,6 @@ void EffectSendSection::showLevel(int source, int level) {
 
 void EffectSendSection::send(int source, int level) {
     emit mOwner.attributeChanged(mOwner.objectName(), sendTable[source].key(), QString::number(level));
-}
-
-bool EffectSendSection::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonDblClick)
-        return false;
-    for (int source = 0; source < SourceCount; ++source) {
-        if (watched == mColumns[source].slider)
-            mColumns[source].slider->setValue(sendTable[source].initial);
-    }
-    return true;
 }
 
 void EffectSendSection::layOutControls() {

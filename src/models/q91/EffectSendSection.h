@@ -27,7 +27,6 @@ public:
     void sendStored();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void layOutControls() override;
 
 private:

@@ -7,6 +7,8 @@
 #include "Platform.h"
 #include "XdgLoginItems.h"
 
+#include <QSystemTrayIcon>
+
 /// The Linux machine that the program runs on.
 class HostPlatform : public Platform {
 public:
@@ -16,6 +18,7 @@ public:
     QUrl updateServerUrl() override { return QUrl(BuildSettings::updateServer); }
     Installer& installer() override { return mInstaller; }
     LoginItems& loginItems() override { return mLoginItems; }
+    bool hasTray() override { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 private:
     HostHidBus mHid;

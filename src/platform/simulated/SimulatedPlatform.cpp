@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 
 namespace {
 
@@ -29,4 +30,8 @@ void SimulatedPlatform::offerNewerFirmware(bool alsoAsFile) {
     if (folder.mkpath(".") && file.open(QIODevice::WriteOnly) &&
         file.write(SimulatedImage::file(mDevice->productName(), NewerFirmware)) > 0 && file.commit())
         qInfo().noquote() << "Firmware for the simulated interface:" << file.fileName();
+}
+
+bool SimulatedPlatform::hasTray() {
+    return mTray.value_or(QSystemTrayIcon::isSystemTrayAvailable());
 }

@@ -9,6 +9,8 @@
 #include "SimulatedUpdateServer.h"
 #include "host/XdgLoginItems.h"
 
+#include <optional>
+
 /// A computer with one simulated interface.
 class SimulatedPlatform : public Platform {
 public:
@@ -29,6 +31,10 @@ public:
     SimulatedInstaller& installer() override { return mInstaller; }
     LoginItems& loginItems() override { return mLoginItems; }
 
+    /// A test's desktop has a tray unless the test takes it away. Without a word, the real desktop's answer.
+    void setTray(std::optional<bool> tray) { mTray = tray; }
+    bool hasTray() override;
+
 private:
     /// Shared with its open endpoints, which may outlive the platform.
     std::shared_ptr<SimulatedInterface> mDevice;
@@ -38,4 +44,5 @@ private:
     SimulatedUpdateServer mUpdateServer;
     SimulatedInstaller mInstaller;
     XdgLoginItems mLoginItems;
+    std::optional<bool> mTray = true;
 };

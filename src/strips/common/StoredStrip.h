@@ -22,7 +22,7 @@ public:
         this->setWidgetReady(false);
         if (this->initialiseStrip(storedKeys()))
             announceFirstUse();
-        showName(this->storedText(u"ChannelName"));
+        showName(shownName(this->storedText(u"ChannelName")));
         restoreControls();
         if (this->isWidgetEmitAction())
             this->echoGroup(echoedKeys());
@@ -65,6 +65,10 @@ protected:
     virtual StoredKeys storedKeys() const = 0;
 
     virtual void showName(const QString& name) = 0;
+
+    /// How a stored name is shown. A strip that has a name of its own in each language shows either in the current
+    /// one.
+    virtual QString shownName(const QString& stored) const { return stored; }
 
     /// Sets the controls from the stored values, silently.
     virtual void restoreControls() = 0;

@@ -83,8 +83,8 @@ void MixerStrip::handleFieldMixerChanged(const QString& mix) {
 void MixerStrip::addFader(Side side, const char* objectName) {
     auto* fader = addTextControl<VSliderS1M1>(objectName);
     fader->setRange(lowestFader, highestFader).setDefault(0).setValue(0).showInfinitesimal(true);
-    connect(fader, &IntegerSlider::valueChanged, this,
-            [this, side](int gain) { changeInMix(suffix("GAIN", side), gain); });
+    connect(fader, &ValueControl::valueChanged, this,
+            [this, side](float gain) { changeInMix(suffix("GAIN", side), qRound(gain)); });
     mControls[side].fader = fader;
 }
 

@@ -26,7 +26,7 @@ CompactStrip::CompactStrip(QWidget* parent, const QString& name, int minimumHeig
     mName->setText(initialText);
 
     connect(mName, &NameBand::nameEdited, this, [this](const QString& edited) { save(u"ChannelName", edited); });
-    connect(mSlider, &IntegerSlider::valueChanged, this, [this](int gain) { change("GAIN", gain); });
+    connect(mSlider, &ValueControl::valueChanged, this, [this](float gain) { change("GAIN", qRound(gain)); });
 }
 
 CompactStrip& CompactStrip::setMute(bool mute) {

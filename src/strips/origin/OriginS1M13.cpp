@@ -1,7 +1,10 @@
 #include "OriginS1M13.h"
 
-#include "Language.h"
+#include "AppSettingsSubject.h"
 #include "PushButtonGroupS1M4.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr Bilingual translatedNames[] = {{"Recording", "录制"}, {"HP OUT", "耳机输出"}};
@@ -21,14 +24,24 @@ void OriginS1M13::AppSettingsChanged(const QString& /*objectName*/, const QStrin
     const std::optional<Language> language = languageNamed(value);
     if (attribute != u"Language" || !language)
         return;
-    if (language == Language::English) {
+    if (language == Language::English)
         nameBand()->setText(getChannelName());
-        return;
-    }
-    for (const Bilingual& name : translatedNames) {
-        if (name.in(Language::English) == getChannelName())
-            nameBand()->setText(name.in(*language));
-    }
+    else if (const Bilingual* names = ownNames())
+        nameBand()->setText(names->in(*language));
+}
+
+QString OriginS1M13::shownName(const QString& stored) const {
+    const Bilingual* names = ownNames();
+    if (!names || (stored != names->in(Language::English) && stored != names->in(Language::Chinese)))
+        return stored;
+    return names->in(AppSettingsSubject::language());
+}
+
+const Bilingual* OriginS1M13::ownNames() const {
+    const auto* found =
+        std::find_if(std::begin(translatedNames), std::end(translatedNames),
+                     [this](const Bilingual& names) { return names.in(Language::English) == getChannelName(); });
+    return found == std::end(translatedNames) ? nullptr : found;
 }
 
 void OriginS1M13::layOutControls(const StripGrid& grid) {

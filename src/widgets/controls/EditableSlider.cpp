@@ -26,6 +26,7 @@ EditableSlider::EditableSlider(Qt::Orientation orientation, QWidget* parent)
     mSlider.installEventFilter(this);
     whenEditEnds(&mLineEdit, [this] { in_mLineEdit_editingFinished(); });
     connect(&mSlider, &QSlider::valueChanged, this, &EditableSlider::in_mSlider_valueChanged);
+    connect(&mSlider, &PagingSlider::doubleClicked, this, [this] { enter(defaultValue()); });
 }
 
 EditableSlider::~EditableSlider() {
@@ -98,9 +99,6 @@ bool EditableSlider::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Wheel:
         turnWheel(static_cast<QWheelEvent*>(event)->angleDelta().y() / wheelNotch);
-        break;
-    case QEvent::MouseButtonDblClick:
-        enter(defaultValue());
         break;
     case QEvent::KeyPress:
         return filterSliderKey(static_cast<QKeyEvent*>(event)->key());

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "PagingSlider.h"
 #include "ValueControl.h"
 
 #include <QLineEdit>
-#include <QSlider>
 
 /// A slider with a small editor that shows its value and accepts a typed one: above it when it is vertical, to its
 /// right otherwise. A subclass says which value a position stands for. A value outside the range is clamped.
@@ -63,7 +63,7 @@ private:
     void layOutHorizontally();
 
     QLineEdit mLineEdit;
-    QSlider mSlider;
+    PagingSlider mSlider;
     HeightRatio mHeightRatio;
     bool mSilent = false;
 };

@@ -150,6 +150,7 @@ void HSliderS1M1::paintEvent(QPaintEvent*) {
 }
 
 void HSliderS1M1::mousePressEvent(QMouseEvent* event) {
+    mHeldPress.letGo();
     const QPoint point = event->position().toPoint();
     if (event->button() != Qt::LeftButton || !mGroove.contains(point))
         return;
@@ -157,12 +158,16 @@ void HSliderS1M1::mousePressEvent(QMouseEvent* event) {
     const bool isOnHandle = mHandle.contains(point);
     const int anchor = isOnHandle ? posFromValue(value()) : dragScale * point.x();
     mDragOffset = anchor - point.x();
-    if (!isOnHandle)
-        setValue(snappedToEnds(valueFromPos({anchor, 0})), true);
+    if (!isOnHandle) {
+        mPressedValue = snappedToEnds(valueFromPos({anchor, 0}));
+        mHeldPress.hold(point);
+    }
 }
 
 void HSliderS1M1::mouseMoveEvent(QMouseEvent* event) {
-    if (mDragOffset)
+    // Within the reach of a double click, the handle waits where it is.
+    mHeldPress.follow(event->position());
+    if (mDragOffset && !mHeldPress.isHeld())
         setValue(valueFromPos({*mDragOffset + event->position().toPoint().x(), 0}), true);
 }
 
@@ -172,6 +177,7 @@ void HSliderS1M1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HSliderS1M1::mouseDoubleClickEvent(QMouseEvent*) {
+    mHeldPress.drop();
     setValue(defaultValue(), true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeldPress.h"
 #include "Repaint.h"
 #include "Theme.h"
 #include "ValueControl.h"
@@ -72,5 +73,7 @@ private:
     QColor mGrooveColour{102, 102, 102};
     QColor mHandleColour = Theme::accent;
     std::optional<int> mDragOffset; ///< from the mouse's x to the position it stands for
+    float mPressedValue = 0;        ///< where a press beside the handle moves it
+    HeldPress mHeldPress{[this] { setValue(mPressedValue, true); }};
     QLineEdit mLineEdit;
 };

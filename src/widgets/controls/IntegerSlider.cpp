@@ -20,7 +20,6 @@ IntegerSlider::IntegerSlider(Qt::Orientation orientation, const QString& zeroTex
     : ChainedSlider(orientation, parent), mZeroText(zeroText) {
     slider().setPageStep(5);
     setRange(-50, 50).setValue(18);
-    connect(this, &ValueControl::valueChanged, this, [this](float value) { emit valueChanged(qRound(value)); });
 }
 
 IntegerSlider& IntegerSlider::setRange(int minimum, int maximum) {

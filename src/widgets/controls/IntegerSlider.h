@@ -4,7 +4,7 @@
 
 /// A slider of whole numbers. It starts at 18 in -50 to 50, with the default 0.
 ///
-/// Its value and signal are those of a ValueControl once more, as int.
+/// Its value is that of a ValueControl once more, as int; valueChanged() reports whole numbers.
 class IntegerSlider : public ChainedSlider<IntegerSlider> {
     Q_OBJECT
 public:
@@ -16,9 +16,6 @@ public:
     IntegerSlider& setRange(int minimum, int maximum);
     /// The step of the arrow keys.
     IntegerSlider& setStep(int step);
-
-signals:
-    void valueChanged(int value);
 
 protected:
     IntegerSlider(Qt::Orientation orientation, const QString& zeroText, QWidget* parent);

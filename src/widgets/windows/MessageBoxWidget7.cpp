@@ -1,5 +1,6 @@
 #include "MessageBoxWidget7.h"
 
+#include "FileFolders.h"
 #include "FontFitting.h"
 #include "SvgButton.h"
 #include "WorkspaceNameValidator.h"
@@ -85,11 +86,13 @@ void MessageBoxWidget7::answer(const QString& key) {
 
 // The dialog is opened, not run, so that nothing of this box is on the stack should it be destroyed meanwhile.
 void MessageBoxWidget7::browse() {
-    auto* dialog = new QFileDialog(this, fileDialogTitle.in(mCaptions.language()), {},
+    auto* dialog = new QFileDialog(this, fileDialogTitle.in(mCaptions.language()),
+                                   FileFolders::startFor(FileFolders::Kind::Workspace),
                                    QStringLiteral("Workspace Files (*.%1)").arg(mExtension));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
+        FileFolders::remember(FileFolders::Kind::Workspace, file);
         mPath->setText(file);
         checkPath();
     });

@@ -1,4 +1,5 @@
 #include "DeviceQ91.h"
+#include "Gestures.h"
 #include "NamedControls.h"
 #include "PictureButtons.h"
 #include "Q91_PrivateWidget3.h"
@@ -105,6 +106,14 @@ private slots:
         QTest::mouseDClick(named(bench.panel, "sliderAux"), Qt::LeftButton);
         QVERIFY(bench.changes().contains(QRegularExpression("^Input2Level=1 .*AuxLevel=-90$")));
         QCOMPARE(bench.label("labelAuxLevel") + ' ' + bench.stored("AuxLevel"), "-∞ -90");
+
+        // The first press of a double click beside the handle pages nothing.
+        auto* otg = named<QSlider>(bench.panel, "sliderOtg");
+        otg->setValue(6);
+        bench.changes();
+        Gestures::doubleClick(otg, {otg->width() / 2, otg->height() - 2});
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QCOMPARE(bench.changes(), "OtgLevel=-90");
 
         click(bench.panel, "pushButtonNC2");
         turn(bench.panel, "dialNoiseReduction", 1);

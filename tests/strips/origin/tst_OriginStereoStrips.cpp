@@ -8,6 +8,9 @@
 #include "StripRig.h"
 #include "TestMain.h"
 
+#include <QScopeGuard>
+#include <QSettings>
+
 using namespace PageStrips;
 
 namespace {
@@ -52,6 +55,8 @@ private slots:
     void sourceMetersIgnoreTheMute();
     void outputMetersFollowFaderAndMute();
     void mobileOutputTranslatesItsName();
+    void mobileOutputLoadsItsNameInTheLanguage_data();
+    void mobileOutputLoadsItsNameInTheLanguage();
     void laysOut_data();
     void laysOut();
 };
@@ -200,6 +205,46 @@ void OriginStereoStripsTest::mobileOutputTranslatesItsName() {
     QCOMPARE(shownIn("Chinese"), "Recording");
     rig.strip().setChannelName("HP OUT");
     QCOMPARE(shownIn("Chinese"), "耳机输出");
+}
+
+void OriginStereoStripsTest::mobileOutputLoadsItsNameInTheLanguage_data() {
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("its English name in Chinese") << "Recording"
+                                                 << "Chinese"
+                                                 << "Recording"
+                                                 << "录制";
+    QTest::newRow("its Chinese name in Chinese") << "HP OUT"
+                                                 << "Chinese"
+                                                 << "耳机输出"
+                                                 << "耳机输出";
+    QTest::newRow("its Chinese name in English") << "HP OUT"
+                                                 << "English"
+                                                 << "耳机输出"
+                                                 << "HP OUT";
+    QTest::newRow("another strip's name") << "HP OUT"
+                                          << "Chinese"
+                                          << "Recording"
+                                          << "Recording";
+    QTest::newRow("a name without Chinese") << "OTG OUT"
+                                            << "Chinese"
+                                            << "OTG OUT"
+                                            << "OTG OUT";
+}
+
+void OriginStereoStripsTest::mobileOutputLoadsItsNameInTheLanguage() {
+    QFETCH(QString, channel);
+    QFETCH(QString, language);
+    QFETCH(QString, stored);
+    QSettings().setValue("Language", language);
+    const auto english = qScopeGuard([] { QSettings().setValue("Language", "English"); });
+
+    StripRig rig(stepped<OriginS1M13>("Output_HP", channel, recording));
+    rig.load({{"Output_HP", true}, {"ChannelName", stored}});
+    QTEST(rig.child<QLineEdit>("lineEdit")->text(), "shown");
+    QCOMPARE(rig.stored("ChannelName"), stored);
 }
 
 void OriginStereoStripsTest::laysOut_data() {

@@ -6,8 +6,13 @@
 #include "VSliderS1M1.h"
 #include "VSliderS1M2.h"
 
+#include <QMetaMethod>
+#include <QSignalSpy>
+
 #include <limits>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -36,6 +41,40 @@ void focusEditor(ValueControl& control) {
 void showPan(HSliderS1M1& pan) {
     pan.resize(210, 50);
     pan.show();
+}
+
+/// Long enough for any press to have acted.
+void waitOutDoubleClick() {
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+}
+
+/// A control with a spot beside its handle, where a press moves the value.
+struct Beside {
+    std::unique_ptr<ValueControl> control;
+    QWidget* target;
+    QPoint point;
+};
+
+Beside besideHandle(const QString& kind) {
+    if (kind == "pan") {
+        auto pan = std::make_unique<HSliderS1M1>();
+        pan->setValue(150);
+        showPan(*pan);
+        QWidget* target = pan.get();
+        return {std::move(pan), target, {55, 10}};
+    }
+    std::unique_ptr<ValueControl> control;
+    if (kind == "fader")
+        control = std::make_unique<VSliderS1M2>();
+    else
+        control = std::make_unique<VSliderS1M1>();
+    control->setValue(kind == "fader" ? -20 : 18);
+    control->resize(40, 300);
+    control->show();
+    QSlider* slider = sliderOf(*control);
+    // Above the fader's handle at -20 and below it at 0, below the integer slider's at 18 and at 0.
+    const int y = kind == "fader" ? slider->height() / 6 : slider->height() * 5 / 6;
+    return {std::move(control), slider, {slider->width() / 2, y}};
 }
 
 } // namespace
@@ -73,6 +112,21 @@ private slots:
         control.setEnabled(false);
         QVERIFY(!Gestures::wheel(slider, {0, 120}));
         QCOMPARE(reported.take(), Values{});
+    }
+
+    void integerSliderReportsAChangeOnce() {
+        VSliderS1M1 control;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        const QMetaObject* meta = control.metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.name() == "valueChanged")
+                spies.push_back(std::make_unique<QSignalSpy>(&control, method));
+        }
+        QTest::keyClick(sliderOf(control), Qt::Key_Up);
+        const auto heard = std::accumulate(spies.begin(), spies.end(), qsizetype(0),
+                                           [](qsizetype sum, const auto& spy) { return sum + spy->count(); });
+        QCOMPARE(heard, 1);
     }
 
     void integerEntries_data() {
@@ -306,6 +360,33 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Home, Qt::Key_Down, Qt::Key_Right})
             QTest::keyClick(&pan, key);
         QCOMPARE(reported.take(), (Values{99, 100, 99, 98, 99, 100}));
+    }
+
+    void doubleClickBesideTheHandleSendsTheDefaultAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<float>("single");
+        QTest::addColumn<float>("standard");
+        QTest::newRow("fader") << "fader" << -5.0F << 0.0F;
+        QTest::newRow("integer slider") << "integer" << -5.0F << 0.0F;
+        QTest::newRow("pan slider") << "pan" << 50.0F << 100.0F;
+    }
+
+    void doubleClickBesideTheHandleSendsTheDefaultAlone() {
+        QFETCH(QString, kind);
+        QFETCH(float, single);
+        QFETCH(float, standard);
+        const Beside beside = besideHandle(kind);
+        Reported reported(*beside.control);
+
+        Gestures::doubleClick(beside.target, beside.point);
+        waitOutDoubleClick();
+        QCOMPARE(reported.take(), Values{standard});
+
+        // A single press moves the handle once no double click can follow.
+        QTest::mouseClick(beside.target, Qt::LeftButton, {}, beside.point);
+        QCOMPARE(reported.take(), Values{});
+        waitOutDoubleClick();
+        QCOMPARE(reported.take(), Values{single});
     }
 };
 
