@@ -3,6 +3,7 @@
 #include "DialS1M1.h"
 #include "DialS1M3.h"
 #include "DialS1M5.h"
+#include "PagingSlider.h"
 #include "RoundedPanel.h"
 #include "Styling.h"
 #include "Theme.h"
@@ -83,7 +84,7 @@ J35EffectForm::Send addSend(QWidget* column, const QString& number, const QStrin
     send.pan = add<DialS1M3>(column, "dialIN" + number);
     send.pan->setDoublePercent(true).showText(false).setRange(0, 100).setDefault(50);
     send.panText = addText(column, "valueIN" + number, "R30");
-    send.level = {add<QSlider>(column, "sliderInput" + number), addText(column, "labelInputLevel" + number, levelText)};
+    send.level = {add<PagingSlider>(column, "sliderInput" + number), addText(column, "labelInputLevel" + number, levelText)};
     send.level.slider->setPageStep(1);
     return send;
 }

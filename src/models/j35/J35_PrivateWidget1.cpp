@@ -3,6 +3,7 @@
 #include "DialS1M1.h"
 #include "DialS1M3.h"
 #include "DialS1M5.h"
+#include "PagingSlider.h"
 #include "StoredNumber.h"
 #include "VolumeMeterS1M3.h"
 
@@ -64,8 +65,11 @@ J35_PrivateWidget1::J35_PrivateWidget1(QWidget* parent, const QString& name) : E
     mTimerTap.setSingleShot(true);
     mTimerTap.setTimerType(Qt::PreciseTimer); // a coarse one is up to 5 % off, and the tempo with it
     mTimerTap.setInterval(longestDelayMs);
-    mForm.send1.level.slider->installEventFilter(this);
-    mForm.send2.level.slider->installEventFilter(this);
+    // Only the sends return to silence on a double click; the return's slider keeps its level.
+    for (const J35EffectForm::Send* send : {&mForm.send1, &mForm.send2}) {
+        auto* slider = static_cast<PagingSlider*>(send->level.slider);
+        connect(slider, &PagingSlider::doubleClicked, slider, [slider] { slider->setValue(0); });
+    }
     mForm.delay.timeText->installEventFilter(this);
     connectValues();
     connectButtons();
@@ -337,12 +341,6 @@ void J35_PrivateWidget1::AppSettingsChanged(const QString& /*objectName*/, const
 
 bool J35_PrivateWidget1::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonDblClick) {
-        if (auto* slider = qobject_cast<QSlider*>(watched)) {
-            slider->setValue(0);
-            return true;
-        }
-    }
     // The edit's own context menu neither begins nor ends an edit.
     QLineEdit* edit = mForm.delay.timeText;
     if (watched == edit && (type == QEvent::FocusIn || type == QEvent::FocusOut) &&

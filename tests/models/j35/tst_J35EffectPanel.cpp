@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "ValueControl.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
@@ -144,9 +145,13 @@ private slots:
         Rig rig;
         rig.panel().setLevelValueInput2(50, false);
         rig.panel().setValueSliderFX(50, false);
-        Gestures::doubleClick(rig.child("sliderInput2"));
+        rig.sent();
+        // Beside the handle, where a single press would page the level first.
+        auto* send = rig.child<QSlider>("sliderInput2");
+        Gestures::doubleClick(send, {send->width() / 2, send->height() - 2});
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QCOMPARE(rig.sent(), "Input2Level=0");
         Gestures::doubleClick(rig.child("sliderFX"));
-        QVERIFY(rig.sent().contains("Input2Level=0"));
         QVERIFY(rig.stored("SliderFx") != "0");
     }
 
