@@ -60,16 +60,27 @@ void editAndQuit(QWidget& window) {
 }
 
 /// Uses up the descriptors for a while, as the rest of a busy program might.
-void starve(QObject& context) {
-    auto taken = std::make_shared<std::vector<int>>();
+void starve() {
+    static std::vector<int> taken;
     for (int descriptor; (descriptor = open("/dev/null", O_RDONLY)) >= 0;)
-        taken->push_back(descriptor);
+        taken.push_back(descriptor);
     qInfo("starved");
-    QTimer::singleShot(1500, &context, [taken] {
-        for (const int descriptor : *taken)
+    QTimer::singleShot(1500, [] {
+        for (const int descriptor : taken)
             close(descriptor);
         qInfo("fed");
     });
+}
+
+/// The sanitizers need descriptors of their own to check what a program does.
+constexpr bool isSanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
 }
 
 /// What this executable does when the test starts it again.
@@ -96,7 +107,7 @@ int runProgram(int argc, char* argv[]) {
     if (task == "edit")
         QTimer::singleShot(0, &window, [&window] { editAndQuit(window); });
     if (task == "starve")
-        QTimer::singleShot(0, &window, [&window] { starve(window); });
+        QTimer::singleShot(0, &window, starve);
     return QApplication::exec();
 }
 
@@ -184,6 +195,8 @@ void ProcessServicesTest::secondStartAfterAFaultOfTheFirst_data() {
 void ProcessServicesTest::secondStartAfterAFaultOfTheFirst() {
     QFETCH(Fault, fault);
     QFETCH(bool, raises);
+    if (fault == Fault::NoDescriptors && isSanitized())
+        QSKIP("A sanitized program cannot run without descriptors");
     Program first(fault == Fault::NoDescriptors ? "starve" : "idle");
     QVERIFY(first.says("running"));
 
