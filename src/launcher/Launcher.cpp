@@ -4,13 +4,30 @@
 #include "AppSettingsSubject.h"
 #include "DebugManager.h"
 #include "GlobalFont.h"
+#include "RunMessageBox.h"
 #include "SingleInstanceManager.h"
 #include "USBAudioAPI.h"
 #include "USBAudioManager.h"
 #include "USBHIDAPI.h"
+#include "UnansweredInstanceNotice.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
+
+#include <cstdlib>
+
+namespace {
+
+/// Reads the language and nothing else of the settings, which belong to the running instance.
+void showUnansweredInstanceNotice() {
+    auto* notice = new UnansweredInstanceNotice;
+    notice->setFont(GlobalFont::font());
+    notice->setLanguage(QSettings().value("Language").toString());
+    (void)runMessageBox(notice, nullptr, {{"Ok", 0}});
+}
+
+} // namespace
 
 void Launcher::prepareProcess() {
     QApplication::setQuitOnLastWindowClosed(false);
@@ -19,7 +36,11 @@ void Launcher::prepareProcess() {
     DebugManager::installMessageHandler();
     GlobalFont::load(GlobalFont::embeddedFiles());
     // Before the settings are touched, so that a second process neither resets nor writes them.
-    SingleInstanceManager::instance().check();
+    if (!SingleInstanceManager::instance().check()) {
+        showUnansweredInstanceNotice();
+        // As a second start that was answered ends, but it has failed.
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 DeviceConnector::ModelTable Launcher::supportedModels() {

@@ -9,7 +9,8 @@
 class Launcher {
 public:
     /// What is done once in a process, right after the application object is made: the log, the fonts, the look and
-    /// the single-instance guard. If the program is running already, this ends the process.
+    /// the single-instance guard. If the program is running already, this ends the process, after a notice of its own
+    /// when the running one does not answer.
     static void prepareProcess();
 
     static DeviceConnector::ModelTable supportedModels();

@@ -1,5 +1,7 @@
 #include "Download.h"
 
+#include "ByteSize.h"
+
 #include <QDebug>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -8,6 +10,7 @@
 namespace {
 
 constexpr int HttpOk = 200;
+constexpr qint64 ReadBufferSize = 1 << 20;
 
 bool isSecure(const QUrl& url) {
     return url.scheme() == u"https";
@@ -15,14 +18,17 @@ bool isSecure(const QUrl& url) {
 
 } // namespace
 
-Download::Download(std::shared_ptr<QIODevice> target, QObject* parent) : QObject(parent), mTarget(std::move(target)) {}
+Download::Download(std::shared_ptr<QIODevice> target, QObject* parent)
+    : QObject(parent), mTarget(std::move(target)), mDeadline(this) {
+    mDeadline.setSingleShot(true);
+}
 
 bool Download::isTrusted(const QUrl& url, const QUrl& redirectedFrom) {
     const bool isLoopback = url.host() == u"localhost" || QHostAddress(url.host()).isLoopback();
     return isSecure(url) || (url.scheme() == u"http" && isLoopback && !isSecure(redirectedFrom));
 }
 
-void Download::start(const QUrl& url, std::chrono::milliseconds stallLimit) {
+void Download::start(const QUrl& url, const Limits& limits) {
     mUrl = url;
     if (!isTrusted(url)) {
         finish("not an HTTPS address");
@@ -34,16 +40,26 @@ void Download::start(const QUrl& url, std::chrono::milliseconds stallLimit) {
         return;
     }
 
+    mMaxBytes = limits.maxBytes;
     QNetworkRequest request(url);
-    request.setTransferTimeout(int(stallLimit.count()));
+    request.setTransferTimeout(int(limits.stall.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     // The announced length then counts the bytes that are stored.
     request.setRawHeader("Accept-Encoding", "identity");
     mReply = (new QNetworkAccessManager(this))->get(request);
+    // The network is read on another thread, which would otherwise hold whatever a fast server sends ahead of us.
+    mReply->setReadBufferSize(ReadBufferSize);
     connect(mReply, &QNetworkReply::redirected, this, &Download::follow);
+    connect(mReply, &QNetworkReply::metaDataChanged, this, &Download::checkAnnouncedSize);
     connect(mReply, &QNetworkReply::readyRead, this, &Download::store);
     connect(mReply, &QNetworkReply::downloadProgress, this, &Download::progressed);
     connect(mReply, &QNetworkReply::finished, this, [this] { finish(failure()); });
+    if (limits.deadline != Limits::anyTime) {
+        const auto seconds = std::chrono::duration<double>(limits.deadline).count();
+        connect(&mDeadline, &QTimer::timeout, this,
+                [this, seconds] { abort(QString("took longer than %1 s").arg(seconds)); });
+        mDeadline.start(limits.deadline);
+    }
 }
 
 void Download::follow(const QUrl& url) {
@@ -55,9 +71,20 @@ void Download::follow(const QUrl& url) {
     emit mReply->redirectAllowed();
 }
 
+/// Refused before a byte of it is stored.
+void Download::checkAnnouncedSize() {
+    const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > mMaxBytes)
+        abort(QString("announced %1, larger than the %2 allowed")
+                  .arg(byteSizeText(length.toLongLong()), byteSizeText(mMaxBytes)));
+}
+
 void Download::store() {
     const QByteArray bytes = mReply->readAll();
-    if (mTarget->write(bytes) != bytes.size())
+    mReceived += bytes.size();
+    if (mReceived > mMaxBytes)
+        abort(QString("larger than the %1 allowed").arg(byteSizeText(mMaxBytes)));
+    else if (mTarget->write(bytes) != bytes.size())
         abort(mTarget->errorString());
 }
 
@@ -80,6 +107,7 @@ QString Download::failure() const {
 }
 
 void Download::finish(const QString& failure) {
+    mDeadline.stop();
     if (!failure.isEmpty())
         qWarning().noquote() << QString("Failed to download \"%1\": %2").arg(mUrl.toDisplayString(), failure);
     mTarget->close();

@@ -2,9 +2,11 @@
 
 #include <QIODevice>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 
 class QNetworkReply;
@@ -13,14 +15,26 @@ class QNetworkReply;
 class Download : public QObject {
     Q_OBJECT
 public:
+    /// What a server may make a download take before it is given up.
+    struct Limits {
+        static constexpr qint64 anySize = std::numeric_limits<qint64>::max();
+        static constexpr std::chrono::milliseconds anyTime = std::chrono::milliseconds::max();
+
+        /// Announced or received.
+        qint64 maxBytes = anySize;
+        /// Without a byte.
+        std::chrono::milliseconds stall{std::chrono::seconds(10)};
+        /// From the request to the last byte, so that a server cannot keep it alive with a byte now and then.
+        std::chrono::milliseconds deadline = anyTime;
+    };
+
     Download(std::shared_ptr<QIODevice> target, QObject* parent);
 
     /// What is downloaded gets installed, so it has to come over HTTPS. Plain HTTP is good for this computer alone,
     /// and no secure server may send us there.
     static bool isTrusted(const QUrl& url, const QUrl& redirectedFrom = {});
 
-    /// Fails when no byte has arrived for `stallLimit`.
-    void start(const QUrl& url, std::chrono::milliseconds stallLimit);
+    void start(const QUrl& url, const Limits& limits);
 
 signals:
     /// `total` is -1 while it is unknown.
@@ -30,6 +44,7 @@ signals:
 
 private:
     void follow(const QUrl& url);
+    void checkAnnouncedSize();
     void store();
     void abort(const QString& reason);
     QString failure() const;
@@ -39,4 +54,7 @@ private:
     QNetworkReply* mReply = nullptr;
     QUrl mUrl;
     QString mAbortReason;
+    qint64 mMaxBytes = Limits::anySize;
+    qint64 mReceived = 0;
+    QTimer mDeadline;
 };

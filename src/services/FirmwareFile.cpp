@@ -1,5 +1,8 @@
 #include "FirmwareFile.h"
 
+#include "ByteSize.h"
+
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -17,13 +20,52 @@ QString literalPattern(QString name) {
     return name.replace(special, R"(\\1)");
 }
 
+void warnOfSize(const QString& what) {
+    qWarning().noquote() << what << "is larger than" << byteSizeText(firmwareSizeLimit) << "and so no firmware";
+}
+
+/// Reads what unzip writes as it comes, and stops it at one byte over the limit: an archive of a few megabytes can
+/// unpack to gigabytes.
+std::optional<QByteArray> readOutput(QProcess& process, const QString& entry) {
+    const QDeadlineTimer deadline(UnzipLimitMs);
+    QByteArray image;
+    image.reserve(firmwareSizeLimit + 1);
+    while (true) {
+        image += process.read(firmwareSizeLimit + 1 - image.size());
+        if (image.size() > firmwareSizeLimit) {
+            process.kill();
+            process.waitForFinished();
+            warnOfSize("The entry " + entry + " of the firmware archive");
+            return std::nullopt;
+        }
+        if (process.state() == QProcess::NotRunning && process.bytesAvailable() == 0)
+            return image;
+        if (deadline.hasExpired()) {
+            process.kill();
+            process.waitForFinished();
+            qWarning() << "Failed to unpack" << entry << "from the firmware archive in time";
+            return std::nullopt;
+        }
+        if (process.bytesAvailable() == 0)
+            process.waitForReadyRead(int(deadline.remainingTime()));
+    }
+}
+
 std::optional<QByteArray> unzip(const QString& archive, const QString& entry) {
     // The archive's own name would be a pattern too, so it comes as the standard input. The empty password keeps
     // unzip from asking for one.
     QProcess process;
     process.setStandardInputFile(archive);
+    process.setStandardErrorFile(QProcess::nullDevice());
     process.start("unzip", {"-p", "-P", "", "/dev/stdin", literalPattern(entry)});
-    if (!process.waitForFinished(UnzipLimitMs) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.waitForStarted(UnzipLimitMs)) {
+        qWarning() << "Failed to run unzip:" << process.errorString();
+        return std::nullopt;
+    }
+    std::optional<QByteArray> image = readOutput(process, entry);
+    if (!image)
+        return std::nullopt;
+    if (process.exitStatus() != QProcess::NormalExit) {
         qWarning() << "Failed to run unzip:" << process.errorString();
         return std::nullopt;
     }
@@ -31,7 +73,7 @@ std::optional<QByteArray> unzip(const QString& archive, const QString& entry) {
         qWarning() << "Failed to unpack" << entry << "from the firmware archive with status" << process.exitCode();
         return std::nullopt;
     }
-    return process.readAllStandardOutput();
+    return image;
 }
 
 } // namespace
@@ -40,6 +82,10 @@ std::optional<QByteArray> readFirmwareFile(const QString& path, const QString& n
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "Failed to open the firmware file" << path << file.errorString();
+        return std::nullopt;
+    }
+    if (file.size() > firmwareSizeLimit) {
+        warnOfSize("The firmware file " + path);
         return std::nullopt;
     }
     if (name.endsWith(".zip", Qt::CaseInsensitive) || file.peek(ZipSignature.size()) == ZipSignature)

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -22,13 +23,23 @@ constexpr qint64 activateMessageSize = sizeof(activateMessage) - 1;
 constexpr int patienceMs = 3000;
 constexpr int retryPauseMs = 20;
 
-bool sendActivate() {
+/// Each costs a descriptor, and the program needs its descriptors for its files and its device. Those beyond wait.
+constexpr int connectionLimit = 16;
+/// A second start says what it has to say at once. Whoever keeps a connection open longer is cut off.
+constexpr std::chrono::milliseconds connectionDeadline{1000};
+/// A server that fails to accept a connection, for want of descriptors, closes itself.
+constexpr std::chrono::seconds listenCheckInterval{1};
+
+/// The running instance hangs up once it has read the message; one that is stuck never does.
+bool sendActivate(const QDeadlineTimer& deadline) {
     QLocalSocket socket;
     socket.connectToServer(QCoreApplication::applicationName());
-    if (!socket.waitForConnected(patienceMs))
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
         return false;
     socket.write(activateMessage);
-    return socket.waitForBytesWritten(patienceMs);
+    return socket.waitForBytesWritten(int(deadline.remainingTime())) &&
+           (socket.state() == QLocalSocket::UnconnectedState ||
+            socket.waitForDisconnected(int(deadline.remainingTime())));
 }
 
 } // namespace
@@ -44,20 +55,27 @@ SingleInstanceManager::SingleInstanceManager() {
 
 SingleInstanceManager::~SingleInstanceManager() = default;
 
-void SingleInstanceManager::check() {
+bool SingleInstanceManager::check() {
     if (mServer)
-        return;
+        return true;
 
     // The guard's holder does not listen while it is just starting or just ending.
     const QDeadlineTimer deadline(patienceMs);
     while (!takeGuard()) {
         // Nothing has been changed yet, and exit() would destroy statics under the living application object.
-        if (sendActivate() || deadline.hasExpired())
+        if (sendActivate(deadline))
             std::_Exit(EXIT_SUCCESS);
+        if (deadline.hasExpired()) {
+            qWarning("SingleInstanceManager::check //the instance that holds the guard does not answer");
+            return false;
+        }
         QThread::msleep(retryPauseMs);
     }
     listen();
+    mListenCheck.callOnTimeout(this, &SingleInstanceManager::keepListening);
+    mListenCheck.start(listenCheckInterval);
     trayIcon().show();
+    return true;
 }
 
 void SingleInstanceManager::setTrayIcon(const QString& path) {
@@ -105,25 +123,55 @@ void SingleInstanceManager::listen() {
 
     mServer = std::make_unique<QLocalServer>();
     mServer->setSocketOptions(QLocalServer::UserAccessOption);
+    // Qt stops accepting while this many connections wait to be taken.
+    mServer->setMaxPendingConnections(connectionLimit);
     connect(mServer.get(), &QLocalServer::newConnection, this, &SingleInstanceManager::in_mServer_newConnection);
-    if (!mServer->listen(name))
+    if (mServer->listen(name)) {
+        mListenFailureLogged = false;
+    } else if (!std::exchange(mListenFailureLogged, true)) {
         qWarning().noquote() << "SingleInstanceManager::check //failed to listen:" << mServer->errorString();
+    }
+}
+
+/// Without a server, a second start could not find this one.
+void SingleInstanceManager::keepListening() {
+    if (mServer->isListening())
+        return;
+    if (!mListenFailureLogged)
+        qWarning().noquote() << "SingleInstanceManager::check //the local server stopped:" << mServer->errorString();
+    listen();
 }
 
 void SingleInstanceManager::in_mServer_newConnection() {
-    while (QLocalSocket* socket = mServer->nextPendingConnection()) {
+    while (mOpenConnections < connectionLimit) {
+        QLocalSocket* socket = mServer->nextPendingConnection();
+        if (!socket)
+            return;
+        ++mOpenConnections;
+        connect(socket, &QObject::destroyed, this, [this] {
+            --mOpenConnections;
+            if (mServer)
+                in_mServer_newConnection();
+        });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() < activateMessageSize)
-                return;
-            if (socket->readAll().trimmed() == activateMessage)
-                activate();
-            socket->disconnectFromServer();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readActivation(socket); });
+        QTimer::singleShot(connectionDeadline, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
         });
     }
 }
 
+void SingleInstanceManager::readActivation(QLocalSocket* socket) {
+    if (socket->bytesAvailable() < activateMessageSize)
+        return;
+    if (socket->readAll().trimmed() == activateMessage)
+        activate();
+    socket->disconnectFromServer();
+}
+
 void SingleInstanceManager::release() {
+    mListenCheck.stop();
     mTrayIcon.reset();
     mServer.reset();
     mGuard.reset();

@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 class TrayIcon;
 
@@ -17,9 +19,9 @@ class SingleInstanceManager : public QObject {
 public:
     static SingleInstanceManager& instance();
 
-    /// Becomes the running instance and shows the tray icon. If there is one already, asks it to come to the front
-    /// and ends this process with exit code 0.
-    void check();
+    /// Becomes the running instance, shows the tray icon and returns true. If there is one already, asks it to come to
+    /// the front and ends this process with exit code 0; returns false when it holds the guard but does not answer.
+    bool check();
 
     void setTrayIcon(const QString& path);
 
@@ -38,11 +40,16 @@ private:
 
     bool takeGuard();
     void listen();
+    void keepListening();
     void in_mServer_newConnection();
+    void readActivation(QLocalSocket* socket);
     void release();
 
     std::unique_ptr<QLockFile> mGuard;
     std::unique_ptr<QLocalServer> mServer;
+    QTimer mListenCheck;
+    bool mListenFailureLogged = false;
+    int mOpenConnections = 0;
     std::unique_ptr<TrayIcon> mTrayIcon;
     QPointer<QWidget> mConnector;
 };

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* ManifestPath = "/Jsons/UpdaterSeriesQ.json";
-constexpr std::chrono::milliseconds ManifestStallLimit{2000};
 
 bool acceptManifest(const QByteArray& text) {
     const QJsonDocument document = QJsonDocument::fromJson(text);
@@ -50,12 +49,12 @@ void UpdaterBase::fetchUpdateDataAsync() {
 
 void UpdaterBase::fetch(const std::function<void(bool ok)>& onFinished) {
     const QUrl url(Platform::current().updateServerUrl().toString(QUrl::StripTrailingSlash) + ManifestPath);
-    UpdateWorker::post([this, url, onFinished](QObject* parent) {
+    UpdateWorker::post([this, url, onFinished, limits = mManifestLimits](QObject* parent) {
         const auto text = std::make_shared<QByteArray>();
         auto* download = new Download(std::make_shared<QBuffer>(text.get()), parent);
         connect(download, &Download::finished, this,
                 [text, onFinished](bool complete) { onFinished(complete && acceptManifest(*text)); });
-        download->start(url, ManifestStallLimit);
+        download->start(url, limits);
     });
 }
 
@@ -71,11 +70,11 @@ void UpdaterBase::update(const QString& url) {
         doUpdate(folder->filePath(mLocalName));
     };
     const QString path = folder->filePath(mLocalName);
-    UpdateWorker::post([this, url, path, onFinished, stallLimit = mStallLimit](QObject* parent) {
+    UpdateWorker::post([this, url, path, onFinished, limits = mDownloadLimits](QObject* parent) {
         auto* download = new Download(std::make_shared<QFile>(path), parent);
         connect(download, &Download::progressed, download, progressReporter("Download"));
         connect(download, &Download::finished, this, onFinished);
-        download->start(QUrl(url), stallLimit);
+        download->start(QUrl(url), limits);
     });
 }
 

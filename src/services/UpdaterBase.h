@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Download.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -32,8 +34,11 @@ public:
     /// Installs a file that is on disk.
     virtual void doUpdate(const QString& path) = 0;
 
-    /// How long a download may go without a byte.
-    void setStallLimit(std::chrono::milliseconds limit) { mStallLimit = limit; }
+    /// What a download of `update` may take.
+    Download::Limits downloadLimits() const { return mDownloadLimits; }
+    void setDownloadLimits(const Download::Limits& limits) { mDownloadLimits = limits; }
+    /// What the manifest may take, for both updaters. It is small, and the connector waits for it with no button.
+    static void setManifestLimits(const Download::Limits& limits) { mManifestLimits = limits; }
 
 signals:
     /// The key is "Download" or "Update", followed by "State" ("Start", "Success" or "Failed"), "Progress" (whole
@@ -43,7 +48,8 @@ signals:
 
 protected:
     /// A download is stored as `localName` in a private folder, whatever the server calls it.
-    explicit UpdaterBase(const QString& localName) : mLocalName(localName) {}
+    UpdaterBase(const QString& localName, const Download::Limits& downloadLimits)
+        : mLocalName(localName), mDownloadLimits(downloadLimits) {}
 
     /// A text of the manifest; empty when a level is missing or of another type.
     static QString manifestText(const QString& section, const QString& name, const QString& key);
@@ -64,7 +70,9 @@ private:
 
     const QString mLocalName;
     QString mCurrentVersion;
-    std::chrono::milliseconds mStallLimit = std::chrono::seconds(10);
+    Download::Limits mDownloadLimits;
+    static inline Download::Limits mManifestLimits{
+        .maxBytes = 1 << 20, .stall = std::chrono::seconds(2), .deadline = std::chrono::seconds(10)};
     std::shared_ptr<QTemporaryDir> mDownloadFolder;
     QString mPublishedName;
 };

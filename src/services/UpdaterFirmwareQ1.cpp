@@ -4,6 +4,17 @@
 #include "USBAudioAPI.h"
 #include "UpdateWorker.h"
 
+namespace {
+
+/// A few megabytes come in well within this even over a slow line, and a server that dribbles cannot keep the progress
+/// page up for longer: the device waits in its bootloader meanwhile.
+constexpr std::chrono::minutes DownloadDeadline{5};
+
+} // namespace
+
+UpdaterFirmwareQ1::UpdaterFirmwareQ1()
+    : UpdaterBase("firmware", {.maxBytes = firmwareSizeLimit, .deadline = DownloadDeadline}) {}
+
 UpdaterFirmwareQ1& UpdaterFirmwareQ1::instance() {
     static UpdaterFirmwareQ1 updater;
     return updater;

@@ -15,5 +15,5 @@ public:
     void doUpdate(const QString& path) override;
 
 private:
-    UpdaterFirmwareQ1() : UpdaterBase("firmware") {}
+    UpdaterFirmwareQ1();
 };

@@ -24,7 +24,7 @@ UpdaterSoftware& UpdaterSoftware::instance() {
     return updater;
 }
 
-UpdaterSoftware::UpdaterSoftware() : UpdaterBase("update.dmg") {
+UpdaterSoftware::UpdaterSoftware() : UpdaterBase("update.dmg", {}) {
     setCurrentVersion(BuildSettings::version);
 }
 

@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+using namespace std::chrono_literals;
 using View = DeviceConnectorViewBase;
 using Conduct = SimulatedUpdateServer::Conduct;
 
@@ -65,7 +67,8 @@ private slots:
     }
 
     void aFailedCheckIsCancelled() {
-        for (const Conduct conduct : {Conduct::NoNetwork, Conduct::NoJson}) {
+        UpdaterBase::setManifestLimits({.maxBytes = 1 << 20, .deadline = 1s});
+        for (const Conduct conduct : {Conduct::NoNetwork, Conduct::NoJson, Conduct::Trickles}) {
             Program program;
             program.server().setConduct(conduct);
             program.launcher->start();
@@ -167,13 +170,24 @@ private slots:
         QCC_AWAIT(program.isConnected());
     }
 
+    void firmwareFromTheServerIsRetried_data() {
+        QTest::addColumn<Conduct>("conduct");
+        QTest::newRow("cut short") << Conduct::CutsShort;
+        QTest::newRow("trickling") << Conduct::Trickles;
+    }
+
     void firmwareFromTheServerIsRetried() {
+        QFETCH(Conduct, conduct);
         Program program;
         program.server().offerFirmware("74.02.33.36.30");
         program.launcher->start();
         QCC_AWAIT(program.isConnected());
 
-        program.server().setConduct(Conduct::CutsShort);
+        UpdaterBase& updater = UpdaterFirmwareQ1::instance();
+        const Download::Limits usual = updater.downloadLimits();
+        const auto restoreLimits = qScopeGuard([&updater, usual] { updater.setDownloadLimits(usual); });
+        updater.setDownloadLimits({.maxBytes = usual.maxBytes, .deadline = 1s});
+        program.server().setConduct(conduct);
         emit program.window()->attributeChanged("Q91", "UpdateFirmware", {});
         QCC_AWAIT(program.page() == View::FirmwareDownloadFailed);
 

@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 namespace {
 
 void startProgram(QProcess& process, const QTemporaryDir& settingsFolder) {
@@ -40,6 +42,29 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(QDir(secondSettings.path()).isEmpty());
         QCOMPARE(first.state(), QProcess::Running);
+    }
+
+    void aSecondProcessThatIsNotAnsweredSaysSo() {
+        const QTemporaryDir firstSettings;
+        QProcess first;
+        startProgram(first, firstSettings);
+        QCC_AWAIT(!QDir(firstSettings.path()).isEmpty());
+        // Alive and holding the guard, but deaf.
+        kill(pid_t(first.processId()), SIGSTOP);
+        const QTemporaryDir secondSettings;
+        QProcess second;
+        startProgram(second, secondSettings);
+        const auto endBoth = qScopeGuard([&] {
+            for (QProcess* process : {&first, &second}) {
+                process->kill();
+                process->waitForFinished();
+            }
+        });
+
+        QByteArray said;
+        QCC_AWAIT((said += second.readAllStandardError()).contains("does not answer"));
+        QVERIFY(!second.waitForFinished(1000));
+        QVERIFY(QDir(secondSettings.path()).isEmpty());
     }
 
     void quittingClosesTheDeviceBeforeTheLibrary() {

@@ -1,3 +1,4 @@
+#include "FirmwareFile.h"
 #include "Simulation.h"
 #include "TestMain.h"
 #include "USBAudioAPI.h"
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace std::chrono_literals;
 using Conduct = SimulatedBootloader::Conduct;
+using ServerConduct = SimulatedUpdateServer::Conduct;
 using Stage = SimulatedInterface::Stage;
 
 namespace {
@@ -38,10 +41,10 @@ QString written(const QTemporaryDir& folder, const QString& name, const QByteArr
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() ? file.fileName() : QString();
 }
 
-/// An archive with the image as `entry`, and another file that is not to be flashed.
-QByteArray zipped(const QString& entry) {
+/// An archive with `content` as `entry`, and another file that is not to be flashed.
+QByteArray zipped(const QString& entry, const QByteArray& content = image()) {
     const QTemporaryDir folder;
-    written(folder, entry, image());
+    written(folder, entry, content);
     written(folder, "Q91_FW_1.bin", "not this one");
     QProcess zip;
     zip.setWorkingDirectory(folder.path());
@@ -136,6 +139,10 @@ private slots:
         QTest::newRow("name that matches any entry") << "*.zip" << zipped("b.bin") << "Failed to unpack";
         QTest::newRow("no archive") << "a.zip" << image() << "Failed to unpack";
         QTest::newRow("archive named as an image") << "a.bin" << zipped("b.bin") << "Failed to unpack";
+        const QByteArray huge(firmwareSizeLimit + 1, '\0');
+        QTest::newRow("huge image") << "a.bin" << huge << "a.bin is larger than 64.0MB";
+        // Some 70 kB that unpack to more than any firmware.
+        QTest::newRow("archive of a huge image") << "a.zip" << zipped("a.bin", huge) << "a.bin of the firmware archive";
     }
 
     void refusesBeforeTouchingTheDevice() {
@@ -145,6 +152,35 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         QCOMPARE(upgrade(content, name), "UpdateState=Failed");
         QCOMPARE(bootloader().requestCount(), 0);
+    }
+
+    void refusesWhatAServerCannotDeliver_data() {
+        QTest::addColumn<ServerConduct>("conduct");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("announced as huge") << ServerConduct::Oversized << "announced 1024.0MB, larger than the 64.0MB";
+        QTest::newRow("endless") << ServerConduct::Endless << "larger than the 64.0MB allowed";
+        QTest::newRow("trickling") << ServerConduct::Trickles << "took longer than 0.5 s";
+    }
+
+    void refusesWhatAServerCannotDeliver() {
+        QFETCH(ServerConduct, conduct);
+        QFETCH(QString, warning);
+        SimulatedUpdateServer& server = mSimulation->platform().updateServer();
+        const QString url = server.publish("/Q91_FW.bin", image()).toString();
+        server.setConduct(conduct);
+        const Download::Limits usual = updater().downloadLimits();
+        const auto restoreLimits = qScopeGuard([this, usual] { updater().setDownloadLimits(usual); });
+        if (conduct == ServerConduct::Trickles)
+            updater().setDownloadLimits({.maxBytes = usual.maxBytes, .deadline = 500ms});
+
+        const QStringList folders = QDir::temp().entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const UpdateReports reports(updater());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        updater().update(url);
+        QCOMPARE(reports.statesAtEnd(), (QStringList{"DownloadState=Start", "DownloadState=Failed"}));
+        QCOMPARE(bootloader().requestCount(), 0);
+        QCOMPARE(device().firmwareVersion(), OldVersion);
+        QTRY_COMPARE(QDir::temp().entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
     }
 
     void failsMidwayAndSucceedsOnTheNextTry_data() {

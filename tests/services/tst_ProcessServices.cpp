@@ -11,17 +11,27 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QLocalSocket>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int patienceMs = 60000;
+
+/// What a started program may have open, as few as a test can use up in a moment.
+constexpr rlim_t descriptorLimit = 128;
 
 /// Like the program's own windows, it refuses to close.
 class Window : public QWidget {
@@ -49,9 +59,37 @@ void editAndQuit(QWidget& window) {
     SingleInstanceManager::instance().trayIcon().contextMenu()->actions().last()->trigger();
 }
 
+/// Uses up the descriptors for a while, as the rest of a busy program might.
+void starve() {
+    static std::vector<int> taken;
+    for (int descriptor; (descriptor = open("/dev/null", O_RDONLY)) >= 0;)
+        taken.push_back(descriptor);
+    qInfo("starved");
+    QTimer::singleShot(1500, [] {
+        for (const int descriptor : taken)
+            close(descriptor);
+        qInfo("fed");
+    });
+}
+
+/// The sanitizers need descriptors of their own to check what a program does.
+constexpr bool isSanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+
 /// What this executable does when the test starts it again.
 int runProgram(int argc, char* argv[]) {
     const QString task = argv[2];
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = std::min(descriptors.rlim_cur, descriptorLimit);
+    setrlimit(RLIMIT_NOFILE, &descriptors);
     const QApplication application(argc, argv);
     DebugManager::installMessageHandler();
     if (task == "log") {
@@ -60,11 +98,16 @@ int runProgram(int argc, char* argv[]) {
     }
 
     Window window;
-    SingleInstanceManager::instance().check();
+    if (!SingleInstanceManager::instance().check()) {
+        qInfo("unanswered");
+        return 1;
+    }
     SingleInstanceManager::instance().setConnector(&window);
     qInfo("running");
     if (task == "edit")
         QTimer::singleShot(0, &window, [&window] { editAndQuit(window); });
+    if (task == "starve")
+        QTimer::singleShot(0, &window, starve);
     return QApplication::exec();
 }
 
@@ -88,10 +131,12 @@ public:
         return true;
     }
 
-    bool endsWell() {
+    bool endsWell(int code = 0) {
         waitForFinished(patienceMs);
-        return state() == NotRunning && exitStatus() == NormalExit && exitCode() == 0;
+        return state() == NotRunning && exitStatus() == NormalExit && exitCode() == code;
     }
+
+    int descriptorCount() const { return int(QDir(QString("/proc/%1/fd").arg(processId())).count()); }
 
 private:
     QByteArray mOutput;
@@ -112,6 +157,8 @@ class ProcessServicesTest : public QObject {
 private slots:
     void logsToBothPlaces();
     void secondStartRaisesTheFirstEvenAfterACrash();
+    void secondStartAfterAFaultOfTheFirst_data();
+    void secondStartAfterAFaultOfTheFirst();
     void quitEntryEndsTheProgramWithItsEditsWritten();
     void trayRaisesTheMainWindowOrElseTheConnector();
     void startsAtLogIn();
@@ -132,6 +179,62 @@ void ProcessServicesTest::secondStartRaisesTheFirstEvenAfterACrash() {
         QVERIFY(second.endsWell());
         QVERIFY(!second.says("running"));
         QVERIFY(first.says("shown"));
+    }
+}
+
+enum class Fault { IdleConnections, NoDescriptors, Stopped };
+
+void ProcessServicesTest::secondStartAfterAFaultOfTheFirst_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("raises");
+    QTest::newRow("idle connections, each with a byte") << Fault::IdleConnections << true;
+    QTest::newRow("no descriptor left for a connection") << Fault::NoDescriptors << true;
+    QTest::newRow("first stopped") << Fault::Stopped << false;
+}
+
+void ProcessServicesTest::secondStartAfterAFaultOfTheFirst() {
+    QFETCH(Fault, fault);
+    QFETCH(bool, raises);
+    if (fault == Fault::NoDescriptors && isSanitized())
+        QSKIP("A sanitized program cannot run without descriptors");
+    Program first(fault == Fault::NoDescriptors ? "starve" : "idle");
+    QVERIFY(first.says("running"));
+
+    if (fault == Fault::IdleConnections) {
+        // More than the first may have open, so that all of them at once would leave it without descriptors.
+        const int before = first.descriptorCount();
+        std::vector<std::unique_ptr<QLocalSocket>> idle(descriptorLimit + 50);
+        for (auto& socket : idle) {
+            socket = std::make_unique<QLocalSocket>();
+            connect(socket.get(), &QLocalSocket::connected, socket.get(), [&socket] { socket->write("A"); });
+            socket->connectToServer(QCoreApplication::applicationName());
+        }
+        int most = before;
+        const auto allCutOff = [&] {
+            most = std::max(most, first.descriptorCount());
+            return std::ranges::all_of(
+                idle, [](const auto& socket) { return socket->state() == QLocalSocket::UnconnectedState; });
+        };
+        QVERIFY(QTest::qWaitFor(allCutOff, patienceMs));
+        QCOMPARE_LT(most - before, 40);
+    } else if (fault == Fault::NoDescriptors) {
+        QVERIFY(first.says("starved"));
+        QLocalSocket refused;
+        refused.connectToServer(QCoreApplication::applicationName());
+        QVERIFY(first.says("fed"));
+    } else {
+        kill(pid_t(first.processId()), SIGSTOP);
+    }
+
+    Program second;
+    QVERIFY(second.endsWell(raises ? 0 : 1));
+    QVERIFY(!second.says("running"));
+    if (raises) {
+        QVERIFY(first.says("shown"));
+    } else {
+        QVERIFY(second.says("does not answer"));
+        QVERIFY(second.says("unanswered"));
+        kill(pid_t(first.processId()), SIGCONT);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "UpdaterFactory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
@@ -26,7 +27,9 @@ private slots:
     void init() {
         mSimulation.emplace();
         UpdaterBase::mUpdateData = {};
-        updater().setStallLimit(30s);
+        updater().setDownloadLimits({.stall = 30s});
+        // The manifest's own size limit, and times that a test can wait for.
+        UpdaterBase::setManifestLimits({.maxBytes = 1 << 20, .stall = 500ms, .deadline = 1500ms});
     }
 
     void cleanupTestCase() { mSimulation.reset(); }
@@ -54,6 +57,9 @@ private slots:
         QTest::newRow("no network") << Conduct::NoNetwork << "Failed to download";
         QTest::newRow("no JSON") << Conduct::NoJson << "Invalid json data";
         QTest::newRow("JSON, but no object") << Conduct::Normal << "Invalid json data";
+        QTest::newRow("trickles") << Conduct::Trickles << "took longer than 1.5 s";
+        QTest::newRow("endless") << Conduct::Endless << "larger than the 1.0MB allowed";
+        QTest::newRow("huge") << Conduct::Oversized << "announced 1024.0MB, larger than the 1.0MB allowed";
     }
 
     void keepsTheManifestWhenAFetchFails() {
@@ -66,7 +72,10 @@ private slots:
             server().publish(SimulatedUpdateServer::manifestPath, "[1]");
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(!updater().fetchUpdateData());
+        QVERIFY(clock.elapsed() < 3000);
         QCOMPARE(UpdaterBase::mUpdateData, earlier);
     }
 
@@ -110,7 +119,7 @@ private slots:
         server().redirect("/circle", QUrl("/circle"));
         server().setConduct(conduct);
         if (conduct == Conduct::Stalls)
-            updater().setStallLimit(200ms);
+            updater().setDownloadLimits({.stall = 200ms});
 
         const UpdateReports reports(updater());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <future>
 
@@ -15,6 +16,10 @@ namespace {
 
 constexpr const char* SoftwarePath = "/Software/QControlCenter.dmg";
 constexpr qsizetype DiskImageSize = 1 << 20;
+constexpr std::chrono::milliseconds TrickleInterval{50};
+constexpr qsizetype EndlessChunk = 64 << 10;
+constexpr qint64 EndlessEnd = 256 << 20;
+constexpr qint64 OversizedLength = 1LL << 30;
 
 QByteArray head(const QByteArray& status, qsizetype length, const QByteArray& moreFields = {}) {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n" +
@@ -26,6 +31,32 @@ std::optional<QString> takeRequest(QTcpSocket& socket) {
     if (!socket.peek(socket.bytesAvailable()).contains("\r\n\r\n"))
         return std::nullopt;
     return QUrl::fromEncoded(socket.readAll().split(' ').value(1)).path();
+}
+
+void trickle(QTcpSocket& socket, const QByteArray& head, const QByteArray& bytes) {
+    socket.write(head);
+    auto* timer = new QTimer(&socket);
+    QObject::connect(timer, &QTimer::timeout, &socket, [&socket, bytes, sent = qsizetype(0)]() mutable {
+        if (sent < bytes.size())
+            socket.write(bytes.mid(sent++, 1));
+        else
+            socket.disconnectFromHost();
+    });
+    timer->start(TrickleInterval);
+}
+
+/// Keeps the socket's buffer filled, to the end that a test can bear.
+void sendWithoutEnd(QTcpSocket& socket, const QByteArray& head) {
+    socket.write(head);
+    QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [&socket, sent = qint64(0)]() mutable {
+        if (socket.bytesToWrite() > 0)
+            return;
+        if (sent >= EndlessEnd) {
+            socket.disconnectFromHost();
+            return;
+        }
+        sent += socket.write(QByteArray(EndlessChunk, ' '));
+    });
 }
 
 } // namespace
@@ -106,6 +137,18 @@ void SimulatedUpdateServer::answer(QTcpSocket& socket, const QString& path) {
     }
     const std::optional<QByteArray> file = mConduct == Conduct::NoJson ? "<html>Please sign in</html>" : content(path);
     const bool sendsHalf = mConduct == Conduct::Stalls || mConduct == Conduct::CutsShort;
+    if (mConduct == Conduct::Endless) {
+        sendWithoutEnd(socket, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        return;
+    }
+    if (mConduct == Conduct::Oversized) {
+        sendWithoutEnd(socket, head("200 OK", OversizedLength));
+        return;
+    }
+    if (mConduct == Conduct::Trickles && file) {
+        trickle(socket, head("200 OK", file->size()), *file);
+        return;
+    }
     if (mRedirects.contains(path))
         socket.write(head("302 Found", 0, "Location: " + mRedirects.value(path).toEncoded() + "\r\n"));
     else if (!file || mConduct == Conduct::NotFound)

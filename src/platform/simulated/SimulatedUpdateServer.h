@@ -23,6 +23,9 @@ public:
         CutsShort, ///< Sends half of the file and hangs up.
         NoJson,    ///< Sends a web page instead.
         NoNetwork, ///< Drops the connection without an answer.
+        Trickles,  ///< Sends the head, and then a byte now and then, so that it never stalls.
+        Endless,   ///< Sends without a length and without end (a few hundred megabytes, here).
+        Oversized, ///< Announces a gigabyte, and sends like Endless.
     };
 
     SimulatedUpdateServer(const QString& model, const QString& firmwareVersion);

@@ -44,6 +44,8 @@ protected:
 
     /// The buttons are named "button" and their key.
     void addAnswers(const Answer& left, const Answer& right);
+    /// One answer, in the middle.
+    void addAnswer(const Answer& only);
 
     /// What a click on an answer does; by default it reports the key with "1".
     virtual void answer(const QString& key);
@@ -62,6 +64,7 @@ private:
         QRectF percent;
     };
 
+    void addAnswer(const Answer& choice, const QRectF& percent);
     void layOut();
     void fitTexts(Role role);
 
