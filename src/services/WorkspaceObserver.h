@@ -12,9 +12,10 @@ class WorkspaceStore;
 
 /// Mix-in of a widget that keeps its state in one group of the open workspace.
 ///
-/// WorkspaceSubject::addObserver binds it for good: it then reads and writes whichever workspace is open, also
-/// after it has left the subject's list, which it does at the latest when it is destroyed. While it is unbound or
-/// no workspace is open, writes do nothing and every value is the integer 0.
+/// It reads and writes whichever workspace is open while it is on the subject's list. Once off the list, it keeps
+/// only the workspace that was open then, until another one is opened: a widget of a page that is not active must
+/// not write into the active page's workspace. Without a workspace, writes do nothing and every value is the
+/// integer 0. It leaves the list when it is destroyed.
 class WorkspaceObserver {
     Q_DISABLE_COPY_MOVE(WorkspaceObserver)
 
@@ -63,5 +64,6 @@ private:
     WorkspaceStore* store() const;
 
     QString mGroupName;
-    bool mRegistered = false;
+    bool mListed = false;
+    quint64 mKeptOpening = 0; ///< the opening of a workspace that was current when the observer left the list
 };

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,7 @@ bool WorkspaceSubject::isValidName(const QString& name) {
 }
 
 WorkspaceSubject& WorkspaceSubject::addObserver(WorkspaceObserver* observer) {
-    observer->mRegistered = true;
+    observer->mListed = true;
     mObservers.add(observer);
     return *this;
 }
@@ -67,13 +68,19 @@ WorkspaceSubject& WorkspaceSubject::addObserverList(const QList<WorkspaceObserve
 }
 
 WorkspaceSubject& WorkspaceSubject::removeObserver(WorkspaceObserver* observer) {
+    observer->mListed = false;
+    observer->mKeptOpening = mOpening;
     mObservers.remove(observer);
     return *this;
 }
 
 WorkspaceSubject& WorkspaceSubject::removeObserverAll() {
-    mObservers.clear();
+    mObservers.forEach([this](WorkspaceObserver& observer) { removeObserver(&observer); });
     return *this;
+}
+
+WorkspaceStore* WorkspaceSubject::storeFor(const WorkspaceObserver& observer) const {
+    return observer.mListed || observer.mKeptOpening == mOpening ? mStore.get() : nullptr;
 }
 
 void WorkspaceSubject::assignWorkspace(const QString& model, const QString& folder, const QString& prefix) {
@@ -149,6 +156,7 @@ void WorkspaceSubject::closeWorkspace() {
     releaseStore();
     mStoredPath.clear();
     mOpenName.clear();
+    ++mOpening;
 }
 
 bool WorkspaceSubject::createWorkspace(const QString& name) {
@@ -297,7 +305,8 @@ bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
         releaseStore();
 
     mStore = std::make_unique<WorkspaceStore>(*edited, *content);
-    mStoredPath = path;
+    if (std::exchange(mStoredPath, path) != path)
+        ++mOpening;
     mOpenName = name;
     return true;
 }

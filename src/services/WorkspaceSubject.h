@@ -65,6 +65,9 @@ public:
     QString openWorkspaceName() const { return mOpenName; }
     WorkspaceStore* store() const { return mStore.get(); }
 
+    /// What the observer may read and write; null when that is no workspace.
+    WorkspaceStore* storeFor(const WorkspaceObserver& observer) const;
+
     bool createWorkspace(const QString& name);
     bool removeWorkspace(const QString& name);
 
@@ -109,5 +112,6 @@ private:
     QString mOpenName;
     QString mStoredPath;
     std::unique_ptr<WorkspaceStore> mStore;
+    quint64 mOpening = 1; ///< counts the workspaces opened one after the other; 0 stands for none
     ObserverList<WorkspaceObserver> mObservers;
 };

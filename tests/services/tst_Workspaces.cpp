@@ -103,7 +103,7 @@ private slots:
     void cleanup();
 
     void opensAndLoadsInOrder();
-    void observerIsBoundForGood();
+    void observerIsBoundWhileListed();
     void markerGuardsTheDefaults();
     void numbersAreSafe_data();
     void numbersAreSafe();
@@ -178,20 +178,25 @@ void WorkspacesTest::opensAndLoadsInOrder() {
     QCOMPARE(first.workspaceFolder(), folder());
 }
 
-void WorkspacesTest::observerIsBoundForGood() {
+void WorkspacesTest::observerIsBoundWhileListed() {
     openWithGain("Gig", directly, 26);
     Strip late("Input");
     late.setValue("GAIN", 1);
     QCOMPARE(late.value("GAIN"), QVariant(0));
-
-    subject.addObserver(&late).removeObserverAll();
+    subject.addObserver(&late);
     QCOMPARE(late.storedInt("GAIN"), 26);
+
+    // Another page becomes active. Its workspace is the first that this page's strips do not reach.
+    subject.removeObserverAll();
+    late.setValue("GAIN", 27);
     QVERIFY(subject.modifyWorkspace("Other", directly));
-    QVERIFY(!late.value("GAIN").isValid());
     late.setValue("GAIN", 2);
+    QCOMPARE(late.value("GAIN"), QVariant(0));
+    QVERIFY(subject.modifyWorkspace("Gig", directly));
+    QCOMPARE(late.value("GAIN"), QVariant(0));
     subject.closeWorkspace();
-    QCOMPARE(stored(fileOf("Other")), "2");
-    QCOMPARE(stored(fileOf("Gig")), "26");
+    QCOMPARE(stored(fileOf("Other")), "");
+    QCOMPARE(stored(fileOf("Gig")), "27");
 }
 
 void WorkspacesTest::markerGuardsTheDefaults() {
