@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -57,6 +58,10 @@ public:
 
     /// The folder of the file being edited, which may be a temporary copy; empty while unbound.
     QString workspaceFolder() const;
+
+    /// Files of the observer's own that lie in workspaceFolder(), by name. A temporary copy takes them along from the
+    /// workspace folder, and saving it brings them back.
+    virtual QStringList companionFiles() const { return {}; }
 
 private:
     friend class WorkspaceSubject;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -22,13 +23,32 @@ bool fail(const char* operation, const char* reason) {
     return false;
 }
 
-/// Writes the temporary copy of a stored file and returns its path. Qt sees to it that only this user can reach the
-/// runtime folder.
-std::optional<QString> writeCopy(const QString& storedPath, const WorkspaceContent& content) {
+QDir folderOf(const QString& path) {
+    return QFileInfo(path).absoluteDir();
+}
+
+/// Gives each named file of one folder the content of its namesake in another. One that has no namesake is removed
+/// when `clearsMissing` holds, and is otherwise left as it is.
+bool carryFiles(const QStringList& names, const QDir& from, const QDir& to, bool clearsMissing) {
+    return std::all_of(names.begin(), names.end(), [&](const QString& name) {
+        QFile source(from.filePath(name));
+        QSaveFile target(to.filePath(name));
+        if (!QFileInfo(source).isFile())
+            return !clearsMissing || !QFileInfo::exists(target.fileName()) || QFile::remove(target.fileName());
+        return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly) &&
+               target.write(source.readAll()) == source.size() && target.commit();
+    });
+}
+
+/// Writes the temporary copy of a stored file, with the companion files, and returns its path. Qt sees to it that only
+/// this user can reach the runtime folder.
+std::optional<QString> writeCopy(const QString& storedPath, const WorkspaceContent& content,
+                                 const QStringList& companions) {
     const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     const QDir folder(runtimeFolder + '/' + QCoreApplication::applicationName() + " Workspace");
     const QString path = folder.filePath(QFileInfo(storedPath).fileName());
-    if (runtimeFolder.isEmpty() || !folder.mkpath(".") || !WorkspaceFile::write(path, content))
+    if (runtimeFolder.isEmpty() || !folder.mkpath(".") || !WorkspaceFile::write(path, content) ||
+        !carryFiles(companions, folderOf(storedPath), folder, true))
         return std::nullopt;
     return path;
 }
@@ -141,9 +161,10 @@ bool WorkspaceSubject::modifyWorkspacePreprocessing(FilePreprocessing mode) {
         return true;
 
     const WorkspaceContent content = mStore->content();
-    if (mode == EditDirectly && !WorkspaceFile::write(mStoredPath, content))
+    if (mode == EditDirectly && !(WorkspaceFile::write(mStoredPath, content) && bringCompanionsBack()))
         return fail("modifyFilePreprocessing", copyBackFailed);
-    const std::optional<QString> edited = mode == EditCopy ? writeCopy(mStoredPath, content) : mStoredPath;
+    const std::optional<QString> edited =
+        mode == EditCopy ? writeCopy(mStoredPath, content, companionFiles()) : mStoredPath;
     if (!edited)
         return fail("modifyFilePreprocessing", copyFailed);
 
@@ -203,14 +224,15 @@ bool WorkspaceSubject::saveWorkspace() {
         return false;
     if (!editsCopy())
         return mStore->flush();
-    return writeStored(mStoredPath, mStore->content()) || fail("saveFile", copyBackFailed);
+    return (writeStored(mStoredPath, mStore->content()) && bringCompanionsBack()) || fail("saveFile", copyBackFailed);
 }
 
 bool WorkspaceSubject::workspaceSaveAs(const QString& name) {
     if (!accepts("workspaceSaveAs", name) || !mStore)
         return false;
     mStore->flush();
-    return writeStored(pathOf(name), WorkspaceFile::stamped(mStore->content())) || fail("fileSaveAs", targetFailed);
+    return (writeStored(pathOf(name), WorkspaceFile::stamped(mStore->content())) && bringCompanionsBack()) ||
+           fail("fileSaveAs", targetFailed);
 }
 
 bool WorkspaceSubject::importWorkspace(const QString& file, const QString& name) {
@@ -298,7 +320,7 @@ bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
     // Pages may share the name of their temporary copy, which the old store must leave alone from here on.
     if (mStore)
         mStore->flush();
-    const std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content) : path;
+    const std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content, companionFiles()) : path;
     if (!edited)
         return fail("modifyFile", copyFailed);
     if (!mStore || mStore->fileName() != *edited)
@@ -313,11 +335,24 @@ bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
 
 /// Keeps a store that has changes which it could not write yet.
 bool WorkspaceSubject::reopenFile(const WorkspaceContent& stored) {
-    if (editsCopy())
-        return mStore->replace(stored) || fail("modifyFile", copyFailed);
+    if (editsCopy()) {
+        const bool reset = mStore->replace(stored) &&
+                           carryFiles(companionFiles(), folderOf(mStoredPath), folderOf(mStore->fileName()), true);
+        return reset || fail("modifyFile", copyFailed);
+    }
     if (mStore->flush())
         mStore = std::make_unique<WorkspaceStore>(mStoredPath, stored);
     return true;
+}
+
+QStringList WorkspaceSubject::companionFiles() const {
+    QStringList names;
+    mObservers.forEach([&names](const WorkspaceObserver& observer) { names += observer.companionFiles(); });
+    return names;
+}
+
+bool WorkspaceSubject::bringCompanionsBack() const {
+    return !editsCopy() || carryFiles(companionFiles(), folderOf(mStore->fileName()), folderOf(mStoredPath), false);
 }
 
 void WorkspaceSubject::releaseStore() {

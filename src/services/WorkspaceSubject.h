@@ -105,6 +105,11 @@ private:
     bool reopenFile(const WorkspaceContent& stored);
     void releaseStore();
 
+    /// Those of the listed observers.
+    QStringList companionFiles() const;
+    /// From the folder of a temporary copy into the workspace folder.
+    bool bringCompanionsBack() const;
+
     QString mModel;
     QString mFolder;
     QString mPrefix;
