@@ -78,6 +78,10 @@ bool WorkspaceSubject::isValidName(const QString& name) {
 WorkspaceSubject& WorkspaceSubject::addObserver(WorkspaceObserver* observer) {
     observer->mListed = true;
     mObservers.add(observer);
+    // One that joins a temporary copy is to find its files there as they are stored, not as an earlier copy left them.
+    if (editsCopy() &&
+        !carryFiles(observer->companionFiles(), folderOf(mStoredPath), folderOf(mStore->fileName()), true))
+        fail("addObserver", copyFailed);
     return *this;
 }
 

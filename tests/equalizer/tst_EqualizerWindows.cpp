@@ -319,13 +319,18 @@ private slots:
         QVERIFY(save(workspaces));
         QCOMPARE(TextFiles::read(kept), flatResponse("3"));
 
-        // What is not saved is dropped with the copy.
+        // What is not saved is dropped with the copy, also for a window that joins the next copy late, as the
+        // equalisers do.
         openCopy("First");
         eq.choose("Target", eq.files.write(flatResponse("5")));
         workspaces.closeWorkspace();
+        workspaces.removeObserverAll();
+        openCopy("First");
+        eq.workspace.add(&eq.window);
+        QVERIFY(workspaces.saveWorkspace());
+        QCOMPARE(TextFiles::read(kept), flatResponse("3"));
         openCopy("First");
         QCOMPARE(eq.level("Target"), 3.0);
-        QCOMPARE(TextFiles::read(kept), flatResponse("3"));
     }
 
     void survivesBeingDeletedUnderAFileDialog() {
