@@ -173,7 +173,7 @@ bool WorkspaceSubject::modifyWorkspacePreprocessing(FilePreprocessing mode) {
         return fail("modifyFilePreprocessing", copyFailed);
 
     releaseStore();
-    mStore = std::make_unique<WorkspaceStore>(*edited, content);
+    mStore = makeStore(*edited, content, mode == EditDirectly);
     return true;
 }
 
@@ -182,6 +182,10 @@ void WorkspaceSubject::closeWorkspace() {
     mStoredPath.clear();
     mOpenName.clear();
     ++mOpening;
+}
+
+bool WorkspaceSubject::keepsUnwrittenChanges() {
+    return mStore && !editsCopy() && isOpen(pathOf(mOpenName)) && !mStore->flush();
 }
 
 bool WorkspaceSubject::createWorkspace(const QString& name) {
@@ -330,7 +334,7 @@ bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
     if (!mStore || mStore->fileName() != *edited)
         releaseStore();
 
-    mStore = std::make_unique<WorkspaceStore>(*edited, *content);
+    mStore = makeStore(*edited, *content, mode == EditDirectly);
     if (std::exchange(mStoredPath, path) != path)
         ++mOpening;
     mOpenName = name;
@@ -345,8 +349,17 @@ bool WorkspaceSubject::reopenFile(const WorkspaceContent& stored) {
         return reset || fail("modifyFile", copyFailed);
     }
     if (mStore->flush())
-        mStore = std::make_unique<WorkspaceStore>(mStoredPath, stored);
+        mStore = makeStore(mStoredPath, stored, true);
     return true;
+}
+
+/// A file that is edited directly loses what it refuses when another workspace is opened, so that is made known.
+std::unique_ptr<WorkspaceStore> WorkspaceSubject::makeStore(const QString& file, const WorkspaceContent& content,
+                                                            bool isStoredFile) {
+    auto store = std::make_unique<WorkspaceStore>(file, content);
+    if (isStoredFile)
+        store->setFailureHandler([this, file] { emit writeFailed(file); });
+    return store;
 }
 
 QStringList WorkspaceSubject::companionFiles() const {

@@ -61,6 +61,10 @@ public:
     /// Also happens when the application ends. Unsaved changes in a temporary copy are dropped.
     void closeWorkspace();
 
+    /// Whether this page's open workspace, edited directly, has changes that its file refuses, trying once more.
+    /// Opening another workspace drops them.
+    bool keepsUnwrittenChanges();
+
     /// Empty and null while no workspace is open.
     QString openWorkspaceName() const { return mOpenName; }
     WorkspaceStore* store() const { return mStore.get(); }
@@ -89,6 +93,9 @@ public:
 signals:
     void attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
 
+    /// A workspace file that is edited directly has begun to refuse the changes, which are kept in memory.
+    void writeFailed(const QString& file);
+
 private:
     WorkspaceSubject() = default;
 
@@ -104,6 +111,7 @@ private:
     bool openFile(const QString& name, FilePreprocessing mode);
     bool reopenFile(const WorkspaceContent& stored);
     void releaseStore();
+    std::unique_ptr<WorkspaceStore> makeStore(const QString& file, const WorkspaceContent& content, bool isStoredFile);
 
     /// Those of the listed observers.
     QStringList companionFiles() const;

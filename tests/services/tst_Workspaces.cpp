@@ -1,3 +1,4 @@
+#include "FilePermissions.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "Triples.h"
@@ -7,13 +8,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <functional>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -130,11 +128,8 @@ private:
     Strip mInput{"Input"};
 };
 
-/// Makes file permissions bind the superuser too.
 void WorkspacesTest::initTestCase() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-    QCOMPARE(syscall(SYS_capset, &header, none), 0);
+    bindFilePermissionsForEveryone();
 }
 
 void WorkspacesTest::init() {
@@ -483,6 +478,7 @@ void WorkspacesTest::unwritableTargetLosesNothing() {
 
 void WorkspacesTest::failedWriteIsLoggedOnceAndMadeUpFor() {
     openWithGain("Gig", directly, 10);
+    const QSignalSpy told(&subject, &WorkspaceSubject::writeFailed);
     setFolderWritable(false);
     expectFlushWarning();
     for (const int gain : {20, 30}) {
@@ -492,9 +488,12 @@ void WorkspacesTest::failedWriteIsLoggedOnceAndMadeUpFor() {
     QVERIFY(subject.modifyWorkspace("Gig", directly));
     QCOMPARE(mInput.storedInt("GAIN"), 30);
     QCOMPARE(stored(fileOf("Gig")), "10");
+    QVERIFY(subject.keepsUnwrittenChanges());
+    QCOMPARE(told, QList<QVariantList>{{fileOf("Gig")}});
 
     setFolderWritable(true);
     QTRY_COMPARE_WITH_TIMEOUT(stored(fileOf("Gig")), "30", 30000);
+    QVERIFY(!subject.keepsUnwrittenChanges());
 }
 
 void WorkspacesTest::failedOpenLeavesNoOtherPagesWorkspaceOpen() {

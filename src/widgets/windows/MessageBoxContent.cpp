@@ -13,6 +13,7 @@ namespace {
 
 constexpr QRectF leftAnswer{8, 75, 40, 15};
 constexpr QRectF rightAnswer{52, 75, 40, 15};
+constexpr QRectF onlyAnswer{30, 75, 40, 15};
 
 /// The height of a line of text, as a share of the content's height, by role.
 constexpr qreal lineHeights[] = {0.115, 0.088, 0.115, 0.075, 0.092};
@@ -58,12 +59,19 @@ void MessageBoxContent::setColour(QLabel* label, const QColor& colour) {
 }
 
 void MessageBoxContent::addAnswers(const Answer& left, const Answer& right) {
-    for (const Answer* choice : {&left, &right}) {
-        auto* button = mCaptions.add(new DialogButton(this, choice->fill), choice->text);
-        button->setObjectName("button" + choice->key);
-        connect(button, &QPushButton::clicked, this, [this, key = choice->key] { answer(key); });
-        place(button, Role::Button, choice == &left ? leftAnswer : rightAnswer);
-    }
+    addAnswer(left, leftAnswer);
+    addAnswer(right, rightAnswer);
+}
+
+void MessageBoxContent::addAnswer(const Answer& only) {
+    addAnswer(only, onlyAnswer);
+}
+
+void MessageBoxContent::addAnswer(const Answer& choice, const QRectF& percent) {
+    auto* button = mCaptions.add(new DialogButton(this, choice.fill), choice.text);
+    button->setObjectName("button" + choice.key);
+    connect(button, &QPushButton::clicked, this, [this, key = choice.key] { answer(key); });
+    place(button, Role::Button, percent);
 }
 
 void MessageBoxContent::answer(const QString& key) {

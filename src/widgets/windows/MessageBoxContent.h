@@ -8,7 +8,7 @@
 
 class QLabel;
 
-/// What a message box holds: texts and controls placed in per cent of its size, over a row of two answers.
+/// What a message box holds: texts and controls placed in per cent of its size, over a row of one or two answers.
 /// Answers are reported as attribute triples with an empty object name.
 class MessageBoxContent : public QWidget {
     Q_OBJECT
@@ -44,6 +44,8 @@ protected:
 
     /// The buttons are named "button" and their key.
     void addAnswers(const Answer& left, const Answer& right);
+    /// For a notice.
+    void addAnswer(const Answer& only);
 
     /// What a click on an answer does; by default it reports the key with "1".
     virtual void answer(const QString& key);
@@ -62,6 +64,7 @@ private:
         QRectF percent;
     };
 
+    void addAnswer(const Answer& choice, const QRectF& percent);
     void layOut();
     void fitTexts(Role role);
 
