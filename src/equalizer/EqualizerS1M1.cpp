@@ -28,6 +28,10 @@ void replaceCopy(const QString& original, const QString& copyPath) {
         qWarning("EqualizerS1M1::replaceCopy //failed to copy curve file");
 }
 
+QString curveCopyName(const QString& window, const QString& curve) {
+    return window + "_EQ" + curve + ".csv";
+}
+
 /// Whether the copy holds a curve. One that is missing is created empty.
 bool holdsCurve(const QString& copyPath) {
     QFile copy(copyPath);
@@ -142,7 +146,11 @@ void EqualizerS1M1::announceBothChannels(const QString& attribute, const QString
     announce(attribute + "Right", value);
 }
 
+QStringList EqualizerS1M1::companionFiles() const {
+    return {curveCopyName(groupName(), "TargetFile"), curveCopyName(groupName(), "SourceFile")};
+}
+
 QString EqualizerS1M1::curveCopyPath(const QString& curve) const {
     const QString folder = workspaceFolder();
-    return folder.isEmpty() ? QString() : folder + '/' + groupName() + "_EQ" + curve + ".csv";
+    return folder.isEmpty() ? QString() : folder + '/' + curveCopyName(groupName(), curve);
 }

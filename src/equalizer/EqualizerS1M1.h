@@ -24,6 +24,9 @@ public:
     void setVolumeMeterOutputLeft(int level) override;
     void setVolumeMeterOutputRight(int level) override;
 
+    /// The curve copies.
+    QStringList companionFiles() const override;
+
 private:
     DefaultValues ownDefaults() const override;
     void restoreOwn() override;

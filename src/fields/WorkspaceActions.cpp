@@ -1,6 +1,7 @@
 #include "WorkspaceActions.h"
 
 #include "FileFolders.h"
+#include "MessageBoxUnsaved.h"
 #include "MessageBoxWidget7.h"
 #include "RunMessageBox.h"
 #include "Styling.h"
@@ -10,6 +11,8 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 
@@ -19,6 +22,14 @@ constexpr Bilingual exportTitle{"Save Workspace File", "保存工作区文件"};
 
 WorkspaceSubject& workspaces() {
     return WorkspaceSubject::mInstance;
+}
+
+MessageBoxUnsaved* aboutOpenWorkspace(MessageBoxUnsaved::Kind kind, const WorkspaceBar& bar) {
+    auto* content = new MessageBoxUnsaved(kind);
+    content->setFont(bar.barFont());
+    content->setLanguage(bar.language());
+    content->showItemText("\" " + workspaces().openWorkspaceName() + " \"");
+    return content;
 }
 
 bool openWorkspace(const QString& name) {
@@ -47,22 +58,37 @@ bool change(const QString& key, const QString& name) {
 
 } // namespace
 
+WorkspaceActions::WorkspaceActions(WorkspaceBar& bar) : mBar(bar) {
+    QObject::connect(&workspaces(), &WorkspaceSubject::writeFailed, &mBar, [this](const QString& file) {
+        const WorkspaceStore* open = workspaces().store();
+        if (open && open->fileName() == file && !mPagePrefix.isEmpty() && mPagePrefix == workspaces().prefix())
+            tellNotSaved();
+    });
+}
+
 void WorkspaceActions::adoptActivePage() {
     mPagePrefix = workspaces().prefix();
 }
 
 void WorkspaceActions::run(const QString& key, const QString& name) {
-    if (key == u"Import")
+    if (key == u"Import") {
         askForImport();
-    else if (key == u"Export")
+        return;
+    }
+    if (key == u"Export") {
         askForExport(name);
-    else if (!isPageActive() || !change(key, name))
+        return;
+    }
+    const Answer answer = dropsUnwrittenChanges(key, name) ? askBeforeLeaving() : Answer::Leave;
+    if (answer == Answer::Gone)
+        return;
+    if (answer == Answer::Stay || !isPageActive() || !change(key, name))
         mBar.refuseWorkspaceRequest();
 }
 
-void WorkspaceActions::save() const {
-    if (isPageActive())
-        workspaces().saveWorkspace();
+void WorkspaceActions::save() {
+    if (isPageActive() && !workspaces().saveWorkspace())
+        tellNotSaved();
 }
 
 /// The interface may change its mode, and so the page, while a question is up. The answer must not then delete or
@@ -103,12 +129,51 @@ std::optional<Bilingual> WorkspaceActions::importFile(const QString& path, const
     if (workspaces().hasWorkspace(name))
         return nameTaken;
 
+    // The list that follows opens the import at once, and cannot be refused.
+    if (workspaces().keepsUnwrittenChanges() && askBeforeLeaving() != Answer::Leave)
+        return std::nullopt;
+
     workspaces().importWorkspace(path, name);
     const QStringList names = workspaces().getWorkspaceList();
     if (!names.contains(name))
         return verificationFailed;
+    const QScopedValueRollback leaving(mLeaving, true);
     mBar.modifyWorkspaceList(names, name);
     return std::nullopt;
+}
+
+bool WorkspaceActions::dropsUnwrittenChanges(const QString& key, const QString& name) {
+    const bool opensAnother =
+        (key == u"ItemChanged" || key == u"RestoreDefault") && name != workspaces().openWorkspaceName();
+    return opensAnother && !mLeaving && workspaces().keepsUnwrittenChanges();
+}
+
+WorkspaceActions::Answer WorkspaceActions::askBeforeLeaving() {
+    enum { Stay = 2, Leave };
+    mBoxOpen = true;
+    const std::optional<MessageBoxResult> answer =
+        runMessageBox(aboutOpenWorkspace(MessageBoxUnsaved::Kind::Question, mBar), &mBar,
+                      {{"Cancel", Stay}, {"Discard", Leave}}, MessageBoxSize::compact);
+    if (!answer)
+        return Answer::Gone;
+    mBoxOpen = false;
+    return answer->code == Leave ? Answer::Leave : Answer::Stay;
+}
+
+void WorkspaceActions::tellNotSaved() {
+    if (!std::exchange(mNoticeDue, true))
+        QTimer::singleShot(0, &mBar, [this] { showNotSaved(); });
+}
+
+/// A question that is open meanwhile tells the same.
+void WorkspaceActions::showNotSaved() {
+    mNoticeDue = false;
+    if (mBoxOpen)
+        return;
+    mBoxOpen = true;
+    if (runMessageBox(aboutOpenWorkspace(MessageBoxUnsaved::Kind::Notice, mBar), &mBar,
+                      {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact))
+        mBoxOpen = false;
 }
 
 void WorkspaceActions::askForExport(const QString& proposedName) const {

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 WorkspaceObserver::~WorkspaceObserver() {
-    if (mRegistered)
+    if (mListed)
         WorkspaceSubject::mInstance.removeObserver(this);
 }
 
@@ -53,5 +53,5 @@ QString WorkspaceObserver::workspaceFolder() const {
 }
 
 WorkspaceStore* WorkspaceObserver::store() const {
-    return mRegistered ? WorkspaceSubject::mInstance.store() : nullptr;
+    return WorkspaceSubject::mInstance.storeFor(*this);
 }

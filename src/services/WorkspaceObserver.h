@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -12,9 +13,10 @@ class WorkspaceStore;
 
 /// Mix-in of a widget that keeps its state in one group of the open workspace.
 ///
-/// WorkspaceSubject::addObserver binds it for good: it then reads and writes whichever workspace is open, also
-/// after it has left the subject's list, which it does at the latest when it is destroyed. While it is unbound or
-/// no workspace is open, writes do nothing and every value is the integer 0.
+/// It reads and writes whichever workspace is open while it is on the subject's list. Once off the list, it keeps
+/// only the workspace that was open then, until another one is opened: a widget of a page that is not active must
+/// not write into the active page's workspace. Without a workspace, writes do nothing and every value is the
+/// integer 0. It leaves the list when it is destroyed.
 class WorkspaceObserver {
     Q_DISABLE_COPY_MOVE(WorkspaceObserver)
 
@@ -57,11 +59,16 @@ public:
     /// The folder of the file being edited, which may be a temporary copy; empty while unbound.
     QString workspaceFolder() const;
 
+    /// Files of the observer's own that lie in workspaceFolder(), by name. A temporary copy takes them along from the
+    /// workspace folder, and saving it brings them back.
+    virtual QStringList companionFiles() const { return {}; }
+
 private:
     friend class WorkspaceSubject;
 
     WorkspaceStore* store() const;
 
     QString mGroupName;
-    bool mRegistered = false;
+    bool mListed = false;
+    quint64 mKeptOpening = 0; ///< the opening of a workspace that was current when the observer left the list
 };

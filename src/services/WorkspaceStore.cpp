@@ -86,8 +86,12 @@ void WorkspaceStore::finishWriting() {
 }
 
 bool WorkspaceStore::recordResult(bool written) {
-    if (!written && !mFailing)
-        qWarning().noquote() << "WorkspaceStore::flush //failed to write" << mFileName;
+    const bool startsFailing = !written && !mFailing;
     mFailing = !written;
+    if (startsFailing) {
+        qWarning().noquote() << "WorkspaceStore::flush //failed to write" << mFileName;
+        if (mFailureHandler)
+            mFailureHandler();
+    }
     return written;
 }

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <future>
 
 /// The workspace that is being edited. Its values live in memory; changes are gathered for a moment
@@ -34,6 +35,9 @@ public:
     /// Forgets what has not reached the file yet, for a file that is about to be deleted.
     void abandon();
 
+    /// Called when the file cannot be written, once until it can again.
+    void setFailureHandler(std::function<void()> handler) { mFailureHandler = std::move(handler); }
+
 private:
     void startWriting();
     void finishWriting();
@@ -45,4 +49,5 @@ private:
     std::future<bool> mWriting;
     bool mUnwritten = false;
     bool mFailing = false;
+    std::function<void()> mFailureHandler;
 };

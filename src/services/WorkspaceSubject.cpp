@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -21,13 +23,32 @@ bool fail(const char* operation, const char* reason) {
     return false;
 }
 
-/// Writes the temporary copy of a stored file and returns its path. Qt sees to it that only this user can reach the
-/// runtime folder.
-std::optional<QString> writeCopy(const QString& storedPath, const WorkspaceContent& content) {
+QDir folderOf(const QString& path) {
+    return QFileInfo(path).absoluteDir();
+}
+
+/// Gives each named file of one folder the content of its namesake in another. One that has no namesake is removed
+/// when `clearsMissing` holds, and is otherwise left as it is.
+bool carryFiles(const QStringList& names, const QDir& from, const QDir& to, bool clearsMissing) {
+    return std::all_of(names.begin(), names.end(), [&](const QString& name) {
+        QFile source(from.filePath(name));
+        QSaveFile target(to.filePath(name));
+        if (!QFileInfo(source).isFile())
+            return !clearsMissing || !QFileInfo::exists(target.fileName()) || QFile::remove(target.fileName());
+        return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly) &&
+               target.write(source.readAll()) == source.size() && target.commit();
+    });
+}
+
+/// Writes the temporary copy of a stored file, with the companion files, and returns its path. Qt sees to it that only
+/// this user can reach the runtime folder.
+std::optional<QString> writeCopy(const QString& storedPath, const WorkspaceContent& content,
+                                 const QStringList& companions) {
     const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     const QDir folder(runtimeFolder + '/' + QCoreApplication::applicationName() + " Workspace");
     const QString path = folder.filePath(QFileInfo(storedPath).fileName());
-    if (runtimeFolder.isEmpty() || !folder.mkpath(".") || !WorkspaceFile::write(path, content))
+    if (runtimeFolder.isEmpty() || !folder.mkpath(".") || !WorkspaceFile::write(path, content) ||
+        !carryFiles(companions, folderOf(storedPath), folder, true))
         return std::nullopt;
     return path;
 }
@@ -55,8 +76,12 @@ bool WorkspaceSubject::isValidName(const QString& name) {
 }
 
 WorkspaceSubject& WorkspaceSubject::addObserver(WorkspaceObserver* observer) {
-    observer->mRegistered = true;
+    observer->mListed = true;
     mObservers.add(observer);
+    // One that joins a temporary copy is to find its files there as they are stored, not as an earlier copy left them.
+    if (editsCopy() &&
+        !carryFiles(observer->companionFiles(), folderOf(mStoredPath), folderOf(mStore->fileName()), true))
+        fail("addObserver", copyFailed);
     return *this;
 }
 
@@ -67,13 +92,19 @@ WorkspaceSubject& WorkspaceSubject::addObserverList(const QList<WorkspaceObserve
 }
 
 WorkspaceSubject& WorkspaceSubject::removeObserver(WorkspaceObserver* observer) {
+    observer->mListed = false;
+    observer->mKeptOpening = mOpening;
     mObservers.remove(observer);
     return *this;
 }
 
 WorkspaceSubject& WorkspaceSubject::removeObserverAll() {
-    mObservers.clear();
+    mObservers.forEach([this](WorkspaceObserver& observer) { removeObserver(&observer); });
     return *this;
+}
+
+WorkspaceStore* WorkspaceSubject::storeFor(const WorkspaceObserver& observer) const {
+    return observer.mListed || observer.mKeptOpening == mOpening ? mStore.get() : nullptr;
 }
 
 void WorkspaceSubject::assignWorkspace(const QString& model, const QString& folder, const QString& prefix) {
@@ -134,14 +165,15 @@ bool WorkspaceSubject::modifyWorkspacePreprocessing(FilePreprocessing mode) {
         return true;
 
     const WorkspaceContent content = mStore->content();
-    if (mode == EditDirectly && !WorkspaceFile::write(mStoredPath, content))
+    if (mode == EditDirectly && !(WorkspaceFile::write(mStoredPath, content) && bringCompanionsBack()))
         return fail("modifyFilePreprocessing", copyBackFailed);
-    const std::optional<QString> edited = mode == EditCopy ? writeCopy(mStoredPath, content) : mStoredPath;
+    const std::optional<QString> edited =
+        mode == EditCopy ? writeCopy(mStoredPath, content, companionFiles()) : mStoredPath;
     if (!edited)
         return fail("modifyFilePreprocessing", copyFailed);
 
     releaseStore();
-    mStore = std::make_unique<WorkspaceStore>(*edited, content);
+    mStore = makeStore(*edited, content, mode == EditDirectly);
     return true;
 }
 
@@ -149,6 +181,11 @@ void WorkspaceSubject::closeWorkspace() {
     releaseStore();
     mStoredPath.clear();
     mOpenName.clear();
+    ++mOpening;
+}
+
+bool WorkspaceSubject::keepsUnwrittenChanges() {
+    return mStore && !editsCopy() && isOpen(pathOf(mOpenName)) && !mStore->flush();
 }
 
 bool WorkspaceSubject::createWorkspace(const QString& name) {
@@ -195,14 +232,15 @@ bool WorkspaceSubject::saveWorkspace() {
         return false;
     if (!editsCopy())
         return mStore->flush();
-    return writeStored(mStoredPath, mStore->content()) || fail("saveFile", copyBackFailed);
+    return (writeStored(mStoredPath, mStore->content()) && bringCompanionsBack()) || fail("saveFile", copyBackFailed);
 }
 
 bool WorkspaceSubject::workspaceSaveAs(const QString& name) {
     if (!accepts("workspaceSaveAs", name) || !mStore)
         return false;
     mStore->flush();
-    return writeStored(pathOf(name), WorkspaceFile::stamped(mStore->content())) || fail("fileSaveAs", targetFailed);
+    return (writeStored(pathOf(name), WorkspaceFile::stamped(mStore->content())) && bringCompanionsBack()) ||
+           fail("fileSaveAs", targetFailed);
 }
 
 bool WorkspaceSubject::importWorkspace(const QString& file, const QString& name) {
@@ -290,25 +328,48 @@ bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
     // Pages may share the name of their temporary copy, which the old store must leave alone from here on.
     if (mStore)
         mStore->flush();
-    const std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content) : path;
+    const std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content, companionFiles()) : path;
     if (!edited)
         return fail("modifyFile", copyFailed);
     if (!mStore || mStore->fileName() != *edited)
         releaseStore();
 
-    mStore = std::make_unique<WorkspaceStore>(*edited, *content);
-    mStoredPath = path;
+    mStore = makeStore(*edited, *content, mode == EditDirectly);
+    if (std::exchange(mStoredPath, path) != path)
+        ++mOpening;
     mOpenName = name;
     return true;
 }
 
 /// Keeps a store that has changes which it could not write yet.
 bool WorkspaceSubject::reopenFile(const WorkspaceContent& stored) {
-    if (editsCopy())
-        return mStore->replace(stored) || fail("modifyFile", copyFailed);
+    if (editsCopy()) {
+        const bool reset = mStore->replace(stored) &&
+                           carryFiles(companionFiles(), folderOf(mStoredPath), folderOf(mStore->fileName()), true);
+        return reset || fail("modifyFile", copyFailed);
+    }
     if (mStore->flush())
-        mStore = std::make_unique<WorkspaceStore>(mStoredPath, stored);
+        mStore = makeStore(mStoredPath, stored, true);
     return true;
+}
+
+/// A file that is edited directly loses what it refuses when another workspace is opened, so that is made known.
+std::unique_ptr<WorkspaceStore> WorkspaceSubject::makeStore(const QString& file, const WorkspaceContent& content,
+                                                            bool isStoredFile) {
+    auto store = std::make_unique<WorkspaceStore>(file, content);
+    if (isStoredFile)
+        store->setFailureHandler([this, file] { emit writeFailed(file); });
+    return store;
+}
+
+QStringList WorkspaceSubject::companionFiles() const {
+    QStringList names;
+    mObservers.forEach([&names](const WorkspaceObserver& observer) { names += observer.companionFiles(); });
+    return names;
+}
+
+bool WorkspaceSubject::bringCompanionsBack() const {
+    return !editsCopy() || carryFiles(companionFiles(), folderOf(mStore->fileName()), folderOf(mStoredPath), false);
 }
 
 void WorkspaceSubject::releaseStore() {

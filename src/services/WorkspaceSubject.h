@@ -61,9 +61,16 @@ public:
     /// Also happens when the application ends. Unsaved changes in a temporary copy are dropped.
     void closeWorkspace();
 
+    /// Whether this page's open workspace, edited directly, has changes that its file refuses, trying once more.
+    /// Opening another workspace drops them.
+    bool keepsUnwrittenChanges();
+
     /// Empty and null while no workspace is open.
     QString openWorkspaceName() const { return mOpenName; }
     WorkspaceStore* store() const { return mStore.get(); }
+
+    /// What the observer may read and write; null when that is no workspace.
+    WorkspaceStore* storeFor(const WorkspaceObserver& observer) const;
 
     bool createWorkspace(const QString& name);
     bool removeWorkspace(const QString& name);
@@ -86,6 +93,9 @@ public:
 signals:
     void attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
 
+    /// A workspace file that is edited directly has begun to refuse the changes, which are kept in memory.
+    void writeFailed(const QString& file);
+
 private:
     WorkspaceSubject() = default;
 
@@ -101,6 +111,12 @@ private:
     bool openFile(const QString& name, FilePreprocessing mode);
     bool reopenFile(const WorkspaceContent& stored);
     void releaseStore();
+    std::unique_ptr<WorkspaceStore> makeStore(const QString& file, const WorkspaceContent& content, bool isStoredFile);
+
+    /// Those of the listed observers.
+    QStringList companionFiles() const;
+    /// From the folder of a temporary copy into the workspace folder.
+    bool bringCompanionsBack() const;
 
     QString mModel;
     QString mFolder;
@@ -109,5 +125,6 @@ private:
     QString mOpenName;
     QString mStoredPath;
     std::unique_ptr<WorkspaceStore> mStore;
+    quint64 mOpening = 1; ///< counts the workspaces opened one after the other; 0 stands for none
     ObserverList<WorkspaceObserver> mObservers;
 };

@@ -289,6 +289,17 @@ private slots:
         QCOMPARE(program.report(0x210B, 20), QStringList{});
     }
 
+    void aReportForAPageThatIsNotOpenIsNotStored() {
+        Q91Program program("live");
+        program.start();
+        program.switchMode(SimulationSetup::Pro);
+        program.report(0x210B, 20); // a balance, for the Live strip
+        QCOMPARE(Q91Program::stored("Input_IN1", "Balance"), "");
+        program.switchMode(SimulationSetup::Live);
+        program.report(0x210A, 1); // a phase, for the Pro strip
+        QCOMPARE(Q91Program::stored("Input_IN1", "ANTI"), "");
+    }
+
     void theDevicesOwnSettingsShowWhenTheWindowOpens() {
         Q91Program program("pro");
         program.start();

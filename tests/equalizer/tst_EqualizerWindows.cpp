@@ -445,6 +445,46 @@ private slots:
         QCOMPARE(eq.level("Target"), 3.0);
     }
 
+    void aSavedCopyKeepsItsImportedCurve_data() {
+        using Save = std::function<bool(WorkspaceSubject&)>;
+        QTest::addColumn<Save>("save");
+        QTest::newRow("save") << Save([](WorkspaceSubject& workspaces) { return workspaces.saveWorkspace(); });
+        QTest::newRow("save as") << Save(
+            [](WorkspaceSubject& workspaces) { return workspaces.workspaceSaveAs("Second"); });
+        QTest::newRow("auto-save turned on") << Save([](WorkspaceSubject& workspaces) {
+            return workspaces.modifyWorkspacePreprocessing(WorkspaceSubject::EditDirectly);
+        });
+    }
+
+    /// With auto-save off, the curves are edited beside the temporary copy until that is saved.
+    void aSavedCopyKeepsItsImportedCurve() {
+        QFETCH(std::function<bool(WorkspaceSubject&)>, save);
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        Headphones eq;
+        const QString kept = eq.workspace.folder() + "/EQ_HP_EQTargetFile.csv";
+        const auto openCopy = [&](const QString& name) {
+            eq.window.setTargetFile(eq.files.write(flatResponse("8"), "shown.csv"));
+            QVERIFY(workspaces.modifyWorkspace(name, WorkspaceSubject::EditCopy));
+        };
+        openCopy("First");
+        eq.choose("Target", eq.files.write(flatResponse("3")));
+        QVERIFY(save(workspaces));
+        QCOMPARE(TextFiles::read(kept), flatResponse("3"));
+
+        // What is not saved is dropped with the copy, also for a window that joins the next copy late, as the
+        // equalisers do.
+        openCopy("First");
+        eq.choose("Target", eq.files.write(flatResponse("5")));
+        workspaces.closeWorkspace();
+        workspaces.removeObserverAll();
+        openCopy("First");
+        eq.workspace.add(&eq.window);
+        QVERIFY(workspaces.saveWorkspace());
+        QCOMPARE(TextFiles::read(kept), flatResponse("3"));
+        openCopy("First");
+        QCOMPARE(eq.level("Target"), 3.0);
+    }
+
     void survivesBeingDeletedUnderAFileDialog() {
         auto eq = std::make_unique<Headphones>();
         const TextFiles files;

@@ -3,8 +3,10 @@
 #include "ComboGestures.h"
 #include "FieldHeadS1M1.h"
 #include "FieldHeadS1M2.h"
+#include "FilePermissions.h"
 #include "Gestures.h"
 #include "GlobalFont.h"
+#include "MessageBoxUnsaved.h"
 #include "MessageBoxes.h"
 #include "Simulation.h"
 #include "TestMain.h"
@@ -134,12 +136,46 @@ void obstruct(const QString& name) {
     QVERIFY(QDir().mkpath(fileOf(name) + "/inside"));
 }
 
+/// The folder of the Pro page's workspaces, read-only for as long as this lives.
+struct ReadOnlyFolder {
+    ReadOnlyFolder() { setWritable(false); }
+    ~ReadOnlyFolder() { setWritable(true); }
+
+    static void setWritable(bool writable) {
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner;
+        QFile::setPermissions(QFileInfo(fileOf({})).path(), writable ? readable | QFile::WriteOwner : readable);
+    }
+};
+
+/// Answers every box that opens while it lives, and lists the first lines of each.
+struct BoxWatch {
+    explicit BoxWatch(const QString& button) : answer(button) {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || box == seen)
+                return;
+            seen = box;
+            const QList<QLabel*> lines = box->findChild<MessageBoxUnsaved*>()->findChildren<QLabel*>();
+            headings.append(lines.value(0)->text() + ' ' + lines.value(1)->text());
+            QTest::mouseClick(box->findChild<QAbstractButton*>("button" + answer), Qt::LeftButton);
+        });
+        poll.start(1);
+    }
+
+    QString answer;
+    QStringList headings;
+    QTimer poll;
+    QPointer<QDialog> seen;
+};
+
 } // namespace
 
 class HeadActionsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { bindFilePermissionsForEveryone(); }
+
     void downloadIsForwardedBeforeTheSave() {
         Page page;
         QByteArray storedAtDownload;
@@ -206,6 +242,37 @@ private slots:
             QVERIFY(page.selector->findText(name) >= 0);
         }
         page.verifyUntouched();
+    }
+
+    void anUnwritableWorkspaceIsToldOfAndNotLeftUnasked() {
+        Page page;
+        QSettings().setValue("AutoSaveWorkspace", true);
+        QVERIFY(workspaces.modifyWorkspacePreprocessing(WorkspaceSubject::EditDirectly));
+        const ReadOnlyFolder folder;
+        BoxWatch boxes("Ok");
+        page.probe.setValue("GAIN", 30);
+        QTRY_COMPARE(boxes.headings, QStringList{"Workspace not saved \" Gig \""});
+        page.probe.setValue("GAIN", 31);
+        QTest::qWait(500);
+        QCOMPARE(boxes.headings.size(), 1);
+
+        boxes.answer = "Cancel";
+        Gestures::choose(page.selector, page.selector->findText("Studio"));
+        QCOMPARE(boxes.headings.size(), 2);
+        QCOMPARE(workspaces.openWorkspaceName(), "Gig");
+        QCOMPARE(page.selector->currentText(), "Gig");
+        QCOMPARE(page.probe.storedInt("GAIN"), 31);
+
+        boxes.answer = "Ok";
+        page.trigger("Action1");
+        QTRY_COMPARE(boxes.headings.size(), 3);
+
+        boxes.answer = "Discard";
+        Gestures::choose(page.selector, page.selector->findText("Studio"));
+        QCOMPARE(workspaces.openWorkspaceName(), "Studio");
+        QCOMPARE(boxes.headings.size(), 4);
+        ReadOnlyFolder::setWritable(true);
+        QVERIFY(!bytesOf(fileOf("Gig")).contains("GAIN=31"));
     }
 
     void answerAfterAPageChangeSparesTheOtherPage() {

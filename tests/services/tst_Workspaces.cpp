@@ -1,3 +1,4 @@
+#include "FilePermissions.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "Triples.h"
@@ -7,13 +8,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <functional>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -103,7 +101,7 @@ private slots:
     void cleanup();
 
     void opensAndLoadsInOrder();
-    void observerIsBoundForGood();
+    void observerIsBoundWhileListed();
     void markerGuardsTheDefaults();
     void numbersAreSafe_data();
     void numbersAreSafe();
@@ -130,11 +128,8 @@ private:
     Strip mInput{"Input"};
 };
 
-/// Makes file permissions bind the superuser too.
 void WorkspacesTest::initTestCase() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-    QCOMPARE(syscall(SYS_capset, &header, none), 0);
+    bindFilePermissionsForEveryone();
 }
 
 void WorkspacesTest::init() {
@@ -178,20 +173,25 @@ void WorkspacesTest::opensAndLoadsInOrder() {
     QCOMPARE(first.workspaceFolder(), folder());
 }
 
-void WorkspacesTest::observerIsBoundForGood() {
+void WorkspacesTest::observerIsBoundWhileListed() {
     openWithGain("Gig", directly, 26);
     Strip late("Input");
     late.setValue("GAIN", 1);
     QCOMPARE(late.value("GAIN"), QVariant(0));
-
-    subject.addObserver(&late).removeObserverAll();
+    subject.addObserver(&late);
     QCOMPARE(late.storedInt("GAIN"), 26);
+
+    // Another page becomes active. Its workspace is the first that this page's strips do not reach.
+    subject.removeObserverAll();
+    late.setValue("GAIN", 27);
     QVERIFY(subject.modifyWorkspace("Other", directly));
-    QVERIFY(!late.value("GAIN").isValid());
     late.setValue("GAIN", 2);
+    QCOMPARE(late.value("GAIN"), QVariant(0));
+    QVERIFY(subject.modifyWorkspace("Gig", directly));
+    QCOMPARE(late.value("GAIN"), QVariant(0));
     subject.closeWorkspace();
-    QCOMPARE(stored(fileOf("Other")), "2");
-    QCOMPARE(stored(fileOf("Gig")), "26");
+    QCOMPARE(stored(fileOf("Other")), "");
+    QCOMPARE(stored(fileOf("Gig")), "27");
 }
 
 void WorkspacesTest::markerGuardsTheDefaults() {
@@ -478,6 +478,7 @@ void WorkspacesTest::unwritableTargetLosesNothing() {
 
 void WorkspacesTest::failedWriteIsLoggedOnceAndMadeUpFor() {
     openWithGain("Gig", directly, 10);
+    const QSignalSpy told(&subject, &WorkspaceSubject::writeFailed);
     setFolderWritable(false);
     expectFlushWarning();
     for (const int gain : {20, 30}) {
@@ -487,9 +488,12 @@ void WorkspacesTest::failedWriteIsLoggedOnceAndMadeUpFor() {
     QVERIFY(subject.modifyWorkspace("Gig", directly));
     QCOMPARE(mInput.storedInt("GAIN"), 30);
     QCOMPARE(stored(fileOf("Gig")), "10");
+    QVERIFY(subject.keepsUnwrittenChanges());
+    QCOMPARE(told, QList<QVariantList>{{fileOf("Gig")}});
 
     setFolderWritable(true);
     QTRY_COMPARE_WITH_TIMEOUT(stored(fileOf("Gig")), "30", 30000);
+    QVERIFY(!subject.keepsUnwrittenChanges());
 }
 
 void WorkspacesTest::failedOpenLeavesNoOtherPagesWorkspaceOpen() {

@@ -8,7 +8,7 @@
 
 class QLabel;
 
-/// What a message box holds: texts and controls placed in per cent of its size, over a row of two answers.
+/// What a message box holds: texts and controls placed in per cent of its size, over a row of one or two answers.
 /// Answers are reported as attribute triples with an empty object name.
 class MessageBoxContent : public QWidget {
     Q_OBJECT
@@ -44,7 +44,7 @@ protected:
 
     /// The buttons are named "button" and their key.
     void addAnswers(const Answer& left, const Answer& right);
-    /// One answer, in the middle.
+    /// One answer, in the middle: for a notice.
     void addAnswer(const Answer& only);
 
     /// What a click on an answer does; by default it reports the key with "1".

@@ -1,6 +1,7 @@
 #include "GlobalFont.h"
 #include "MenuS1M1.h"
 #include "MessageBoxS3M1.h"
+#include "MessageBoxUnsaved.h"
 #include "MessageBoxWidget1.h"
 #include "MessageBoxWidget2.h"
 #include "MessageBoxWidget3.h"
@@ -22,8 +23,8 @@ namespace {
 
 /// Puts a message box on the sheet as it looks over a main window of the given height.
 template <typename Content>
-Content* addBox(Sheet& sheet, const Camera& camera, int windowHeight, QSizeF size = MessageBoxSize::normal) {
-    auto* content = new Content;
+Content* addBox(Sheet& sheet, const Camera& camera, int windowHeight, QSizeF size = MessageBoxSize::normal,
+                Content* content = new Content) {
     content->setLanguage(languageName(camera.language()));
     auto* box = new MessageBoxS3M1(content);
     box->setModal(false);
@@ -47,6 +48,9 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
     import->findChild<QLineEdit*>("linePath")->setText("Documents/Podcast.Q91_Prof");
     import->findChild<QLineEdit*>("lineName")->setText("Podcast");
     import->setNotice(Bilingual{"Workspace already exists", "工作区已存在"}.in(camera.language()));
+    sheet.nextRow();
+    for (const auto kind : {MessageBoxUnsaved::Kind::Notice, MessageBoxUnsaved::Kind::Question})
+        addBox(sheet, camera, height, MessageBoxSize::compact, new MessageBoxUnsaved(kind))->showItemText(workspace);
     camera.shoot(name, sheet);
 }
 
