@@ -1,5 +1,6 @@
 #include "AppSettingsSubject.h"
 
+#include "IniText.h"
 #include "StoredNumber.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,26 @@ constexpr double defaultScaleFactor = 1.5;
 constexpr double smallestScaleFactor = 0.25;
 constexpr double largestScaleFactor = 8;
 
+// The store is the file that QSettings would keep, in its own dialect, but read without QSettings' decoder.
+
+bool readStore(QIODevice& device, QSettings::SettingsMap& settings) {
+    for (const auto& [group, values] : IniText::read(device.readAll()).asKeyValueRange()) {
+        for (const auto& [key, value] : values.asKeyValueRange())
+            settings.insert(group.isEmpty() ? key : group + '/' + key, value);
+    }
+    return true;
+}
+
+bool writeStore(QIODevice& device, const QSettings::SettingsMap& settings) {
+    IniText::Groups groups;
+    for (const auto& [path, value] : settings.asKeyValueRange()) {
+        const qsizetype slash = path.indexOf('/');
+        groups[slash < 0 ? QString() : path.left(slash)].insert(path.mid(slash + 1), value);
+    }
+    const std::optional<QByteArray> bytes = IniText::write(groups);
+    return bytes && device.write(*bytes) == bytes->size();
+}
+
 } // namespace
 
 AppSettingsSubject AppSettingsSubject::mInstance;
@@ -24,6 +45,7 @@ AppSettingsSubject AppSettingsSubject::mInstance;
 AppSettingsSubject::AppSettingsSubject() {
     QCoreApplication::setOrganizationName("QUARLIN");
     QCoreApplication::setApplicationName("QUARLIN Consolair");
+    QSettings::setDefaultFormat(QSettings::registerFormat("conf", readStore, writeStore));
 }
 
 void AppSettingsSubject::init() {
@@ -41,8 +63,9 @@ void AppSettingsSubject::init() {
         {"AutoCheckForUpdates", true},
         {"AutoSaveWorkspace", true},
     };
+    // A damaged value reads as invalid.
     for (const auto& [key, value] : defaults) {
-        if (!settings.contains(key))
+        if (!settings.value(key).isValid())
             settings.setValue(key, value);
     }
 }

@@ -12,12 +12,12 @@ using WorkspaceContent = QMap<QString, QVariantMap>;
 /// The INI format of workspaces and their exports; see docs/file-formats.md.
 namespace WorkspaceFile {
 
+/// A damaged value reads as invalid.
 std::optional<WorkspaceContent> read(const QString& path);
 
 /// Replaces the file in one step, or fails and leaves it as it was. Safe on any thread.
 bool write(const QString& path, const WorkspaceContent& content);
 
-/// Cheaper than reading the whole file.
 QString createDateOf(const QString& path);
 
 QString deviceName(const WorkspaceContent& content);

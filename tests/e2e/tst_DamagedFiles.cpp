@@ -6,8 +6,9 @@
 
 namespace {
 
-/// Qt's binary form of a list, with a count of two thousand million.
+/// Qt's binary form of a list, with a count of two thousand million, plainly and with its "@" escaped.
 const QString endlessList = R"(@Variant(\0\0\0\t\x7f\xff\xff\xff))";
+const QString escapedEndlessList = R"(\x40Variant(\0\0\0\t\x7f\xff\xff\xff))";
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
@@ -40,7 +41,8 @@ QMap<QString, QByteArray> damagedFiles(const QByteArray& whole) {
         scratched[random.bounded(whole.size())] = char(random.generate());
     files.insert("scratched", scratched);
 
-    for (const QString& bad : {QString("1e300"), QString("-2147483648"), QString("nan, inf"), endlessList}) {
+    for (const QString& bad :
+         {QString("1e300"), QString("-2147483648"), QString("nan, inf"), endlessList, escapedEndlessList}) {
         const QString text = QString::fromUtf8(whole).replace(QRegularExpression("=.*"), '=' + bad);
         files.insert("every value " + bad, text.toUtf8());
     }
