@@ -18,12 +18,18 @@ constexpr char createDateKey[] = "CreateDate";
 /// The name of both the digest's group and its key.
 constexpr char digestName[] = "ExportCheckSum";
 
+/// Far beyond a workspace of every strip and band, and still read in a moment.
+constexpr qint64 largestFile = 4 * 1024 * 1024;
+
+/// The size is checked again once the file is open, since it may have changed meanwhile.
 std::optional<QByteArray> bytesOf(const QString& path) {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!WorkspaceFile::fits(path) || !file.open(QIODevice::ReadOnly) || file.size() > largestFile)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+    const QByteArray bytes = file.read(largestFile + 1);
+    if (file.error() != QFile::NoError || bytes.size() > largestFile)
+        return std::nullopt;
+    return bytes;
 }
 
 QString digestText(const QVariant& value) {
@@ -43,6 +49,11 @@ QString digestOf(const WorkspaceContent& content) {
 }
 
 } // namespace
+
+bool WorkspaceFile::fits(const QString& path) {
+    const QFileInfo file(path);
+    return file.isFile() && file.size() <= largestFile;
+}
 
 std::optional<WorkspaceContent> WorkspaceFile::read(const QString& path) {
     const std::optional<QByteArray> bytes = bytesOf(path);
