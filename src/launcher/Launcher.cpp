@@ -4,6 +4,7 @@
 #include "AppSettingsSubject.h"
 #include "DebugManager.h"
 #include "GlobalFont.h"
+#include "IniText.h"
 #include "SingleInstanceManager.h"
 #include "USBAudioAPI.h"
 #include "USBAudioManager.h"
@@ -27,6 +28,7 @@ DeviceConnector::ModelTable Launcher::supportedModels() {
 }
 
 Launcher::Launcher() {
+    IniText::removeStaleScratch();
     AppSettingsSubject::mInstance.init();
     USBAudioAPI::mInstance.init();
     USBAudioManager::instance().init();

@@ -1,6 +1,10 @@
 #include "IniText.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QLockFile>
 #include <QPoint>
 #include <QRect>
 #include <QSettings>
@@ -10,11 +14,19 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
-/// The file in a scratch folder.
+/// The file in a scratch folder. QSettings locks it with a file of the same name and ".lock".
 constexpr char scratchName[] = "ini";
+
+/// A scratch folder lives for a few milliseconds.
+constexpr auto staleAge = 60s;
 
 // Lines. Quotes and an escaped line end continue a line, and a semicolon outside quotes ends it.
 
@@ -404,4 +416,24 @@ std::optional<QByteArray> IniText::write(const Groups& groups) {
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+}
+
+/// Only this user's folders, which no live process locks, and which have not changed for a while: a process that is
+/// writing one holds its lock only for a moment.
+void IniText::removeStaleScratch() {
+    const QDir temporary = QDir::temp();
+    const QString pattern = QCoreApplication::applicationName() + "-??????";
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QFileInfo& folder :
+         temporary.entryInfoList({pattern}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
+        if (folder.ownerId() != ::getuid() || folder.lastModified().secsTo(now) < staleAge.count())
+            continue;
+        QDir scratch(folder.absoluteFilePath());
+        QLockFile lock(scratch.filePath(QString(scratchName) + ".lock"));
+        lock.setStaleLockTime(0); // Stale only when its process is gone.
+        if (!lock.tryLock(0))
+            continue;
+        lock.unlock();
+        scratch.removeRecursively();
+    }
 }

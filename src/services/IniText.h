@@ -23,4 +23,7 @@ Groups read(QByteArrayView text);
 /// As QSettings writes it; nothing when there is no room to work it out.
 std::optional<QByteArray> write(const Groups& groups);
 
+/// Removes the scratch folders that a process of this user was killed in, long enough ago.
+void removeStaleScratch();
+
 } // namespace IniText

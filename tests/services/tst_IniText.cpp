@@ -2,9 +2,15 @@
 #include "TestMain.h"
 
 #include <QDataStream>
+#include <QLockFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
 
 namespace {
 
@@ -43,6 +49,17 @@ QMap<QString, QByteArray> readByIniText(const QByteArray& text) {
     return values;
 }
 
+/// Leaves the lock behind, as a process that is killed while it writes.
+void lockAndDie(const QString& lockFile) {
+    if (const pid_t child = fork(); child == 0) {
+        QLockFile lock(lockFile);
+        _exit(lock.lock() ? 0 : 1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+}
+
 QString described(const QMap<QString, QByteArray>& values) {
     QStringList lines;
     for (const auto& [key, value] : values.asKeyValueRange())
@@ -60,6 +77,8 @@ private slots:
     void readsWhatQSettingsReads();
     void readsWhatQSettingsWrote();
     void readsRandomTextsAsQSettingsDoes();
+    void removesOnlyStaleScratch_data();
+    void removesOnlyStaleScratch();
 };
 
 void IniTextTest::readsWhatQSettingsReads_data() {
@@ -125,6 +144,47 @@ void IniTextTest::readsRandomTextsAsQSettingsDoes() {
             text += pieces[random.bounded(int(std::size(pieces)))];
         QCOMPARE(described(readByIniText(text)), described(readByQSettings(text)));
     }
+}
+
+void IniTextTest::removesOnlyStaleScratch_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("liveLock");
+    QTest::addColumn<bool>("removed");
+    const QString ours = QCoreApplication::applicationName() + "-a1B2c3";
+    QTest::newRow("left by a killed process") << ours << 120 << "" << false << true;
+    QTest::newRow("still being written") << ours << 0 << "" << false << false;
+    QTest::newRow("locked by a live process") << ours << 120 << "" << true << false;
+    QTest::newRow("another user's") << ours << 120 << "nobody" << false << false;
+    QTest::newRow("another program's") << "other-a1B2c3" << 120 << "" << false << false;
+}
+
+void IniTextTest::removesOnlyStaleScratch() {
+    QFETCH(QString, name);
+    QFETCH(int, age);
+    QFETCH(QString, owner);
+    QFETCH(bool, liveLock);
+    QFETCH(bool, removed);
+    const QString folder = QDir::temp().filePath(name);
+    QVERIFY(QDir().mkpath(folder));
+    QFile copy(folder + "/ini");
+    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("[Input]\nGAIN=3\n") > 0);
+    copy.close();
+    QLockFile live(folder + "/ini.lock");
+    if (liveLock)
+        QVERIFY(live.lock());
+    else
+        lockAndDie(folder + "/ini.lock");
+    if (!owner.isEmpty() && QProcess::execute("chown", {"-R", owner, folder}) != 0)
+        QSKIP("Only the superuser can give a folder away");
+    const utimbuf then{.actime = time(nullptr) - age, .modtime = time(nullptr) - age};
+    QCOMPARE(utime(QFile::encodeName(folder).constData(), &then), 0);
+
+    IniText::removeStaleScratch();
+    QCOMPARE(QFileInfo::exists(folder), !removed);
+    live.unlock();
+    QDir(folder).removeRecursively();
 }
 
 QCC_TEST_MAIN(IniTextTest)
