@@ -4,6 +4,7 @@
 #include "StoredNumber.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QSettings>
 
 namespace {
