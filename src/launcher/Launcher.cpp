@@ -4,6 +4,7 @@
 #include "AppSettingsSubject.h"
 #include "DebugManager.h"
 #include "GlobalFont.h"
+#include "IniText.h"
 #include "RunMessageBox.h"
 #include "SingleInstanceManager.h"
 #include "USBAudioAPI.h"
@@ -48,6 +49,7 @@ DeviceConnector::ModelTable Launcher::supportedModels() {
 }
 
 Launcher::Launcher() {
+    IniText::removeStaleScratch();
     AppSettingsSubject::mInstance.init();
     USBAudioAPI::mInstance.init();
     USBAudioManager::instance().init();

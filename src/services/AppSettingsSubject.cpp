@@ -1,8 +1,10 @@
 #include "AppSettingsSubject.h"
 
+#include "IniText.h"
 #include "StoredNumber.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -47,6 +49,35 @@ void translateQt(Language language) {
         qWarning("AppSettingsSubject::changeLanguage //found no Chinese texts for Qt's dialogs");
 }
 
+// The store is the file that QSettings would keep, in its own dialect, but read without QSettings' decoder.
+
+/// A real store holds a few kilobytes. A huge one is damaged, and reading it whole would take the memory and the
+/// moment that the console needs: it reads as empty, so that every key takes its default.
+constexpr qint64 largestStore = 4 * 1024 * 1024;
+
+bool readStore(QIODevice& device, QSettings::SettingsMap& settings) {
+    const QByteArray bytes = device.read(largestStore + 1);
+    if (bytes.size() > largestStore) {
+        qWarning("AppSettingsSubject::readStore //the settings store is damaged: larger than 4 MB");
+        return true;
+    }
+    for (const auto& [group, values] : IniText::read(bytes).asKeyValueRange()) {
+        for (const auto& [key, value] : values.asKeyValueRange())
+            settings.insert(group.isEmpty() ? key : group + '/' + key, value);
+    }
+    return true;
+}
+
+bool writeStore(QIODevice& device, const QSettings::SettingsMap& settings) {
+    IniText::Groups groups;
+    for (const auto& [path, value] : settings.asKeyValueRange()) {
+        const qsizetype slash = path.indexOf('/');
+        groups[slash < 0 ? QString() : path.left(slash)].insert(path.mid(slash + 1), value);
+    }
+    const std::optional<QByteArray> bytes = IniText::write(groups);
+    return bytes && device.write(*bytes) == bytes->size();
+}
+
 } // namespace
 
 AppSettingsSubject AppSettingsSubject::mInstance;
@@ -54,6 +85,7 @@ AppSettingsSubject AppSettingsSubject::mInstance;
 AppSettingsSubject::AppSettingsSubject() {
     QCoreApplication::setOrganizationName("QUARLIN");
     QCoreApplication::setApplicationName("QUARLIN Consolair");
+    QSettings::setDefaultFormat(QSettings::registerFormat("conf", readStore, writeStore));
 }
 
 void AppSettingsSubject::init() {
@@ -71,8 +103,9 @@ void AppSettingsSubject::init() {
         {"AutoCheckForUpdates", true},
         {"AutoSaveWorkspace", true},
     };
+    // A damaged value reads as invalid.
     for (const auto& [key, value] : defaults) {
-        if (!settings.contains(key))
+        if (!settings.value(key).isValid())
             settings.setValue(key, value);
     }
     translateQt(language());

@@ -1,13 +1,12 @@
 #include "WorkspaceFile.h"
 
+#include "IniText.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -19,55 +18,18 @@ constexpr char createDateKey[] = "CreateDate";
 /// The name of both the digest's group and its key.
 constexpr char digestName[] = "ExportCheckSum";
 
+/// Far beyond a workspace of every strip and band, and still read in a moment.
+constexpr qint64 largestFile = 4 * 1024 * 1024;
+
+/// The size is checked again once the file is open, since it may have changed meanwhile.
 std::optional<QByteArray> bytesOf(const QString& path) {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!WorkspaceFile::fits(path) || !file.open(QIODevice::ReadOnly) || file.size() > largestFile)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
-}
-
-/// QSettings keeps some values in binary form, and reserves memory for as many items as such a value claims to have.
-/// A workspace needs that form only for a float and for a list of one text, so any other is turned into plain text.
-QByteArray withoutForeignValues(const QByteArray& bytes) {
-    static const QRegularExpression foreign(
-        R"((?<!@)@(?=DateTime\(|Variant\((?!\\0\\0\\0(\\x87|\\t\\0\\0\\0\\x1\\0\\0\\0\\n|\\v\\0\\0\\0\\x1\\0))))");
-    return QString::fromLatin1(bytes).replace(foreign, "@@").toLatin1();
-}
-
-// QSettings caches a file under its name, with the writes that failed, and trusts size and time to tell that it has
-// changed. So it serves only as the codec here, each time on a file that it has never seen.
-
-std::optional<WorkspaceContent> decode(const QByteArray& stored) {
-    const QByteArray bytes = withoutForeignValues(stored);
-    const QTemporaryDir scratch;
-    QFile file(scratch.filePath("ini"));
-    if (!scratch.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+    const QByteArray bytes = file.read(largestFile + 1);
+    if (file.error() != QFile::NoError || bytes.size() > largestFile)
         return std::nullopt;
-
-    const QSettings ini(file.fileName(), QSettings::IniFormat);
-    WorkspaceContent content;
-    for (const QString& path : ini.allKeys()) {
-        const qsizetype slash = path.indexOf('/');
-        content[slash < 0 ? QString() : path.left(slash)].insert(path.mid(slash + 1), ini.value(path));
-    }
-    return content;
-}
-
-std::optional<QByteArray> encode(const WorkspaceContent& content) {
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return std::nullopt;
-
-    QSettings ini(scratch.filePath("ini"), QSettings::IniFormat);
-    for (const auto& [group, values] : content.asKeyValueRange()) {
-        for (const auto& [key, value] : values.asKeyValueRange())
-            ini.setValue(QString(group + '/' + key), value);
-    }
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        return std::nullopt;
-    return content.isEmpty() ? QByteArray() : bytesOf(ini.fileName());
+    return bytes;
 }
 
 QString digestText(const QVariant& value) {
@@ -88,24 +50,24 @@ QString digestOf(const WorkspaceContent& content) {
 
 } // namespace
 
+bool WorkspaceFile::fits(const QString& path) {
+    const QFileInfo file(path);
+    return file.isFile() && file.size() <= largestFile;
+}
+
 std::optional<WorkspaceContent> WorkspaceFile::read(const QString& path) {
     const std::optional<QByteArray> bytes = bytesOf(path);
-    return bytes ? decode(*bytes) : std::nullopt;
+    return bytes ? std::optional(IniText::read(*bytes)) : std::nullopt;
 }
 
 bool WorkspaceFile::write(const QString& path, const WorkspaceContent& content) {
-    const std::optional<QByteArray> bytes = encode(content);
+    const std::optional<QByteArray> bytes = IniText::write(content);
     QSaveFile file(path);
     return bytes && file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
 }
 
 QString WorkspaceFile::createDateOf(const QString& path) {
-    if (const QByteArray bytes = bytesOf(path).value_or(QByteArray()); withoutForeignValues(bytes) != bytes)
-        return decode(bytes).value_or(WorkspaceContent()).value(headerGroup).value(createDateKey).toString();
-
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(headerGroup);
-    return ini.value(createDateKey).toString();
+    return read(path).value_or(WorkspaceContent()).value(headerGroup).value(createDateKey).toString();
 }
 
 QString WorkspaceFile::deviceName(const WorkspaceContent& content) {
@@ -135,11 +97,10 @@ WorkspaceContent WorkspaceFile::headerOf(const WorkspaceContent& content) {
 
 std::optional<WorkspaceContent> WorkspaceFile::withDigest(WorkspaceContent content) {
     // Values change their type on the way through a file, and the check will only ever see them afterwards.
-    const std::optional<QByteArray> bytes = encode(content);
-    const std::optional<WorkspaceContent> reread = bytes ? decode(*bytes) : std::nullopt;
-    if (!reread)
+    const std::optional<QByteArray> bytes = IniText::write(content);
+    if (!bytes)
         return std::nullopt;
-    content[digestName][digestName] = digestOf(*reread);
+    content[digestName][digestName] = digestOf(IniText::read(*bytes));
     return content;
 }
 

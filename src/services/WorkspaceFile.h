@@ -12,12 +12,15 @@ using WorkspaceContent = QMap<QString, QVariantMap>;
 /// The INI format of workspaces and their exports; see docs/file-formats.md.
 namespace WorkspaceFile {
 
+/// Whether the path names a file, and one no larger than a workspace can be.
+bool fits(const QString& path);
+
+/// Nothing for a file that does not fit. A damaged value reads as invalid.
 std::optional<WorkspaceContent> read(const QString& path);
 
 /// Replaces the file in one step, or fails and leaves it as it was. Safe on any thread.
 bool write(const QString& path, const WorkspaceContent& content);
 
-/// Cheaper than reading the whole file.
 QString createDateOf(const QString& path);
 
 QString deviceName(const WorkspaceContent& content);

@@ -122,8 +122,9 @@ QStringList WorkspaceSubject::getWorkspaceList() const {
     for (const QString& file : QDir(mFolder).entryList(QDir::Files)) {
         if (!file.startsWith(mPrefix) || !file.endsWith(extension))
             continue;
+        // A file that cannot be opened would leave the page without a workspace when it is the last one opened.
         const QString name = file.chopped(extension.size()).mid(mPrefix.size());
-        if (isValidName(name))
+        if (isValidName(name) && isOwnFile(pathOf(name)) && WorkspaceFile::fits(pathOf(name)))
             datesAndNames.append({WorkspaceFile::createDateOf(pathOf(name)), name});
     }
     std::sort(datesAndNames.begin(), datesAndNames.end());
@@ -191,6 +192,9 @@ bool WorkspaceSubject::keepsUnwrittenChanges() {
 bool WorkspaceSubject::createWorkspace(const QString& name) {
     if (!accepts("createWorkspace", name))
         return false;
+    // A link of that name makes way, and what it leads to stays as it is.
+    if (QFileInfo(pathOf(name)).isSymLink())
+        QFile::remove(pathOf(name));
     return writeStored(pathOf(name), WorkspaceFile::stamped(WorkspaceFile::withDeviceName({}, deviceName()))) ||
            fail("createWorkspace", "failed to write file");
 }
@@ -297,8 +301,20 @@ QString WorkspaceSubject::lastWorkspaceKey() const {
     return mModel + '/' + mPrefix + "Workspace";
 }
 
+/// A link would take reads and writes to a file elsewhere, which may be anybody's. One to a file of the folder is
+/// harmless.
+bool WorkspaceSubject::isOwnFile(const QString& path) const {
+    const QFileInfo file(path);
+    if (!file.isSymLink())
+        return true;
+    const QFileInfo target(file.canonicalFilePath());
+    return target.isFile() && target.absolutePath() == QDir(mFolder).canonicalPath();
+}
+
 /// A file that is being edited directly may lag behind its store.
 std::optional<WorkspaceContent> WorkspaceSubject::readStored(const QString& path) const {
+    if (!isOwnFile(path))
+        return std::nullopt;
     if (isOpen(path) && !editsCopy() && !mStore->flush())
         return mStore->content();
     return WorkspaceFile::read(path);
@@ -306,6 +322,8 @@ std::optional<WorkspaceContent> WorkspaceSubject::readStored(const QString& path
 
 /// When the file is that of the open workspace, what is being edited follows it.
 bool WorkspaceSubject::writeStored(const QString& path, const WorkspaceContent& content) {
+    if (!isOwnFile(path))
+        return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!isOpen(path))
         return WorkspaceFile::write(path, content);
@@ -314,12 +332,15 @@ bool WorkspaceSubject::writeStored(const QString& path, const WorkspaceContent& 
 
 bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
     const QString path = pathOf(name);
-    std::optional<WorkspaceContent> content = QFile::exists(path) ? readStored(path) : WorkspaceContent();
-    if (content && WorkspaceFile::deviceName(*content) != deviceName()) {
+    const bool exists = QFile::exists(path) || QFileInfo(path).isSymLink();
+    std::optional<WorkspaceContent> content = exists ? readStored(path) : WorkspaceContent();
+    if (exists && !content)
+        return fail("modifyFile", "file is damaged");
+    if (WorkspaceFile::deviceName(*content) != deviceName()) {
         content = WorkspaceFile::withDeviceName(*content, deviceName());
         writeStored(path, *content);
     }
-    if (!content || !QFile::exists(path))
+    if (!QFile::exists(path))
         return fail("modifyFile", "file does not exist");
 
     if (isOpen(path) && editsCopy() == (mode == EditCopy))

@@ -42,7 +42,7 @@ public:
     /// The prefix without its last character: names the page in a file's header, and is the extension of exports.
     QString deviceName() const { return mPrefix.left(mPrefix.size() - 1); }
 
-    /// Oldest first.
+    /// Oldest first. Files that are refused as damaged, being links elsewhere or too large, are left out.
     QStringList getWorkspaceList() const;
 
     /// As the file system sees it, which may ignore case.
@@ -106,6 +106,7 @@ private:
     bool isOpen(const QString& path) const { return mStore && mStoredPath == path; }
     bool editsCopy() const { return mStore && mStore->fileName() != mStoredPath; }
 
+    bool isOwnFile(const QString& path) const;
     std::optional<WorkspaceContent> readStored(const QString& path) const;
     bool writeStored(const QString& path, const WorkspaceContent& content);
     bool openFile(const QString& name, FilePreprocessing mode);

@@ -1,13 +1,18 @@
 #include "PageProgram.h"
+#include "StripBase.h"
 #include "TestMain.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
-/// Qt's binary form of a list, with a count of two thousand million.
+/// Qt's binary form of a list, with a count of two thousand million, plainly and with its "@" escaped.
 const QString endlessList = R"(@Variant(\0\0\0\t\x7f\xff\xff\xff))";
+const QString escapedEndlessList = R"(\x40Variant(\0\0\0\t\x7f\xff\xff\xff))";
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
@@ -40,7 +45,8 @@ QMap<QString, QByteArray> damagedFiles(const QByteArray& whole) {
         scratched[random.bounded(whole.size())] = char(random.generate());
     files.insert("scratched", scratched);
 
-    for (const QString& bad : {QString("1e300"), QString("-2147483648"), QString("nan, inf"), endlessList}) {
+    for (const QString& bad :
+         {QString("1e300"), QString("-2147483648"), QString("nan, inf"), endlessList, escapedEndlessList}) {
         const QString text = QString::fromUtf8(whole).replace(QRegularExpression("=.*"), '=' + bad);
         files.insert("every value " + bad, text.toUtf8());
     }
@@ -99,6 +105,35 @@ private slots:
         QVERIFY(open(whole));
         program.settle();
         QCOMPARE(deviceState(), before);
+    }
+
+    void aRefusedLastWorkspaceMakesWayForANewOne_data() {
+        QTest::addColumn<bool>("isLink");
+        QTest::newRow("larger than any workspace") << false;
+        QTest::newRow("a link to a file elsewhere") << true;
+    }
+
+    /// The page would show no strip without a workspace.
+    void aRefusedLastWorkspaceMakesWayForANewOne() {
+        QFETCH(bool, isLink);
+        PageProgram program("live");
+        program.startFully();
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        const QString name = workspaces.openWorkspaceName();
+        const QString path = program.store().fileName();
+        const QString elsewhere = QDir::temp().filePath("notes.txt");
+        QVERIFY(write(elsewhere, "Call the venue at nine.\n"));
+        workspaces.closeWorkspace();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(isLink ? QFile::link(elsewhere, path) : write(path, "[Input_IN1]\n") && QFile(path).resize(1 << 30));
+
+        program.reconnect();
+        QVERIFY(workspaces.store());
+        QCOMPARE_NE(workspaces.openWorkspaceName(), name);
+        const QList<StripBase*> strips = program.page().findChildren<StripBase*>();
+        QVERIFY(std::any_of(strips.begin(), strips.end(), std::mem_fn(&QWidget::isVisible)));
+        QCOMPARE(bytesOf(elsewhere), "Call the venue at nine.\n");
+        QCOMPARE(QFileInfo(path).size(), isLink ? QFileInfo(elsewhere).size() : 1 << 30);
     }
 };
 

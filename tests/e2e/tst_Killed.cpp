@@ -15,6 +15,8 @@
 
 #include <csignal>
 
+#include <utime.h>
+
 using namespace std::chrono_literals;
 
 // This test starts its own executable as the program, with a hand on one fader, and has it killed.
@@ -143,6 +145,29 @@ private slots:
             for (const QString& each : keys)
                 QVERIFY2(now.contains(each), qPrintable(each));
         }
+    }
+
+    /// A kill while a file is being written leaves its scratch folder behind, as a planted one stands for here.
+    void aStartRemovesWhatKillsLeft() {
+        const QDir temporary = QDir::temp();
+        const QString pattern = QCoreApplication::applicationName() + "-??????";
+        QVERIFY(temporary.mkdir(QCoreApplication::applicationName() + "-k1lLed"));
+        QFile copy(temporary.filePath(QCoreApplication::applicationName() + "-k1lLed/ini"));
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("[Input]\n") > 0);
+        copy.close();
+        const QStringList left = temporary.entryList({pattern}, QDir::Dirs);
+        for (const QString& name : left) {
+            const utimbuf then{.actime = time(nullptr) - 120, .modtime = time(nullptr) - 120};
+            QCOMPARE(utime(QFile::encodeName(temporary.filePath(name)).constData(), &then), 0);
+        }
+
+        start("drags");
+        QVERIFY(mProgram.waitForReadyRead(patienceMs));
+        const QStringList now = temporary.entryList({pattern}, QDir::Dirs);
+        mProgram.kill();
+        QVERIFY(mProgram.waitForFinished(patienceMs));
+        for (const QString& name : left)
+            QVERIFY2(!now.contains(name), qPrintable(name));
     }
 
 private:

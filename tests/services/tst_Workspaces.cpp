@@ -46,13 +46,18 @@ QString exported() {
     return folder() + "/export.Q91_Prof";
 }
 
+/// Beside the workspace folders.
+QString elsewhere() {
+    return folder() + "/../../Elsewhere";
+}
+
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(folder());
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -82,6 +87,23 @@ void expectWarning(const QString& text) {
 
 void expectFlushWarning() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkspaceStore::flush //failed to write"));
+}
+
+/// The most that the process has ever had in memory.
+qint64 peakResidentKilobytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression peak(R"(VmHWM:\s+(\d+))");
+    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
+
+/// Small files by their bytes.
+QString describedFile(const QString& path) {
+    const QFileInfo file(path);
+    if (file.size() < 100)
+        return file.exists() ? bytesOf(path) : "missing";
+    return QString("%1 bytes, %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
 }
 
 void addBothModes() {
@@ -121,6 +143,8 @@ private slots:
     void unwritableTargetLosesNothing();
     void failedWriteIsLoggedOnceAndMadeUpFor();
     void failedOpenLeavesNoOtherPagesWorkspaceOpen();
+    void refusesFilesThatAreNoWorkspaces_data();
+    void refusesFilesThatAreNoWorkspaces();
 
 private:
     void openWithGain(const QString& name, Mode mode, int gain);
@@ -142,6 +166,7 @@ void WorkspacesTest::cleanup() {
     setFolderWritable(true);
     subject.closeWorkspace();
     QDir(folder()).removeRecursively();
+    QDir(elsewhere()).removeRecursively();
 }
 
 void WorkspacesTest::openWithGain(const QString& name, Mode mode, int gain) {
@@ -507,6 +532,66 @@ void WorkspacesTest::failedOpenLeavesNoOtherPagesWorkspaceOpen() {
     mInput.setValue("GAIN", 20);
     subject.closeWorkspace();
     QCOMPARE(stored(fileOf("Gig")), "10");
+}
+
+void WorkspacesTest::refusesFilesThatAreNoWorkspaces_data() {
+    QTest::addColumn<std::function<QString()>>("plant");
+    const auto link = [](const QString& target) {
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::link(target, fileOf("Gig"));
+        return target;
+    };
+    const auto victim = [link] {
+        writeBytes(elsewhere() + "/notes.txt", "Call the venue at nine.\n");
+        return link(elsewhere() + "/notes.txt");
+    };
+    const auto workspaceOfAnotherPage = [link] {
+        writeBytes(folder() + "/../Live/Q91_Live_Gig.ini", "[ConfigFileHeader]\nDeviceName=Q91_Live\n");
+        return link(folder() + "/../Live/Q91_Live_Gig.ini");
+    };
+    const auto sized = [](qint64 size) {
+        writeBytes(fileOf("Gig"), "[Input]\nGAIN=3\n");
+        QFile(fileOf("Gig")).resize(size);
+        return fileOf("Gig");
+    };
+    QTest::newRow("a link to a file elsewhere") << std::function<QString()>(victim);
+    QTest::newRow("a link to nothing elsewhere")
+        << std::function<QString()>([link] { return link(elsewhere() + "/new"); });
+    QTest::newRow("a link to another page's workspace") << std::function<QString()>(workspaceOfAnotherPage);
+    QTest::newRow("a gigabyte") << std::function<QString()>([sized] { return sized(1 << 30); });
+    QTest::newRow("just beyond 4 MB") << std::function<QString()>([sized] { return sized(4 * 1024 * 1024 + 1); });
+}
+
+/// Neither such a file, nor one that a link leads to, is ever read into memory or written.
+void WorkspacesTest::refusesFilesThatAreNoWorkspaces() {
+    QFETCH(std::function<QString()>, plant);
+    openWithGain("Open", directly, 10);
+    QVERIFY(subject.exportWorkspace(exported(), {}));
+    const qint64 peakBefore = peakResidentKilobytes();
+    const QString watched = plant();
+    const QString before = describedFile(watched);
+
+    expectWarning("modifyFile //file is damaged");
+    QVERIFY(!subject.modifyWorkspace("Gig", directly));
+    QVERIFY(!subject.isValid(fileOf("Gig")));
+    QCOMPARE(subject.getWorkspaceList(), QStringList{"Open"});
+
+    if (QFileInfo(fileOf("Gig")).isSymLink()) {
+        QVERIFY(subject.modifyWorkspace("Open", directly));
+        expectWarning("clearWorkspace //file does not exist");
+        QVERIFY(!subject.clearWorkspace("Gig"));
+        expectWarning("fileSaveAs //failed to copy file to target folder");
+        QVERIFY(!subject.workspaceSaveAs("Gig"));
+        expectWarning("importWorkspace //failed to copy file to target folder");
+        QVERIFY(!subject.importWorkspace(exported(), "Gig"));
+        expectWarning("exportWorkspace //failed to copy file to target folder");
+        QVERIFY(!subject.exportWorkspace(exported(), "Gig"));
+        // A new workspace replaces the link.
+        QVERIFY(subject.createWorkspace("Gig"));
+        QVERIFY(!QFileInfo(fileOf("Gig")).isSymLink() && subject.modifyWorkspace("Gig", directly));
+    }
+    QCOMPARE(describedFile(watched), before);
+    QCOMPARE_LT(peakResidentKilobytes() - peakBefore, 50 * 1024);
 }
 
 QCC_TEST_MAIN(WorkspacesTest)

@@ -1,0 +1,105 @@
+#include "AppSettingsSubject.h"
+#include "TestMain.h"
+#include "WorkspaceSubject.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+
+class Strip : public WorkspaceObserver {
+public:
+    using WorkspaceObserver::WorkspaceObserver;
+    void loadSettings() override {}
+};
+
+QString workspaceFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Workspace/Q91/Prof/Q91_Prof_Gig.ini";
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+/// Qt's binary form of a list that claims two thousand million items.
+constexpr char endless[] = R"(Variant(\0\0\0\t\x7f\xff\xff\xff))";
+
+QByteArray nested(const QByteArray& at) {
+    return at + R"(Variant()" + QByteArray(R"(\0\0\0\t\0\0\0\x1)").repeated(100000) + R"(\0\0\0\n\0\0\0\0))";
+}
+
+} // namespace
+
+/// Values in Qt's binary form that none of our values takes, which QSettings' own reader cannot survive. Each reads
+/// as the key's default, in a workspace, in an export that is checked, and in the settings store.
+class DamagedValuesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { workspaces.assignWorkspace("Q91", "./Workspace/Q91/Prof", "Q91_Prof_"); }
+    void cleanup() { workspaces.closeWorkspace(); }
+
+    void readAsTheDefault_data();
+    void readAsTheDefault();
+    void aHugeStoreReadsAsEmpty();
+};
+
+void DamagedValuesTest::readAsTheDefault_data() {
+    QTest::addColumn<QByteArray>("value");
+    const std::pair<const char*, QByteArray> rows[] = {
+        {"nested a hundred thousand deep", nested("@")},
+        {"nested, its @ escaped in hexadecimal", nested(R"(\x40)")},
+        {"nested, its @ escaped in octal", nested(R"(\100)")},
+        {"endless", QByteArray("@") + endless},
+        {"endless, its @ escaped", QByteArray(R"(\x40)") + endless},
+        {"endless, its @ escaped with digits that do not fit", QByteArray(R"(\x10040)") + endless},
+        {"endless, in quotes", QByteArray(R"("\x40)") + endless + '"'},
+        {"endless, as an item of a list", QByteArray(R"(1, \x40)") + endless},
+        {"a list of one text that is endless", R"(@Variant(\0\0\0\t\0\0\0\x1\0\0\0\n\x7f\xff\xff\xfe))"},
+        {"a list of one list", R"(@Variant(\0\0\0\t\0\0\0\x1\0\0\0\t\0\0\0\x1\0\0\0\n\0\0\0\0))"},
+        {"a date", R"(@DateTime(\0\0\0\x10\x7f\xff\xff\xff\xff\xff\xff\xff))"},
+    };
+    for (const auto& [name, value] : rows)
+        QTest::newRow(name) << value;
+}
+
+void DamagedValuesTest::readAsTheDefault() {
+    QFETCH(QByteArray, value);
+
+    QVERIFY(writeBytes(workspaceFile(), "[ConfigFileHeader]\nDeviceName=Q91_Prof\n[Input]\nGAIN=" + value +
+                                            "\nMUTE=true\n[ExportCheckSum]\nExportCheckSum=0\n"));
+    QVERIFY(!workspaces.isValid(workspaceFile()));
+    Strip input("Input");
+    workspaces.addObserver(&input);
+    QVERIFY(workspaces.modifyWorkspace("Gig", WorkspaceSubject::EditDirectly));
+    QCOMPARE(input.storedDouble("GAIN", -90, 12, -6), -6);
+    QVERIFY(input.storedFlag("MUTE"));
+
+    const QString store = QSettings().fileName();
+    QVERIFY(writeBytes(store, "[General]\nResetFlag=6\nScaleFactor=" + value + "\nFollowSystemScale=" + value +
+                                  "\nAutoCheckForUpdates=" + value + "\nLanguage=Chinese\n"));
+    QCOMPARE(AppSettingsSubject::scaleFactor(), 1.5);
+    AppSettingsSubject::mInstance.init();
+    QCOMPARE(QSettings().value("FollowSystemScale"), false);
+    QCOMPARE(QSettings().value("AutoCheckForUpdates"), true);
+    QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+}
+
+/// No real store comes near 4 MB; one beyond is not read at all, so that every key takes its default.
+void DamagedValuesTest::aHugeStoreReadsAsEmpty() {
+    const QString store = QSettings().fileName();
+    const QByteArray padding(4 * 1024 * 1024, 'x');
+    QVERIFY(writeBytes(store, "[General]\nResetFlag=6\nLanguage=Chinese\nScaleFactor=2\nPadding=" + padding + '\n'));
+    QCOMPARE(AppSettingsSubject::language(), Language::English);
+    QCOMPARE(AppSettingsSubject::scaleFactor(), 1.5);
+
+    QVERIFY(writeBytes(store, "[General]\nResetFlag=6\nLanguage=Chinese\nScaleFactor=2\n"));
+    QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+}
+
+QCC_TEST_MAIN(DamagedValuesTest)
+#include "tst_DamagedValues.moc"
