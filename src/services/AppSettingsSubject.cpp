@@ -53,12 +53,12 @@ void translateQt(Language language) {
 
 /// A real store holds a few kilobytes. A huge one is damaged, and reading it whole would take the memory and the
 /// moment that the console needs: it reads as empty, so that every key takes its default.
-constexpr qint64 largestStore = 4 * 1024 * 1024;
+constexpr qint64 largestStore = 16 * 1024 * 1024;
 
 bool readStore(QIODevice& device, QSettings::SettingsMap& settings) {
     const QByteArray bytes = device.read(largestStore + 1);
     if (bytes.size() > largestStore) {
-        qWarning("AppSettingsSubject::readStore //the settings store is damaged: larger than 4 MB");
+        qWarning("AppSettingsSubject::readStore //the settings store is damaged: larger than 16 MB");
         return true;
     }
     for (const auto& [group, values] : IniText::read(bytes).asKeyValueRange()) {

@@ -89,10 +89,10 @@ void DamagedValuesTest::readAsTheDefault() {
     QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
 }
 
-/// No real store comes near 4 MB; one beyond is not read at all, so that every key takes its default.
+/// No real store comes near 16 MB; one beyond is not read at all, so that every key takes its default.
 void DamagedValuesTest::aHugeStoreReadsAsEmpty() {
     const QString store = QSettings().fileName();
-    const QByteArray padding(4 * 1024 * 1024, 'x');
+    const QByteArray padding(16 * 1024 * 1024, 'x');
     QVERIFY(writeBytes(store, "[General]\nResetFlag=6\nLanguage=Chinese\nScaleFactor=2\nPadding=" + padding + '\n'));
     QCOMPARE(AppSettingsSubject::language(), Language::English);
     QCOMPARE(AppSettingsSubject::scaleFactor(), 1.5);
