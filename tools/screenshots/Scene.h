@@ -7,6 +7,18 @@
 
 class QWidget;
 
+/// A step of the user's "UI Scale" and the "ScaleFactor" that the settings page stores for it.
+struct UiScale {
+    int percent;
+    double factor;
+
+    /// "-75", "-200": what a picture's name carries for it.
+    QString suffix() const { return '-' + QString::number(percent); }
+};
+
+/// The steps at which every window is taken: the smallest, the usual, and two large ones.
+inline constexpr UiScale uiScales[] = {{75, 1.0}, {100, 1.25}, {150, 1.75}, {200, 2.25}};
+
 /// What a scene takes its pictures with. Every scene runs once for each language.
 class Camera {
 public:

@@ -58,7 +58,8 @@ void layOutSends(const QWidget* area, const J35EffectForm::Send& left, const J35
 void layOutHead(const J35EffectForm::Section& section, const Widgets& buttons) {
     const QWidget* area = section.area;
     across(area, {band(100, {section.title})});
-    across(area, {gap(7), band(16, {section.dry}), band(49, {section.mix}), band(16, {section.wet}), gap(7)});
+    // The words beside the dial reach almost to the section's edges: a narrow panel has room for "Delay" nowhere else.
+    across(area, {gap(2), band(21, {section.dry}), band(49, {section.mix}), band(21, {section.wet}), gap(2)});
     across(area, {gap(30), band(40, buttons), gap(30)});
     down(area, {gap(60), band(13, {section.dry, section.wet}), gap(181)});
 }

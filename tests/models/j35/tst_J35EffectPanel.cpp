@@ -305,6 +305,25 @@ private slots:
         QCOMPARE(rig.places({833, 546}, {"widget2", "widgetDelay", "widgetReverb", "buttonExpand", "btnTap"}),
                  "206,0,436,546 0,0,215,546 220,0,215,546 401,450,38,38 159,224,38,38");
     }
+
+    /// The words beside the mix dials stay whole in the smallest panel that the window shows.
+    void theMixDialsWordsFitBesideThem_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Chinese") << "Chinese";
+    }
+
+    void theMixDialsWordsFitBesideThem() {
+        QFETCH(QString, language);
+        Rig rig;
+        rig.panel().AppSettingsChanged({}, "Language", language);
+        rig.places({360, 280}, {});
+        for (const QString name : {"labelDry_2", "labelDelay", "labelDry", "labelWet"}) {
+            const auto* label = rig.child<QLabel>(name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text().trimmed()) <= label->width(),
+                     qPrintable(name));
+        }
+    }
 };
 
 QCC_TEST_MAIN(tst_J35EffectPanel)

@@ -11,11 +11,11 @@ namespace {
 
 using View = DeviceConnectorViewBase;
 
-void shootPages(const Camera& camera, const QString& name, double scale, const QList<int>& pages) {
+void shootPages(const Camera& camera, const UiScale& scale, const QList<int>& pages) {
     QSettings settings;
     const auto restoreScale =
         qScopeGuard([&, before = settings.value("ScaleFactor")] { settings.setValue("ScaleFactor", before); });
-    settings.setValue("ScaleFactor", scale);
+    settings.setValue("ScaleFactor", scale.factor);
 
     USBAudioAPI::mInstance.init();
     DeviceConnector connector;
@@ -27,7 +27,7 @@ void shootPages(const Camera& camera, const QString& name, double scale, const Q
     connector.in_Updater_UpdatingFirmware("UpdateCompleted", "215KB");
     for (const int page : pages) {
         connector.view()->showPage(page);
-        camera.shoot(QString("%1-%2").arg(name).arg(page, 2, 10, QChar('0')), connector);
+        camera.shoot(QString("connector-%1").arg(page, 2, 10, QChar('0')) + scale.suffix(), connector);
     }
 }
 
@@ -35,8 +35,8 @@ const Scene connector("connector", [](const Camera& camera) {
     QList<int> allPages;
     for (int page = View::NoDevice; page <= View::FirmwareUpdateDone; ++page)
         allPages.append(page);
-    shootPages(camera, "connector", 1.5, allPages);
-    shootPages(camera, "connector-small", 1, {View::SeveralDevices, View::UpdateOffer, View::FirmwareUpdateFailed});
+    for (const UiScale& scale : uiScales)
+        shootPages(camera, scale, allPages);
 });
 
 const Scene icon("icon", [](const Camera& camera) {

@@ -27,11 +27,10 @@ void playASong(J35Program& program) {
 }
 
 const Scene proPage("j35-pro", [](const Camera& camera) {
-    for (const auto& [name, scale] :
-         {std::pair{"j35-pro-small", 1.0}, {"j35-pro", defaultScale}, {"j35-pro-large", 1.75}}) {
-        J35Program program(settingsFor(camera, scale));
+    for (const UiScale& scale : uiScales) {
+        J35Program program(settingsFor(camera, scale.factor));
         playASong(program);
-        camera.shoot(name, program.window());
+        camera.shoot("j35-pro" + scale.suffix(), program.window());
     }
 });
 
@@ -59,12 +58,14 @@ const Scene settings("j35-settings", [](const Camera& camera) {
 });
 
 const Scene otherPages("j35-pages", [](const Camera& camera) {
-    J35Program program(settingsFor(camera, defaultScale));
-    program.start();
-    program.window().setPageToActive(MainWindow_J35::PageHiFi);
-    camera.shoot("j35-hifi", program.window());
-    program.window().setPageToActive(MainWindow_J35::PageFcty);
-    camera.shoot("j35-factory", program.window());
+    for (const UiScale& scale : uiScales) {
+        J35Program program(settingsFor(camera, scale.factor));
+        program.start();
+        program.window().setPageToActive(MainWindow_J35::PageHiFi);
+        camera.shoot("j35-hifi" + scale.suffix(), program.window());
+        program.window().setPageToActive(MainWindow_J35::PageFcty);
+        camera.shoot("j35-factory" + scale.suffix(), program.window());
+    }
 });
 
 } // namespace
