@@ -17,6 +17,11 @@ QString applicationBundle() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../..");
 }
 
+/// A disk image of the program is a few hundred megabytes at most, in well under this time on a slow line. The
+/// progress page offers no way out, so a server that sends without end or a byte now and then is cut off.
+constexpr qint64 largestImage = 512LL << 20;
+constexpr std::chrono::minutes downloadDeadline{30};
+
 } // namespace
 
 UpdaterSoftware& UpdaterSoftware::instance() {
@@ -24,7 +29,8 @@ UpdaterSoftware& UpdaterSoftware::instance() {
     return updater;
 }
 
-UpdaterSoftware::UpdaterSoftware() : UpdaterBase("update.dmg", {}) {
+UpdaterSoftware::UpdaterSoftware()
+    : UpdaterBase("update.dmg", {.maxBytes = largestImage, .deadline = downloadDeadline}) {
     setCurrentVersion(BuildSettings::version);
 }
 

@@ -23,11 +23,16 @@ class tst_Updaters : public QObject {
     SimulatedInstaller& installer() { return mSimulation->platform().installer(); }
     static QStringList temporaryFolders() { return QDir::temp().entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
 
+    const Download::Limits mShipped = updater().downloadLimits();
+
 private slots:
     void init() {
         mSimulation.emplace();
         UpdaterBase::mUpdateData = {};
-        updater().setDownloadLimits({.stall = 30s});
+        // The program's own size and time limits, with room to stall on a busy machine.
+        Download::Limits limits = mShipped;
+        limits.stall = 30s;
+        updater().setDownloadLimits(limits);
         // The manifest's own size limit, and times that a test can wait for.
         UpdaterBase::setManifestLimits({.maxBytes = 1 << 20, .stall = 500ms, .deadline = 1500ms});
     }
@@ -108,6 +113,8 @@ private slots:
                                                 << "redirected to http://a.example";
         QTest::newRow("endless redirects") << Conduct::Normal << "/circle"
                                            << "Failed to download";
+        QTest::newRow("huge") << Conduct::Oversized << "/file"
+                              << "announced 1024.0MB, larger than the 512.0MB allowed";
     }
 
     void installsNothingFromAFailedDownload() {

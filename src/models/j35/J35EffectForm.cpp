@@ -84,7 +84,8 @@ J35EffectForm::Send addSend(QWidget* column, const QString& number, const QStrin
     send.pan = add<DialS1M3>(column, "dialIN" + number);
     send.pan->setDoublePercent(true).showText(false).setRange(0, 100).setDefault(50);
     send.panText = addText(column, "valueIN" + number, "R30");
-    send.level = {add<PagingSlider>(column, "sliderInput" + number), addText(column, "labelInputLevel" + number, levelText)};
+    send.level = {add<PagingSlider>(column, "sliderInput" + number),
+                  addText(column, "labelInputLevel" + number, levelText)};
     send.level.slider->setPageStep(1);
     return send;
 }
