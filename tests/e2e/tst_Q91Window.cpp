@@ -10,6 +10,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 const QString bandIds = "[9A][1-9A]..";
@@ -99,6 +101,27 @@ private slots:
         window->in_mDevice_newFrameReceived({0x1101, 0});
         QCOMPARE(triples.takeChanges(), QStringList{"AuthResult=Failed"});
         QVERIFY(!window->findChild<LoadingOverlay*>()->isVisible());
+        QCOMPARE(program.connector().view()->currentPage(), DeviceConnectorViewBase::ConnectionFailed);
+        Q91Program::await([&window] { return window.isNull(); });
+    }
+
+    // The Q91's modes are 1 to 3: any other answer would show a window without a page as if it had connected.
+    void anAnswerThatIsNoModeIsARefusal_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("4") << 4;
+        QTest::newRow("largest") << std::numeric_limits<qint32>::max();
+        QTest::newRow("negative") << -2;
+    }
+
+    void anAnswerThatIsNoModeIsARefusal() {
+        QFETCH(int, answer);
+        Q91Program program("pro");
+        program.simulation->setConduct(SimulatedInterface::Conduct::Silent);
+        program.launch();
+        const QPointer<ConsoleWindow> window = &program.window();
+        Triples triples(*window);
+        window->in_mDevice_newFrameReceived({0x1101, answer});
+        QCOMPARE(triples.takeChanges(), QStringList{"AuthResult=Failed"});
         QCOMPARE(program.connector().view()->currentPage(), DeviceConnectorViewBase::ConnectionFailed);
         Q91Program::await([&window] { return window.isNull(); });
     }

@@ -116,7 +116,7 @@ void routeCompressorStrip(FrameRouter& frames, Strip& strip) {
 } // namespace
 
 void MainWindow_Q91::routeFrames() {
-    routeSystemFrames({.heartBeat = 0x1124, .synchronised = 0x1125});
+    routeSystemFrames({.heartBeat = 0x1124, .synchronised = 0x1125, .modes = 3});
     frames().on(authAnswerId, [this](int mode) {
         if (mode != Refused)
             showLoadingOverlay();
