@@ -2,6 +2,7 @@
 #include "StripBase.h"
 #include "TestMain.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -127,6 +128,8 @@ private slots:
         QVERIFY(QFile::remove(path));
         QVERIFY(isLink ? QFile::link(elsewhere, path) : write(path, "[Input_IN1]\n") && QFile(path).resize(1 << 30));
 
+        // A new workspace is named after the second it is made in, and a quick machine is still in the refused one's.
+        QTRY_VERIFY(QDateTime::currentDateTime().toString("yyyy-MMdd-hhmm-ss") > name);
         program.reconnect();
         QVERIFY(workspaces.store());
         QCOMPARE_NE(workspaces.openWorkspaceName(), name);
