@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -75,12 +76,18 @@ FilterBand filterOf(const EqWidgetItemData& band) {
         QString::number(band.index), band.enabled, FilterType(band.type.toInt()), band.frequency, band.gain, band.q};
 }
 
+/// A file's number as the band editor keeps it. One beyond a float's range is held to its end, from which the editor
+/// holds it further to its dial.
+float narrowed(double number) {
+    return float(std::clamp<double>(number, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max()));
+}
+
 EqWidgetItemData itemOf(const FilterBand& filter) {
     return {.index = filter.name.toInt(),
             .type = QString::number(int(filter.type)),
-            .gain = float(filter.gain),
-            .frequency = float(filter.frequency),
-            .q = float(filter.q),
+            .gain = narrowed(filter.gain),
+            .frequency = narrowed(filter.frequency),
+            .q = narrowed(filter.q),
             .enabled = filter.enabled};
 }
 
