@@ -2,9 +2,11 @@
 
 #include "Chart.h"
 #include "EqualizerControllerS1M1.h"
+#include "EqualizerFileNotice.h"
 #include "FontFitting.h"
 #include "GlobalFont.h"
 #include "LastSent.h"
+#include "RunMessageBox.h"
 #include "Styling.h"
 
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -75,13 +78,34 @@ FilterBand filterOf(const EqWidgetItemData& band) {
         QString::number(band.index), band.enabled, FilterType(band.type.toInt()), band.frequency, band.gain, band.q};
 }
 
+/// A file's number as the band editor keeps it. One beyond a float's range is held to its end, from which the editor
+/// holds it further to its dial.
+float narrowed(double number) {
+    return float(std::clamp<double>(number, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max()));
+}
+
 EqWidgetItemData itemOf(const FilterBand& filter) {
     return {.index = filter.name.toInt(),
             .type = QString::number(int(filter.type)),
-            .gain = float(filter.gain),
-            .frequency = float(filter.frequency),
-            .q = float(filter.q),
+            .gain = narrowed(filter.gain),
+            .frequency = narrowed(filter.frequency),
+            .q = narrowed(filter.q),
             .enabled = filter.enabled};
+}
+
+/// The numbers of the bands as the file gave them that the band editor holds to other values.
+QList<EqualizerFileNotice::HeldValue> heldValues(const QList<EqWidgetItemData>& given,
+                                                 const QList<EqWidgetItemData>& held) {
+    QList<EqualizerFileNotice::HeldValue> values;
+    for (qsizetype band = 0; band < std::min(given.size(), held.size()); ++band) {
+        for (const auto& [field, number] : {std::pair(EqWidgetItemData::Gain, &EqWidgetItemData::gain),
+                                            {EqWidgetItemData::Frequency, &EqWidgetItemData::frequency},
+                                            {EqWidgetItemData::Q, &EqWidgetItemData::q}}) {
+            if (given[band].*number != held[band].*number)
+                values.append({field, held[band].index, held[band].*number});
+        }
+    }
+    return values;
 }
 
 } // namespace
@@ -143,6 +167,8 @@ void EqualizerPanelS1M1::addMenu() {
         connect(mCurveActions.last(), &QAction::triggered, this, [this, view] {
             if (const QString path = importCurve(view, {}); !path.isEmpty())
                 announce(view == Target ? "TargetFile" : "SourceFile", path);
+            else
+                tellOfRefusal(EqualizerFileNotice::FileKind::Curve);
         });
     }
     connect(addEntry(imports, {"Import Filters", "导入滤波器"}), &QAction::triggered, this,
@@ -374,7 +400,7 @@ QString EqualizerPanelS1M1::importCurve(View view, const QString& path) {
 
 void EqualizerPanelS1M1::importFilters() {
     if (mTool.importBandData({}).isEmpty())
-        return;
+        return tellOfRefusal(EqualizerFileNotice::FileKind::Filters);
     QList<EqWidgetItemData> bands;
     for (const FilterBand& filter : mTool.bands())
         bands.append(itemOf(filter));
@@ -384,6 +410,27 @@ void EqualizerPanelS1M1::importFilters() {
     updaEachBandChart();
     emit allItemDatasChanged();
     emit importPreGain(mTool.preGain());
+
+    const int refusedLines = mTool.lastImport().refusedLines;
+    const QList<EqualizerFileNotice::HeldValue> held = heldValues(bands, getEqualizerData());
+    if (refusedLines > 0 || !held.isEmpty())
+        showNotice(new EqualizerFileNotice(refusedLines, held, noticeLanguage()));
+}
+
+void EqualizerPanelS1M1::tellOfRefusal(EqualizerFileNotice::FileKind kind) {
+    if (const EqualizerTool::ImportReport::Outcome outcome = mTool.lastImport().outcome;
+        outcome != EqualizerTool::ImportReport::Outcome::Cancelled)
+        showNotice(new EqualizerFileNotice(kind, outcome, noticeLanguage()));
+}
+
+Language EqualizerPanelS1M1::noticeLanguage() const {
+    return languageNamed(mLanguage.value_or(QString())).value_or(Language::English);
+}
+
+void EqualizerPanelS1M1::showNotice(EqualizerFileNotice* notice) {
+    notice->setFont(mFont);
+    // The panel may be gone when the box ends, as the device's windows go with it when it is unplugged.
+    (void)runMessageBox(notice, window(), {{"Ok", 0}});
 }
 
 void EqualizerPanelS1M1::announce(const QString& attribute, const QString& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EqWidgetItemData.h"
+#include "EqualizerFileNotice.h"
 #include "EqualizerTool.h"
 
 #include <QWidget>
@@ -87,6 +88,10 @@ private:
     void showBandIfWanted(const EqWidgetItemData& band);
     QString importCurve(View view, const QString& path);
     void importFilters();
+    /// Tells the user why a file that was chosen changes nothing.
+    void tellOfRefusal(EqualizerFileNotice::FileKind kind);
+    Language noticeLanguage() const;
+    void showNotice(EqualizerFileNotice* notice);
     void announce(const QString& attribute, const QString& value);
 
     EqualizerTool mTool{20, 22000, 676, false};

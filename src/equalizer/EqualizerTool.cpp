@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace {
 
@@ -52,16 +53,6 @@ QString givenOrAsked(const QString& path, const FileQuestion& question, Language
     return survivor ? answer : QString();
 }
 
-std::optional<QString> readText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Spreadsheets write byte-order marks. QTextStream would see to them, but takes quadratic time for a large file.
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decode(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
-    return QString(decode(bytes)).remove(u'\r');
-}
-
 bool writeText(const QString& path, const QString& text) {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
@@ -72,6 +63,8 @@ QString refuse(const char* operation, const char* reason) {
     qWarning("EqualizerTool::%s //%s", operation, reason);
     return {};
 }
+
+using Outcome = EqualizerTool::ImportReport::Outcome;
 
 QList<unsigned> logarithmicGrid(unsigned frequencyMin, unsigned frequencyMax, unsigned count) {
     // The whole-number division and the truncation fix the frequencies that exported files hold.
@@ -201,18 +194,46 @@ const QList<QPointF>* EqualizerTool::getCurve(const QString& name) const {
     return nullptr;
 }
 
+std::optional<QString> EqualizerTool::readText(const QString& path, const char* operation, const char* kind) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        mLastImport.outcome = Outcome::Unopened;
+        qWarning("EqualizerTool::%s //failed to open %s", operation, kind);
+        return std::nullopt;
+    }
+    // What is no plain file has no size, so the read itself stops beyond the limit too.
+    QByteArray bytes;
+    if (file.size() <= largestFile)
+        bytes = file.read(largestFile + 1);
+    if (file.size() > largestFile || bytes.size() > largestFile) {
+        mLastImport.outcome = Outcome::TooLarge;
+        qWarning("EqualizerTool::%s //The current %s is larger than %lld MB", operation, kind, largestFile >> 20);
+        return std::nullopt;
+    }
+    // Spreadsheets write byte-order marks. QTextStream would see to them, but takes quadratic time for a large file.
+    QStringDecoder decode(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    return QString(decode(bytes)).remove(u'\r');
+}
+
 QString EqualizerTool::importCurve(const QString& name, const QString& path) {
-    if (name != u"Source" && name != u"Target")
+    mLastImport = {};
+    if (name != u"Source" && name != u"Target") {
+        mLastImport.outcome = Outcome::Invalid;
         return refuse(__func__, "The current curve does not support import");
+    }
     const QString file = givenOrAsked(path, openResponse, mLanguage, this);
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        mLastImport.outcome = Outcome::Cancelled;
         return {};
-    const std::optional<QString> text = readText(file);
+    }
+    const std::optional<QString> text = readText(file, __func__, "curve file");
     if (!text)
-        return refuse(__func__, "failed to open curve file");
+        return {};
     const std::optional<QList<QPointF>> curve = ResponseFile::parse(*text, mFrequencies);
-    if (!curve)
+    if (!curve) {
+        mLastImport.outcome = Outcome::Invalid;
         return refuse(__func__, "The current curve is invalid");
+    }
 
     mCurves[name] = *curve;
     calculateCurveTarget();
@@ -231,25 +252,36 @@ QString EqualizerTool::exportCurve(const QString& name, const QString& path) con
 }
 
 QString EqualizerTool::importBandData(const QString& path) {
+    mLastImport = {};
     const QString file = givenOrAsked(path, openFilters, mLanguage, this);
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        mLastImport.outcome = Outcome::Cancelled;
         return {};
-    const std::optional<QString> text = readText(file);
+    }
+    const std::optional<QString> text = readText(file, __func__, "filter parameters file");
     if (!text)
-        return refuse(__func__, "failed to open filter parameters file");
-    const std::optional<FilterFile::Content> content = FilterFile::parse(*text);
-    if (!content)
+        return {};
+    const std::variant<FilterFile::Content, FilterFile::Refusal> parsed = FilterFile::parse(*text);
+    if (const auto* refusal = std::get_if<FilterFile::Refusal>(&parsed)) {
+        if (*refusal == FilterFile::Refusal::UnreadablePreGain) {
+            mLastImport.outcome = Outcome::UnreadablePreGain;
+            return refuse(__func__, "The pre-gain of the current filter parameters file is no number");
+        }
+        mLastImport.outcome = Outcome::Invalid;
         return refuse(__func__, "The current filter parameters file is invalid");
-    if (content->refusedLines > 0)
+    }
+    const auto& content = std::get<FilterFile::Content>(parsed);
+    mLastImport.refusedLines = content.refusedLines;
+    if (content.refusedLines > 0)
         qWarning("EqualizerTool::importBandData //ignored %d unusable lines of the filter parameters file, "
                  "the first being line %d",
-                 content->refusedLines, content->firstRefusedLine);
+                 content.refusedLines, content.firstRefusedLine);
 
     for (BandData& band : mBands) {
-        band = content->bands.value(band.name, {.name = band.name});
+        band = content.bands.value(band.name, {.name = band.name});
         mBandCurves[band.name] = responseOf(band, mFrequencies);
     }
-    modifyPreGain(content->preGain.value_or(mPreGain));
+    modifyPreGain(content.preGain.value_or(mPreGain));
     return file;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <map>
+#include <optional>
 
 /// What an equaliser's chart shows and its files hold: the bands' responses on a logarithmic frequency grid, their
 /// sum, and an imported target and source curve with the views derived from them. It processes no audio.
@@ -16,6 +17,18 @@ class EqualizerTool : public QObject {
 public:
     using FilterType = ::FilterType;
     using BandData = FilterBand;
+
+    /// A real curve or filter file holds a few hundred kilobytes. One beyond this was chosen by mistake, and is not
+    /// read: a whole gigabyte would block the window for seconds, and could take more memory than there is.
+    static constexpr qint64 largestFile = 8 * 1024 * 1024;
+
+    /// What the last import made of its file, so that the user can be told.
+    struct ImportReport {
+        enum class Outcome { Imported, Cancelled, Unopened, TooLarge, Invalid, UnreadablePreGain };
+        Outcome outcome = Outcome::Imported;
+        /// Of a filter file: the lines that had the shape of a band but could not be used.
+        int refusedLines = 0;
+    };
 
     /// The grid holds whole frequencies, each once, and therefore fewer than count.
     EqualizerTool(unsigned frequencyMin, unsigned frequencyMax, unsigned count, bool debug);
@@ -56,6 +69,7 @@ public:
     /// Neither adds nor removes bands: one that the file leaves out is reset and switched off.
     QString importBandData(const QString& path);
     QString exportBandData(const QString& path) const;
+    const ImportReport& lastImport() const { return mLastImport; }
 
 private:
     QList<BandData>::iterator findBand(const QString& name);
@@ -64,7 +78,11 @@ private:
     template <typename LevelAt>
     void setCurve(const QString& name, const LevelAt& levelAt);
 
+    /// The text of a file to import. Without one, the import has logged why, and changes nothing.
+    std::optional<QString> readText(const QString& path, const char* operation, const char* kind);
+
     double mPreGain = 0;
+    ImportReport mLastImport;
     Language mLanguage = Language::English;
     QList<unsigned> mFrequencies;
     QList<BandData> mBands;

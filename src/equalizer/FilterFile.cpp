@@ -1,7 +1,6 @@
 #include "FilterFile.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -12,11 +11,10 @@ bool isKnown(FilterType type) {
     return type >= FilterType::PK && type <= FilterType::HSC;
 }
 
-/// The band editor keeps floats, in which a value must stay finite, and a frequency or a q above zero.
+/// The band editor holds every finite number to the range of its dial, as it does for a workspace or the device: a
+/// Q of 0, as files rounded to two decimals give a very wide band, arrives as the dial's least.
 bool isUsable(const FilterBand& band) {
-    const auto fits = [](double value) { return std::abs(value) <= std::numeric_limits<float>::max(); };
-    const auto isPositive = [&fits](double value) { return fits(value) && float(value) > 0; };
-    return isKnown(band.type) && isPositive(band.frequency) && fits(band.gain) && isPositive(band.q);
+    return isKnown(band.type) && std::isfinite(band.frequency) && std::isfinite(band.gain) && std::isfinite(band.q);
 }
 
 /// Only a whole field that is a number in the C locale: "5,5", "0x7f" or "99abc" are none, where reading them as 0
@@ -56,8 +54,12 @@ public:
         (this->*mReadLine)(line);
     }
 
-    std::optional<FilterFile::Content> content() const {
-        return mReadLine == &Reader::seekDialect ? std::nullopt : std::optional(mContent);
+    std::variant<FilterFile::Content, FilterFile::Refusal> result() const {
+        if (mRefusal)
+            return *mRefusal;
+        if (mReadLine == &Reader::seekDialect)
+            return FilterFile::Refusal::NoDialect;
+        return mContent;
     }
 
 private:
@@ -98,15 +100,26 @@ private:
         }
     }
 
+    /// Without it the file's boosts would reach the device with none of the headroom that it asks for, so the file
+    /// changes nothing, as one without a pre-gain changes nothing.
     void takePreGain(QStringView field) {
-        if (const std::optional<double> gain = numberIn(field); gain && std::isfinite(*gain))
+        if (const std::optional<double> gain = numberIn(field); gain && std::isfinite(*gain)) {
             mContent.preGain = gain;
-        else
-            refuseLine();
+        } else {
+            mRefusal = FilterFile::Refusal::UnreadablePreGain;
+            mReadLine = &Reader::skipLine;
+        }
     }
+
+    void skipLine(QStringView) {}
 
     void takeBand(const BandFields& fields) {
         const std::optional<double> frequency = numberIn(fields.frequency);
+        // An unused slot, as many tools write one: "Filter 6: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00".
+        if (!fields.enabled && frequency == 0.0) {
+            mContent.bands.remove(fields.name);
+            return;
+        }
         const std::optional<double> gain = numberIn(fields.gain);
         const std::optional<double> q = numberIn(fields.q);
         if (!fields.type || !frequency || !gain || !q)
@@ -124,16 +137,17 @@ private:
 
     void (Reader::*mReadLine)(QStringView) = &Reader::seekDialect;
     FilterFile::Content mContent;
+    std::optional<FilterFile::Refusal> mRefusal;
     int mLine = 0;
 };
 
 } // namespace
 
-std::optional<FilterFile::Content> FilterFile::parse(const QString& text) {
+std::variant<FilterFile::Content, FilterFile::Refusal> FilterFile::parse(const QString& text) {
     Reader reader;
     for (const QStringView line : QStringView(text).tokenize(u'\n'))
         reader.read(line);
-    return reader.content();
+    return reader.result();
 }
 
 QString FilterFile::format(double preGain, const QList<FilterBand>& bands) {

@@ -1,5 +1,6 @@
 #include "EqualizerPanelS1M1.h"
 #include "FileDialogs.h"
+#include "ImportNotice.h"
 #include "LevelMeter.h"
 #include "Q91Program.h"
 #include "TestMain.h"
@@ -43,6 +44,23 @@ QMap<QString, int> movedBy(ConsoleWindow& window, quint16 id) {
             moved[ownerOf(loud[index].first)] = int(index);
     }
     return moved;
+}
+
+/// Imports a filter file into the headphone equaliser through its menu. Returns the heading and the lines of the notice
+/// that follows, which it closes.
+QStringList importFilters(Q91Program& program, const QByteArray& content) {
+    const QTemporaryDir folder;
+    QFile filters(folder.filePath("filters.txt"));
+    if (!filters.open(QIODevice::WriteOnly) || filters.write(content) != content.size())
+        qFatal("Cannot write %s", qPrintable(filters.fileName()));
+    filters.close();
+    const QList<QAction*> actions = program.part("EQ_HP").findChildren<QAction*>();
+    const auto trigger = [&] {
+        (*std::find_if(actions.begin(), actions.end(), [](auto* action) {
+            return action->text() == "Import Filters";
+        }))->trigger();
+    };
+    return importNotice([&] { FileDialogs::choose(filters.fileName(), trigger); }).first;
 }
 
 struct LevelRow {
@@ -211,20 +229,13 @@ private slots:
     void aDamagedBandReachesTheDeviceAsItsDialShowsIt() {
         Q91Program program("pro");
         program.start();
-        const QTemporaryDir folder;
-        QFile filters(folder.filePath("filters.txt"));
-        QVERIFY(filters.open(QIODevice::WriteOnly));
-        filters.write("Preamp: 0 dB\nFilter 1: ON PK Fc 1000000 Hz Gain -300 dB Q 0.0001\n"
-                      "Filter 2: ON PK Fc 100 Hz Gain 88 dB Q 1\nFilter 3: ON LS Fc 100 Hz Gain 9.1 dB Q 1\n");
-        filters.close();
-
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored 1 unusable lines.*line 4"));
-        const QList<QAction*> actions = program.part("EQ_HP").findChildren<QAction*>();
-        FileDialogs::choose(filters.fileName(), [&] {
-            (*std::find_if(actions.begin(), actions.end(), [](auto* action) {
-                return action->text() == "Import Filters";
-            }))->trigger();
-        });
+        const QStringList notice = importFilters(
+            program, "Preamp: 0 dB\nFilter 1: ON PK Fc 1000000 Hz Gain -300 dB Q 0.0001\n"
+                     "Filter 2: ON PK Fc 100 Hz Gain 88 dB Q 1\nFilter 3: ON LS Fc 100 Hz Gain 9.1 dB Q 1\n");
+        QCOMPARE(notice, (QStringList{"File imported in part", "1 line could not be used.",
+                                      "Band 1: gain held to -12 dB", "Band 2: gain held to +12 dB",
+                                      "Band 1: frequency held to 22000 Hz; Band 1: Q held to 0.1"}));
         const QStringList sent = program.settle();
         QCOMPARE(withIds(sent, "A[12]0[345]"),
                  (QStringList{"A103=-120", "A104=22000", "A105=1000", "A203=120", "A204=100", "A205=10000"}));
@@ -234,6 +245,42 @@ private slots:
         // A frequency that is no number keeps the one that the band has.
         WorkspaceSubject::mInstance.store()->setValue("EQ_HP", "Eq@2", "0|88|nan|0.7|1");
         QCOMPARE(withIds(program.reopenWorkspace(), "A20[345]"), (QStringList{"A203=120", "A204=100", "A205=7000"}));
+    }
+
+    /// Filter files as they are published and edited: a band rounded to Q 0.00 arrives at the dial's least Q, and a
+    /// file whose pre-gain cannot be read sends nothing, where its boosts would go out without their headroom.
+    void filterFilesReachTheDeviceAsTheirAuthorsMeantThem_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("ids");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("notice");
+        const QByteArray boosts =
+            "Filter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1\nFilter 2: ON PK Fc 3000 Hz Gain 5.5 dB Q 2\n";
+        const QStringList refused{"File not imported", "Its pre-gain is no number.", "Nothing was changed."};
+        QTest::newRow("Q rounded to 0.00")
+            << QByteArray(
+                   "Preamp: -3.3 dB\nFilter 1: ON LSC Fc 105 Hz Gain 2.5 dB Q 0.70\n"
+                   "Filter 2: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00\nFilter 3: ON PK Fc 1237 Hz Gain -3.7 dB Q 0.00\n")
+            << "A30[1-5]|AB14" << QStringList{"A302=1", "A303=-37", "A304=1237", "A305=1000", "A301=1", "AB14=-4"}
+            << QStringList{"File imported in part", "Band 3: Q held to 0.1"};
+        QTest::newRow("pre-gain with a decimal comma")
+            << "Preamp: -6,3 dB\n" + boosts << "...." << QStringList{} << refused;
+        QTest::newRow("pre-gain not a number") << "Preamp: nan dB\n" + boosts << "...." << QStringList{} << refused;
+        QTest::newRow("pre-gain a word") << "Preamp: quiet dB\n" + boosts << "...." << QStringList{} << refused;
+    }
+
+    void filterFilesReachTheDeviceAsTheirAuthorsMeantThem() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, ids);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, notice);
+        Q91Program program("pro");
+        program.start();
+        if (sent.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("pre-gain .* is no number"));
+        const QStringList shown = importFilters(program, content);
+        QCOMPARE(withIds(program.settle(), ids), sent);
+        QCOMPARE(shown, notice);
     }
 
     void aGainReachesTheActivePageOnly() {

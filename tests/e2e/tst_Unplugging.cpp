@@ -2,6 +2,7 @@
 #include "ComboBoxS1M1.h"
 #include "ComboBoxS1M1_ItemS1M1.h"
 #include "Dial.h"
+#include "FileDialogs.h"
 #include "Gestures.h"
 #include "HeldMouse.h"
 #include "PageProgram.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -78,6 +80,18 @@ void askForFilterFile(PageProgram& program) {
     trigger(program.part("EQ_HP"), "Import Filters");
 }
 
+/// The notice that a file changes nothing, after the dialog has closed.
+void importAnUnusableFilterFile(PageProgram& program) {
+    static const QTemporaryDir folder;
+    QFile file(folder.filePath("filters.txt"));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write("Preamp: -6,3 dB\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1") < 0)
+        qFatal("Cannot write %s", qPrintable(file.fileName()));
+    file.close();
+    program.showPopups();
+    FileDialogs::choose(file.fileName(), [&program] { trigger(program.part("EQ_HP"), "Import Filters"); });
+}
+
 void openSourceMenu(PageProgram& program) {
     QTest::mouseClick(Children::named(program.page(), "Output_HP")->findChild<QToolButton*>(), Qt::LeftButton);
 }
@@ -105,6 +119,7 @@ private slots:
         row("factory reset over settings", "pro", "MessageBoxS3M1", askForFactoryReset);
         row("auto gain", "pro", "AutoGainS1M1", measureGain);
         row("filter file over pop-ups", "pro", "QFileDialog", askForFilterFile);
+        row("notice of a filter file", "pro", "MessageBoxS3M1", importAnUnusableFilterFile);
         row("J35 auto gain", "j35", "AutoGainS1M1", measureGain);
         row("J35 filter file over pop-ups", "j35", "QFileDialog", askForFilterFile);
     }

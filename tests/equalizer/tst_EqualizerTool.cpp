@@ -150,8 +150,7 @@ private slots:
                  QString("Preamp: %1 dB\nFilter 1: %3\nFilter 2: %2\nFilter 3: %3\n").arg(preGain, secondBand, reset));
     }
 
-    /// Each band line would give band 2 a wrong filter, so it is left out and logged. So is a damaged pre-gain, which
-    /// stays as it was.
+    /// Each band line would give band 2 a wrong filter, so it is left out and logged.
     void refusesDamagedLines_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("refused");
@@ -169,16 +168,13 @@ private slots:
         row("empty gain", preamp + "Filter 2: ON PK Fc 100 Hz Gain  dB Q 1", 3);
         row("not a number", preamp + "Filter 2: ON PK Fc 100 Hz Gain nan dB Q 1", 3);
         row("infinite", preamp + "\nFilter 2: ON PK Fc 100 Hz Gain inf dB Q 1", 4);
-        row("frequency 0", preamp + "Filter 2: ON PK Fc 0 Hz Gain 1 dB Q 2", 3);
-        row("pre-gain with a comma",
-            "Preamp: -6,3 dB\nFilter 1: ON HSC Fc 100 Hz Gain 1 dB Q 1\nFilter 2: ON PK Fc 0 Hz Gain 1 dB Q 2", 1, 2);
-        row("pre-gain no number", "Preamp: loud dB\nFilter 1: ON HSC Fc 100 Hz Gain 1 dB Q 1", 1);
         row("type beyond the list", commas + "2,1,5,80,0,1", 4);
         row("type far beyond", commas + "2,1,100,80,0,1", 4);
         row("type no number", commas + "2,1,x,80,0,1", 4);
-        row("negative q", commas + "2,1,0,80,0,-1", 4);
-        row("beyond a float", commas + "2,1,0,80,1e300,1\n2,1,0,80,0,1e-300", 4, 2);
-        row("comma pre-gain no number", commas + "PreGain,0x10", 4);
+        row("unused slot after a damaged line",
+            preamp + "Filter 2: ON PK Fc 1 Hz Gain x dB Q 1\n"
+                     "Filter 2: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00",
+            3);
     }
 
     void refusesDamagedLines() {
@@ -194,6 +190,102 @@ private slots:
         QCOMPARE(tool.preGain(), -1.0);
         QCOMPARE(tool.bands().at(1), FilterBand{"2"});
         QCOMPARE(tool.bands().at(0).type, FilterType::HSC);
+    }
+
+    /// A finite number is the file's, even where no dial reaches: the band editor holds it, as it holds a workspace's.
+    /// A band that is off at 0 Hz is an unused slot, which is reset and is no damage.
+    void takesWhatTheBandEditorHolds_data() {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("secondBand");
+        const auto row = [](const char* name, const QByteArray& lines, const char* band) {
+            QTest::newRow(name) << lines << band;
+        };
+        const char* reset = "OFF PK Fc 632 Hz Gain 0 dB Q 0.707";
+        row("Q rounded to 0.00", "Filter 2: ON PK Fc 1237 Hz Gain -3.7 dB Q 0.00", "ON PK Fc 1237 Hz Gain -3.7 dB Q 0");
+        row("frequency 0", "Filter 2: ON PK Fc 0 Hz Gain 1 dB Q 2", "ON PK Fc 0 Hz Gain 1 dB Q 2");
+        row("negative Q", "Filter 2: ON LP Fc 80 Hz Gain 0 dB Q -1", "ON LP Fc 80 Hz Gain 0 dB Q -1");
+        row("beyond a float", "Filter 2: OFF PK Fc 80 Hz Gain 1e300 dB Q 1e-300",
+            "OFF PK Fc 80 Hz Gain 1e+300 dB Q 1e-300");
+        row("unused slot", "Filter 2: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00", reset);
+        row("unused slot of another type", "Filter 2: OFF HSC Fc 0 Hz Gain 3 dB Q 0", reset);
+        row("unused slot after a band",
+            "Filter 2: ON PK Fc 90 Hz Gain 2 dB Q 1\nFilter 2: OFF PK Fc 0 Hz Gain 0 dB Q 0", reset);
+    }
+
+    void takesWhatTheBandEditorHolds() {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, secondBand);
+        Tool tool;
+        QVERIFY(!tool.importBandData(mFiles.write("Preamp: -3.3 dB\n" + lines)).isEmpty());
+        QCOMPARE(tool.lastImport().refusedLines, 0);
+        QCOMPARE(TextFiles::read(tool.exportBandData(mFiles.path("export.txt"))).section('\n', 2, 2),
+                 "Filter 2: " + secondBand);
+
+        QVERIFY(!tool.importBandData(mFiles.write("EQFilterParameters\n2,1,0,90,2,1\n2,0,0,0,0,0")).isEmpty());
+        QCOMPARE(tool.bands().at(1), FilterBand{"2"});
+    }
+
+    /// Without it the file's boosts would reach the device with none of the headroom that it asks for.
+    void refusesAFileWhosePreGainIsNoNumber_data() {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray bands =
+            "\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1\nFilter 2: ON PK Fc 3000 Hz Gain 5.5 dB Q 2";
+        QTest::newRow("decimal comma") << "Preamp: -6,3 dB" + bands;
+        QTest::newRow("not a number") << "Preamp: nan dB" + bands;
+        QTest::newRow("infinite") << "Preamp: -inf dB" + bands;
+        QTest::newRow("a word") << "Preamp: loud dB" + bands;
+        QTest::newRow("commas") << QByteArray("EQFilterParameters\n1,1,0,100,6.7,1\nPreGain,0x10");
+        QTest::newRow("commas, a second one")
+            << QByteArray("EQFilterParameters\nPreGain,-6\n1,1,0,100,6.7,1\nPreGain,x");
+    }
+
+    void refusesAFileWhosePreGainIsNoNumber() {
+        QFETCH(QByteArray, content);
+        Tool tool;
+        tool.modifyPreGain(-1);
+        const QList<FilterBand> bands = tool.bands();
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            "EqualizerTool::importBandData //The pre-gain of the current filter parameters file is no number");
+        QCOMPARE(tool.importBandData(mFiles.write(content)), QString());
+        QCOMPARE(tool.lastImport().outcome, EqualizerTool::ImportReport::Outcome::UnreadablePreGain);
+        QCOMPARE(tool.preGain(), -1.0);
+        QVERIFY(tool.bands() == bands);
+    }
+
+    /// A real one holds a few hundred kilobytes; one beyond the limit was chosen by mistake, and is not read at all.
+    void refusesAHugeFileUnread_data() {
+        QTest::addColumn<QString>("curve");
+        QTest::addColumn<qint64>("size");
+        for (const char* curve : {"Target", "Source", ""}) {
+            const QString kind = *curve ? curve : "filters";
+            QTest::addRow("%s just beyond", qPrintable(kind)) << curve << EqualizerTool::largestFile + 1;
+            QTest::addRow("%s of a gigabyte", qPrintable(kind)) << curve << (qint64(1) << 30);
+            QTest::addRow("%s without end", qPrintable(kind)) << curve << qint64(-1);
+        }
+    }
+
+    void refusesAHugeFileUnread() {
+        QFETCH(QString, curve);
+        QFETCH(qint64, size);
+        const QByteArray content =
+            curve.isEmpty() ? "Preamp: -3 dB\nFilter 1: ON PK Fc 100 Hz Gain 6 dB Q 1\n" : header + "20,4\n30,4\n";
+        // The rest is zeros, in a sparse file; a device that never ends stands for a file that tells no size.
+        QString path = "/dev/zero";
+        if (size >= 0) {
+            QFile file(mFiles.write(content + '\n'));
+            QVERIFY(file.resize(size));
+            path = file.fileName();
+        }
+        Tool tool;
+        const QString kind = curve.isEmpty() ? "importBandData //The current filter parameters file"
+                                             : "importCurve //The current curve file";
+        QTest::ignoreMessage(QtWarningMsg, "EqualizerTool::" + kind.toUtf8() + " is larger than 8 MB");
+        const QString imported = curve.isEmpty() ? tool.importBandData(path) : tool.importCurve(curve, path);
+        QCOMPARE(imported, QString());
+        QCOMPARE(tool.lastImport().outcome, EqualizerTool::ImportReport::Outcome::TooLarge);
+        QCOMPARE(tool.level("Combined", middle), 0.0);
+        QCOMPARE(tool.level("FilteredRaw", middle), 0.0);
     }
 
     void exportsTheCombinedCurve() {
@@ -229,12 +321,17 @@ private slots:
         QList<QByteArray> contents;
         for (qsizetype length = 0; length < whole.size(); length += 7)
             contents.append(whole.left(length));
-        QList<quint32> noise(2'500'000);
+        // Each as large as a file may be.
+        QList<quint32> noise((EqualizerTool::largestFile - whole.size()) / 4);
         QRandomGenerator(1).fillRange(noise.data(), noise.size());
         contents.append(whole + QByteArray(reinterpret_cast<const char*>(noise.constData()), noise.size() * 4));
         QByteArray longCurve = "EQFilterParameters\n" + header;
-        for (int i = 1; longCurve.size() < 10'000'000; ++i)
-            longCurve += QByteArray::number(i) + ",1.250000000000000000000000000000000000000000\n";
+        for (int i = 1;; ++i) {
+            const QByteArray line = QByteArray::number(i) + ",1.250000000000000000000000000000000000000000\n";
+            if (longCurve.size() + line.size() > EqualizerTool::largestFile)
+                break;
+            longCurve += line;
+        }
         contents.append(longCurve);
 
         Tool tool;

@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "GainMeter.h"
 #include "Gestures.h"
+#include "ImportNotice.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "TextFiles.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 
@@ -57,6 +59,12 @@ struct Fixture {
     /// Returns the title of the file dialog.
     QString choose(const QString& entry, const QString& path) {
         return FileDialogs::choose(path, [&] { menuEntry(window, entry)->trigger(); });
+    }
+    /// Imports through the menu. Returns the heading and the lines of the notice that follows, which it closes with
+    /// "Ok"; nothing if none came.
+    QStringList import(const QString& entry, const QString& path) {
+        const auto [notice, over] = importNotice([&] { choose(entry, path); });
+        return over && over != &window ? QStringList{"a notice over another window"} : notice;
     }
     QString exportedFilters() {
         choose("Export Filters", files.path("export.txt"));
@@ -191,6 +199,10 @@ private slots:
         row("file", "gain far above", "Filter 1: ON PK Fc 100 Hz Gain 88 dB Q 1", "0|12|100|1|1");
         row("file", "all beyond", "Filter 1: ON PK Fc 1000000 Hz Gain -300 dB Q 0.0001", "0|-12|22000|0.1|1");
         row("file", "shelf a little below", "Filter 1: ON LSC Fc 100 Hz Gain -15.7 dB Q 0.707", "3|-12|100|0.707|1");
+        row("file", "Q rounded to 0.00", "Filter 1: ON PK Fc 1237 Hz Gain -3.7 dB Q 0.00", "0|-3.7|1237|0.1|1");
+        row("file", "frequency 0", "Filter 1: ON HSC Fc 0 Hz Gain 3 dB Q 1", "4|3|20|1|1");
+        row("file", "negative Q", "Filter 1: ON LP Fc 80 Hz Gain 0 dB Q -1", "1|0|80|0.1|1");
+        row("file", "beyond a float", "Filter 1: ON PK Fc 80 Hz Gain 1e300 dB Q 1e-300", "0|12|80|0.1|1");
     }
 
     void damagedBandsAreHeld() {
@@ -215,7 +227,9 @@ private slots:
                 QCOMPARE(damaged.triples.count(), 0);
                 damaged.child<EqualizerPanelS1M1>("EQ_HP")->emitAllItemDatas();
             } else {
-                damaged.choose("Import Filters", damaged.files.write("Preamp: 0 dB\n" + band.toUtf8()));
+                const QStringList notice =
+                    damaged.import("Import Filters", damaged.files.write("Preamp: 0 dB\n" + band.toUtf8()));
+                QCOMPARE(notice.value(0), "File imported in part");
                 QCOMPARE(damaged.stored("Eq@1"), held);
             }
             sent = damaged.triples.take();
@@ -414,6 +428,82 @@ private slots:
             eq.choose("Import Filters", eq.files.write(QByteArray("Preamp: ") + preamp + " dB"));
             QCOMPARE(eq.triples.take().last(), "EQ_HP GainInputRight=" + QString::number(taken));
             QCOMPARE(eq.level("Combined"), taken);
+        }
+    }
+
+    /// After an import that could not take the file whole, the window says what it left out or held, or that it
+    /// changed nothing; a file that changes nothing sends nothing.
+    void tellsWhatAnImportLeftOut_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("notice");
+        const auto row = [](const char* name, const char* entry, const QByteArray& content, const QStringList& notice,
+                            const char* language = "English",
+                            qint64 size = 0) { QTest::newRow(name) << entry << content << size << language << notice; };
+        const QByteArray damaged =
+            "Preamp: -6 dB\nFilter 1: ON PK Fc 1000000 Hz Gain 88 dB Q 0.0001\n"
+            "Filter 2: ON LS Fc 100 Hz Gain 9.1 dB Q 1\nFilter 3: ON PK Fc 90 Hz Gain 13 dB Q 1\n"
+            "Filter 5: OFF PK Fc 90 Hz Gain -300 dB Q 1\nFilter 6: ON PK Fc 90 Hz Gain nan dB Q 1";
+        const QByteArray huge = "Preamp: -3 dB\nFilter 1: ON PK Fc 100 Hz Gain 6 dB Q 1\n" + flatResponse("3");
+        const qint64 beyond = EqualizerTool::largestFile + 1;
+
+        row("whole", "Import Filters", filterFile, {});
+        row("unused slots", "Import Filters",
+            filterFile + "Filter 6: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00\nFilter 7: OFF PK Fc 0 Hz Gain 0 dB Q 0", {});
+        row("Q rounded to 0.00", "Import Filters",
+            "Preamp: -3.3 dB\nFilter 1: ON PK Fc 1237 Hz Gain -3.7 dB Q 0.00\n"
+            "Filter 2: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00",
+            {"File imported in part", "Band 1: Q held to 0.1"});
+        row("refused and held", "Import Filters", damaged,
+            {"File imported in part", "2 lines could not be used.", "Band 5: gain held to -12 dB",
+             "Bands 1, 3: gain held to +12 dB", "Band 1: frequency held to 22000 Hz; Band 1: Q held to 0.1"});
+        row("refused and held in Chinese", "导入滤波器", damaged,
+            {"文件仅部分导入", "有 2 行无法使用。", "频段 5：增益已限制为 -12 dB", "频段 1、3：增益已限制为 +12 dB",
+             "频段 1：频率已限制为 22000 Hz；频段 1：Q 值已限制为 0.1"},
+            "Chinese");
+        row("one refused", "Import Filters", filterFile + "Filter 2: ON PK Fc 100 Hz Gain 5,5 dB Q 1",
+            {"File imported in part", "1 line could not be used."});
+        row("pre-gain with a decimal comma", "Import Filters",
+            "Preamp: -6,3 dB\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1\nFilter 2: ON PK Fc 3000 Hz Gain 5.5 dB Q 2",
+            {"File not imported", "Its pre-gain is no number.", "Nothing was changed."});
+        row("pre-gain in Chinese", "导入滤波器", "Preamp: loud dB\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1",
+            {"文件未导入", "其前级增益不是数字。", "未做任何更改。"}, "Chinese");
+        row("no filters", "Import Filters", flatResponse("3"),
+            {"File not imported", "It holds no filter parameters.", "Nothing was changed."});
+        row("no curve", "Target", filterFile,
+            {"File not imported", "It holds no usable frequency response.", "Nothing was changed."});
+        row("huge filters", "Import Filters", huge,
+            {"File not imported", "It is larger than 8 MB.", "Nothing was changed."}, "English", beyond);
+        row("huge target", "Target", huge, {"File not imported", "It is larger than 8 MB.", "Nothing was changed."},
+            "English", beyond);
+        row("huge source in Chinese", "源频响", huge, {"文件未导入", "文件大于 8 MB。", "未做任何更改。"}, "Chinese",
+            qint64(1) << 30);
+    }
+
+    void tellsWhatAnImportLeftOut() {
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(QString, language);
+        QFETCH(QStringList, notice);
+        Headphones eq;
+        eq.window.setLanguage(language);
+        eq.load({{"Eq@1", "0|2|500|1|1"}, {"Eq@2", "0|3|600|1|1"}});
+        QFile file(eq.files.write(content));
+        if (size > 0)
+            QVERIFY(file.resize(size));
+
+        const bool changesNothing = notice.value(0) == u"File not imported" || notice.value(0) == u"文件未导入";
+        if (changesNothing)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^EqualizerTool::import"));
+        QCOMPARE(eq.import(entry, file.fileName()), notice);
+        QCOMPARE(eq.triples.take().isEmpty(), changesNothing);
+        if (changesNothing) {
+            QCOMPARE(eq.stored("Eq@1") + ' ' + eq.stored("Eq@2") + ' ' + eq.stored("GainInput"),
+                     "0|2|500|1|1 0|3|600|1|1 0");
+            QCOMPARE(eq.level("Target"), 0.0);
         }
     }
 

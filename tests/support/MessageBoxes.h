@@ -38,4 +38,22 @@ inline void answer(const QStringList& buttons) {
     });
 }
 
+/// Runs something during which a box may open, and hands that box, if one does, to the script, which has to end it.
+/// File dialogs are no such box. Returns whether one opened.
+inline bool during(const std::function<void()>& run, const std::function<void(QDialog&)>& script) {
+    bool opened = false;
+    QTimer watch;
+    watch.callOnTimeout([&, before = QApplication::activeModalWidget()] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || box == before || box->inherits("QFileDialog"))
+            return;
+        watch.stop();
+        opened = true;
+        script(*box);
+    });
+    watch.start(1);
+    run();
+    return opened;
+}
+
 } // namespace MessageBoxes

@@ -1,3 +1,4 @@
+#include "EqualizerFileNotice.h"
 #include "GlobalFont.h"
 #include "MenuS1M1.h"
 #include "MessageBoxS3M1.h"
@@ -51,6 +52,13 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
     sheet.nextRow();
     for (const auto kind : {MessageBoxUnsaved::Kind::Notice, MessageBoxUnsaved::Kind::Question})
         addBox(sheet, camera, height, MessageBoxSize::compact, new MessageBoxUnsaved(kind))->showItemText(workspace);
+    using Held = EqualizerFileNotice::HeldValue;
+    addBox(sheet, camera, height, MessageBoxSize::normal,
+           new EqualizerFileNotice(2, {Held{EqWidgetItemData::Gain, 2, 12}, Held{EqWidgetItemData::Q, 3, 0.1F}},
+                                   camera.language()));
+    addBox(sheet, camera, height, MessageBoxSize::normal,
+           new EqualizerFileNotice(EqualizerFileNotice::FileKind::Filters,
+                                   EqualizerTool::ImportReport::Outcome::UnreadablePreGain, camera.language()));
     camera.shoot(name, sheet);
 }
 
