@@ -2,6 +2,7 @@
 
 #include "EqualizerPanelS1M1.h"
 #include "EqualizerSide.h"
+#include "FilterBand.h"
 #include "LastSent.h"
 #include "Theme.h"
 
@@ -40,6 +41,15 @@ constexpr double sideShare = 0.161;
 
 QString bandKey(int band) {
     return "Eq@" + QString::number(band);
+}
+
+/// A reset band's empty type goes out as the peaking that its editor shows, and the device reports it so.
+bool soundsAlike(EqWidgetItemData one, EqWidgetItemData other) {
+    for (EqWidgetItemData* band : {&one, &other}) {
+        if (band->type.isEmpty())
+            band->type = QString::number(qint32(FilterType::PK));
+    }
+    return one == other;
 }
 
 } // namespace
@@ -111,7 +121,16 @@ void EqualizerWindow::setEqualizerBands(int count) {
 }
 
 void EqualizerWindow::setEqualizerData(const QString& band, const QString& key, const QString& value) {
+    const qsizetype index = band.toInt() - 1;
+    const QList<EqWidgetItemData> before = mPanel->getEqualizerData();
+    if (index < 0 || index >= before.size())
+        return;
     mPanel->setEqualizerData(band, key, value);
+    // Kept like every value that the device reports for the open page, so that the next load sends what was shown.
+    // While the band sounds the same the workspace keeps its text.
+    if (const EqWidgetItemData reported = mPanel->getEqualizerData().at(index);
+        !soundsAlike(reported, before.at(index)))
+        saveEqWidgetItemData(reported);
     mPanel->updaEachBandChart();
 }
 

@@ -28,7 +28,8 @@ public:
 
     static WorkspaceStore& store() { return *WorkspaceSubject::mInstance.store(); }
 
-    /// The first load of a window holds back the effects and the pop-ups, which a second one includes.
+    /// The first load of a window holds back the effects and the pop-ups but the equalisers, which a second one
+    /// includes.
     void startFully() {
         start();
         reopenWorkspace();

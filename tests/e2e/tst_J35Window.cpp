@@ -4,6 +4,7 @@
 #include "Dial.h"
 #include "FileDialogs.h"
 #include "Gestures.h"
+#include "HeldBands.h"
 #include "J35Program.h"
 #include "MessageBoxes.h"
 #include "TestMain.h"
@@ -21,6 +22,8 @@ namespace {
 
 const QStringList popupNames{"Denoise_IN1",    "Denoise_IN2",  "EQ_IN1",       "EQ_IN2",  "Compressor_IN1",
                              "Compressor_IN2", "Expander_IN1", "Expander_IN2", "Ducking", "EQ_HP"};
+
+constexpr EqualizerIds equalizers[] = {{"EQ_IN1", 0x5101}, {"EQ_IN2", 0x5109}, {"EQ_HP", 0x6101}};
 
 QString pageOf(J35Program& program) {
     return program.part<QStackedWidget>("stackedWidget").currentWidget()->objectName();
@@ -64,8 +67,10 @@ private slots:
         for (const char* command :
              {"2105=26", "2205=26", "2305=0", "3103=-30", "3203=-30", "3102=1", "3303=0", "8601=1"})
             QVERIFY2(sent.contains(command), command);
-        // The pop-ups join after this load. A new strip switches its equaliser off, and that is all they send.
-        QCOMPARE(sent.filter(QRegularExpression("^[567]")).join(' '), "5B07=0 5B0F=0");
+        // The equalisers load with the strips, and the other pop-ups join after this load, which they leave alone.
+        QCOMPARE(sent.filter(QRegularExpression("^7")), QStringList{});
+        QCOMPARE(sent.filter(QRegularExpression("^(5104|510C|6A04)=")),
+                 (QStringList{"5104=632", "510C=632", "6A04=632"}));
 
         WorkspaceStore* store = WorkspaceSubject::mInstance.store();
         QVERIFY(store->fileName().contains("J35_Prof_"));
@@ -80,6 +85,24 @@ private slots:
         QCOMPARE(shownSources(program, "MixC").join(' '), "IN12");
         QVERIFY(!program.part<StripBase>("Mixer_IN12").storedFlag(u"MixC_Link"));
         QVERIFY(program.part<StripBase>("Mixer_FX").storedFlag(u"MixC_Link"));
+    }
+
+    void theEqualisersHoldTheBandsOfTheirWorkspace_data() {
+        QTest::addColumn<bool>("autoSave");
+        QTest::newRow("auto-save") << true;
+        QTest::newRow("saved by hand") << false;
+    }
+
+    // A start sends them as it sends the strips' values, and what the interface reports later is kept.
+    void theEqualisersHoldTheBandsOfTheirWorkspace() {
+        QFETCH(bool, autoSave);
+        J35Program program({{"AutoSaveWorkspace", autoSave}});
+        program.start();
+        program.simulation->turnKnob(0x6304, 1000);
+        program.settle();
+        QCOMPARE(HeldBands::disagreements(program, {std::begin(equalizers), std::end(equalizers)}).join("; "),
+                 QString());
+        QCOMPARE(HeldBands::of(program, equalizers[2]).stored.at(2), "0|0|1000|0.7|0");
     }
 
     void firstDuckingChangeSendsTheDefaults() {

@@ -1,9 +1,13 @@
+#include "Chart.h"
 #include "DeviceConnectorViewBase.h"
+#include "FileDialogs.h"
+#include "HeldBands.h"
 #include "Q91Program.h"
 #include "TestMain.h"
 #include "Triples.h"
 #include "USBAudioAPI.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QSplitter>
@@ -15,6 +19,21 @@
 namespace {
 
 const QString bandIds = "[9A][1-9A]..";
+
+constexpr EqualizerIds inputEqualizers[] = {{"EQ_IN1", 0x9101}, {"EQ_IN2", 0x9106}};
+constexpr EqualizerIds headphoneEqualizer{"EQ_HP", 0xA101};
+
+QString stateFileOf(const QString& mode) {
+    const QString path =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("interface-" + mode + ".json");
+    QFile::remove(path);
+    return path;
+}
+
+QAction& menuEntry(const QWidget& window, const QString& text) {
+    const QList<QAction*> actions = window.findChildren<QAction*>();
+    return **std::find_if(actions.begin(), actions.end(), [&text](QAction* action) { return action->text() == text; });
+}
 
 bool showsText(const QWidget& widget, const QString& text) {
     const QList<QWidget*> children = widget.findChildren<QWidget*>();
@@ -40,9 +59,11 @@ private slots:
         QCOMPARE(program.window().windowTitle(), "Q Control Center");
         QCOMPARE(sent.first(), "1120=1");
         QCOMPARE(sent.mid(sent.indexOf("1120=0"), 3), (QStringList{"1120=0", "1126=1", "1124=1"}));
+        // The headphone equaliser's output gain is the headphone fader's.
         QCOMPARE(withIds(sent, "2[1-7]04|6[24]03"),
-                 (QStringList{"2104=26", "2204=26", "2304=81", "2504=87", "2704=99", "6403=21", "6203=99"}));
-        QCOMPARE(withIds(sent, bandIds), QStringList{});
+                 (QStringList{"2104=26", "2204=26", "2304=81", "2504=87", "2704=99", "6403=21", "6203=99", "6403=21"}));
+        // Each band of the three new equalisers, at the frequency of a band that was reset.
+        QCOMPARE(withIds(sent, bandIds).filter("=632").size(), 18);
         QVERIFY(program.isCovered("PageProf/Input_IN1") && program.isCovered("PageProf/Output_HP"));
 
         const auto* overlay = program.window().findChild<LoadingOverlay*>();
@@ -136,8 +157,9 @@ private slots:
         QFETCH(QString, mode);
         Q91Program program(mode);
         const QStringList first = program.start();
-        QCOMPARE(withIds(first, "4[46]..|" + bandIds), QStringList{});
-        QCOMPARE(withIds(first, "4301|9B0F"), (QStringList{"4301=-30", "9B0F=0"}));
+        QCOMPARE(withIds(first, "4[46].."), QStringList{});
+        // The strip's EQ button sends the equaliser's switch, and so does the equaliser's own load.
+        QCOMPARE(withIds(first, "4301|9B0F"), (QStringList{"4301=-30", "9B0F=0", "9B0F=0"}));
 
         // A second activation must not enlist the pop-ups twice.
         program.reopenWorkspace();
@@ -153,6 +175,78 @@ private slots:
         const QString edit = withIds(program.turn("EQ_IN1/dialGain", 5), "9103").last();
         QVERIFY(edit != "9103=0");
         QCOMPARE(withIds(program.reopenWorkspace(), "9103"), QStringList{edit});
+    }
+
+    void theEqualisersHoldTheBandsOfTheirWorkspace_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("autoSave");
+        for (const char* mode : {"pro", "live"}) {
+            QTest::addRow("%s", mode) << QString(mode) << true;
+            QTest::addRow("%s, saved by hand", mode) << QString(mode) << false;
+        }
+    }
+
+    // As with every other value of the page, a start sends the workspace's bands, and what the interface reports later
+    // is kept. A load never sends bands that the window did not show.
+    void theEqualisersHoldTheBandsOfTheirWorkspace() {
+        QFETCH(QString, mode);
+        QFETCH(bool, autoSave);
+        Q91Program program(mode, {{"AutoSaveWorkspace", autoSave}}, stateFileOf(mode));
+        program.start();
+        QList<EqualizerIds> equalizers(std::begin(inputEqualizers), std::end(inputEqualizers));
+        if (mode == u"pro")
+            equalizers.append(headphoneEqualizer);
+        QCOMPARE(HeldBands::disagreements(program, equalizers).join("; "), QString());
+
+        const EqualizerIds& last = equalizers.last();
+        const QStringList shown = HeldBands::of(program, last).shown;
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        const QString name = workspaces.openWorkspaceName();
+        QVERIFY(workspaces.createWorkspace("Other"));
+        for (const QString& next : {QStringLiteral("Other"), name}) {
+            QVERIFY(workspaces.modifyWorkspace(next, WorkspaceSubject::preferredPreprocessing()));
+            program.settle();
+        }
+        QCOMPARE(HeldBands::of(program, last).received, shown);
+
+        // A band that the interface reports is kept, and a start sends the one that the workspace holds.
+        program.simulation->turnKnob(last.firstBand + 2, 30);
+        program.simulation->turnKnob(last.firstBand + 3, 1000);
+        program.settle();
+        QCOMPARE(HeldBands::of(program, last).stored.first(), "0|3|1000|0.7|0");
+        workspaces.store()->setValue(last.name, "Eq@1", "0|6|100|1|1");
+        QVERIFY(workspaces.saveWorkspace());
+        program.restart();
+        QCOMPARE(HeldBands::disagreements(program, equalizers).join("; "), QString());
+        QCOMPARE(HeldBands::of(program, last).shown.first(), "0|6|100|1|1");
+    }
+
+    void aSavedCurveIsDrawnAtOnceAfterARestart_data() {
+        QTest::addColumn<bool>("autoSave");
+        QTest::newRow("auto-save") << true;
+        QTest::newRow("saved by hand") << false;
+    }
+
+    void aSavedCurveIsDrawnAtOnceAfterARestart() {
+        QFETCH(bool, autoSave);
+        Q91Program program("pro", {{"AutoSaveWorkspace", autoSave}});
+        program.start();
+        const QTemporaryDir folder;
+        QFile curve(folder.filePath("target.csv"));
+        QVERIFY(curve.open(QIODevice::WriteOnly));
+        curve.write("fre(Hz),raw(dB)\n20,4\n1000,0\n3000,9\n22000,-12\n");
+        curve.close();
+        const auto chart = [&program]() -> Chart& { return *program.part("EQ_HP").findChild<Chart*>(); };
+        FileDialogs::choose(curve.fileName(), [&] { menuEntry(program.part("EQ_HP"), "Target").trigger(); });
+        if (auto& shown = program.part<QPushButton>("EQ_HP/Target"); !shown.isChecked())
+            QTest::mouseClick(&shown, Qt::LeftButton);
+        const QList<QPointF> drawn = chart().seriesPoints("Target");
+        QVERIFY(!drawn.isEmpty() && chart().isSeriesVisible("Target"));
+
+        QVERIFY(WorkspaceSubject::mInstance.saveWorkspace());
+        program.restart();
+        QCOMPARE(chart().seriesPoints("Target"), drawn);
+        QVERIFY(chart().isSeriesVisible("Target"));
     }
 
     void choosingAModeMovesTheDeviceAndTheWindow() {

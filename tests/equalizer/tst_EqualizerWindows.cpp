@@ -230,14 +230,54 @@ private slots:
                 const QStringList notice =
                     damaged.import("Import Filters", damaged.files.write("Preamp: 0 dB\n" + band.toUtf8()));
                 QCOMPARE(notice.value(0), "File imported in part");
-                QCOMPARE(damaged.stored("Eq@1"), held);
             }
+            QCOMPARE(damaged.stored("Eq@1"), held);
             sent = damaged.triples.take();
         }
         QCOMPARE(sent.first(5), sound.loaded.first(5));
         QCOMPARE(damaged.shownBand(), sound.shownBand());
         QCOMPARE(damaged.level("Combined"), sound.level("Combined"));
         QCOMPARE(damaged.exportedFilters().section('\n', 0, 1), sound.exportedFilters().section('\n', 0, 1));
+    }
+
+    /// What the device reports is kept, as any value of the open page. While the band sounds the same, the workspace
+    /// keeps its text.
+    void aReportedBandIsKept_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("another gain") << "0|2|983|1|1"
+                                      << "Gain"
+                                      << "-4"
+                                      << "0|-4|983|1|1";
+        QTest::newRow("the same gain") << "0|2.00|983|1|1"
+                                       << "Gain"
+                                       << "2"
+                                       << "0|2.00|983|1|1";
+        QTest::newRow("a shelf for a reset band") << "|0|632|0.7|0"
+                                                  << "Type"
+                                                  << "3"
+                                                  << "3|0|632|0.7|0";
+        QTest::newRow("the peaking that a reset band sent") << "|0|632|0.7|0"
+                                                            << "Type"
+                                                            << "0"
+                                                            << "|0|632|0.7|0";
+        QTest::newRow("no number") << "0|2|983|1|1"
+                                   << "Freq"
+                                   << "nan"
+                                   << "0|2|983|1|1";
+    }
+
+    void aReportedBandIsKept() {
+        QFETCH(QString, stored);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        Headphones eq;
+        eq.load({{"Eq@1", stored}});
+        eq.window.setEqualizerData("1", key, value);
+        QTEST(eq.stored("Eq@1"), "kept");
+        QCOMPARE(eq.triples.count(), 0);
     }
 
     /// The device gets the gains as the sliders show them, whatever the workspace holds.

@@ -26,6 +26,11 @@ void ModePage::activate(QMainWindow& window) {
     adjustGeometry(window);
 }
 
+void ModePage::addPopups(std::initializer_list<PopupWindow*> popups) {
+    for (PopupWindow* popup : popups)
+        addWorkspaceObserver(popup);
+}
+
 void ModePage::admitLatePopups() {
     for (PopupWindow* popup : std::exchange(mLatePopups, {})) {
         addWorkspaceObserver(popup);

@@ -3,6 +3,8 @@
 #include "GatheredSettings.h"
 #include "StripPage.h"
 
+#include <initializer_list>
+
 class WorkspaceBar;
 class PopupWindow;
 
@@ -39,6 +41,9 @@ protected:
 
     /// Keeps the splitter's place under "Factor1" for the first that is given, "Factor2" for the next.
     void rememberSplitter(QSplitter* splitter, const QList<int>& defaultSizes);
+
+    /// The pop-ups that load behind the page's strips, from the first load on, like them.
+    void addPopups(std::initializer_list<PopupWindow*> popups);
 
     /// The pop-ups that join the page's observers after its first load. That load thus sends nothing from them, and
     /// they show what the device reports.

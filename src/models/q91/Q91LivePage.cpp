@@ -24,7 +24,9 @@ Q91LivePage::Q91LivePage(DeviceQ91& device, Q91Popups& popups) : Q91MixingPage(d
     popups.linkDucking<MicrophoneStrip>(in1, in2);
     popups.linkEqualizers<MicrophoneStrip>(in1, in2);
     popups.linkCompressor(effects);
-    setLatePopups({&popups.compressor, &popups.equalizerIn1, &popups.equalizerIn2});
+    // A start sends the equalisers' bands, as it sends the strips' values.
+    addPopups({&popups.equalizerIn1, &popups.equalizerIn2});
+    setLatePopups({&popups.compressor});
 }
 
 void Q91LivePage::activate(QMainWindow& window) {

@@ -51,7 +51,9 @@ Q91MobilePage::Q91MobilePage(DeviceQ91& device, Q91Popups& popups)
     popups.linkDucking<MobileMicrophoneStrip>(in1, in2);
     popups.linkEqualizers<MobileMicrophoneStrip>(in1, in2);
     popups.linkCompressor(compressor);
-    setLatePopups({&popups.compressor, &popups.equalizerIn1, &popups.equalizerIn2});
+    // A start sends the equalisers' bands, as it sends the strips' values.
+    addPopups({&popups.equalizerIn1, &popups.equalizerIn2});
+    setLatePopups({&popups.compressor});
 }
 
 void Q91MobilePage::activate(QMainWindow& window) {

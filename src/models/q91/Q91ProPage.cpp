@@ -29,7 +29,8 @@ Q91ProPage::Q91ProPage(DeviceQ91& device, Q91Popups& popups) : Q91MixingPage(dev
 
     popups.linkEqualizers<MicrophoneStrip>(in1, in2);
     linkHeadphones(*this, headphones, popups.equalizerHeadphones);
-    setLatePopups({&popups.equalizerIn1, &popups.equalizerIn2, &popups.equalizerHeadphones});
+    // A start sends the equalisers' bands, as it sends the strips' values.
+    addPopups({&popups.equalizerIn1, &popups.equalizerIn2, &popups.equalizerHeadphones});
 }
 
 void Q91ProPage::activate(QMainWindow& window) {
