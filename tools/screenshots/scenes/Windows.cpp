@@ -1,3 +1,4 @@
+#include "AudioSettingNotice.h"
 #include "GlobalFont.h"
 #include "MenuS1M1.h"
 #include "MessageBoxS3M1.h"
@@ -51,6 +52,7 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
     sheet.nextRow();
     for (const auto kind : {MessageBoxUnsaved::Kind::Notice, MessageBoxUnsaved::Kind::Question})
         addBox(sheet, camera, height, MessageBoxSize::compact, new MessageBoxUnsaved(kind))->showItemText(workspace);
+    addBox(sheet, camera, height, MessageBoxSize::compact, new AudioSettingNotice(AudioSetting::SampleRate, "96000"));
     camera.shoot(name, sheet);
 }
 
