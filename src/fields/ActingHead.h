@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AppSettingsObserver.h"
+#include "AudioSettingChoice.h"
 #include "HeadBar.h"
-#include "USBAudioAPI.h"
 
 #include <concepts>
 
@@ -25,9 +25,9 @@ public:
     /// Acts on a triple of the bar. Afterwards the head may be gone, if it showed a dialog.
     virtual void in_widgetBase_attributeChanged(const QString& name, const QString& key, const QString& value) {
         if (name == u"SampleRate" && key == u"ItemChanged")
-            USBAudioAPI::mInstance.setSampleRateOfActiveDevice(value.toUInt());
+            chooseAudioSetting(*this, AudioSetting::SampleRate, value);
         else if (name == u"BufferSize" && key == u"ItemChanged")
-            USBAudioAPI::mInstance.setBufferSizeOfActiveDevice(value.toUInt());
+            chooseAudioSetting(*this, AudioSetting::BufferSize, value);
         else if (name == u"SystemSettings" && key == u"Clicked")
             emit this->attributeChanged(name, key, value);
     }

@@ -28,6 +28,10 @@ void offer(ComboBoxS1M2* selector, const QList<unsigned>& numbers, unsigned curr
     for (const unsigned number : numbers)
         items.append(QString::number(number));
     selector->modifyItemList(items, QString::number(current));
+    // Such as a rate that the system does not tell while nothing plays. The box would show the first item instead,
+    // and let the user's choice pass unheard.
+    if (!numbers.contains(current))
+        selector->selectNone();
 }
 
 /// Paints the one picture that all bars share. A style sheet would decode and scale a copy for each.

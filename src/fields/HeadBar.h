@@ -24,7 +24,7 @@ public:
     HeadBar& setBatteryValue(int percent);
     HeadBar& setBatteryCharging(bool charging);
 
-    // Neither reports anything.
+    // Neither reports anything. A current value that is not offered shows as none.
     HeadBar& modifySampleRateList(const QList<unsigned>& rates, unsigned current);
     HeadBar& modifyBufferSizeList(const QList<unsigned>& sizes, unsigned current);
 

@@ -103,7 +103,17 @@ QString Download::failure() const {
     if (const int status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status != HttpOk)
         return QString("status code %1").arg(status);
     const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
-    return length.isValid() && length.toLongLong() != mTarget->size() ? "cut short" : QString();
+    if (length.isValid())
+        return length.toLongLong() != mTarget->size() ? "cut short" : QString();
+    return isDelimited() ? QString() : "ended without a length or a last chunk, so it may have been cut short";
+}
+
+/// Whether the server marked the end of a body whose length it did not announce. Without a mark, an HTTP/1 body ends
+/// where its connection does, whether the server closed it or it broke. A chunked body that breaks before its last
+/// chunk fails as an error, and an HTTP/2 stream that breaks before its end as a time-out.
+bool Download::isDelimited() const {
+    return mReply->rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
+           mReply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
 }
 
 void Download::finish(const QString& failure) {

@@ -48,6 +48,7 @@ private:
     void store();
     void abort(const QString& reason);
     QString failure() const;
+    bool isDelimited() const;
     void finish(const QString& failure);
 
     const std::shared_ptr<QIODevice> mTarget;

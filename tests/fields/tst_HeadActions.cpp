@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "ToolButtonS1M2.h"
 #include "Triples.h"
+#include "USBAudioAPI.h"
 #include "WorkspaceSubject.h"
 
 #include <QFileDialog>

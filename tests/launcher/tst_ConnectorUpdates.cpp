@@ -173,6 +173,8 @@ private slots:
     void firmwareFromTheServerIsRetried_data() {
         QTest::addColumn<Conduct>("conduct");
         QTest::newRow("cut short") << Conduct::CutsShort;
+        QTest::newRow("60 % without a length") << Conduct::Unannounced;
+        QTest::newRow("60 % in chunks") << Conduct::ChunksCutShort;
         QTest::newRow("trickling") << Conduct::Trickles;
     }
 
@@ -190,6 +192,7 @@ private slots:
         program.server().setConduct(conduct);
         emit program.window()->attributeChanged("Q91", "UpdateFirmware", {});
         QCC_AWAIT(program.page() == View::FirmwareDownloadFailed);
+        QCOMPARE(program.simulation.platform().bootloader().requestCount(), 0);
 
         program.server().setConduct(Conduct::Normal);
         program.simulation.platform().bootloader().setConduct(SimulatedBootloader::Conduct::WriteFails);

@@ -30,6 +30,9 @@ QByteArray image() {
     return SimulatedImage::file("Q91", NewVersion);
 }
 
+/// Where an upgrade takes its file from.
+enum class From { Disk, Server, ServerInChunks };
+
 QByteArray withFlippedBit(QByteArray bytes) {
     bytes[bytes.size() / 2] ^= 1;
     return bytes;
@@ -92,27 +95,31 @@ private slots:
     void installs_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("downloaded");
-        QTest::newRow("image") << "Q91_FW.bin" << image() << false;
-        QTest::newRow("image without suffix") << "Q91_FW.bin" << payload() << false;
+        QTest::addColumn<From>("from");
+        QTest::newRow("image") << "Q91_FW.bin" << image() << From::Disk;
+        QTest::newRow("image without suffix") << "Q91_FW.bin" << payload() << From::Disk;
         QTest::newRow("image for any device")
-            << "Q91_FW.bin" << SimulatedImage::withDfuSuffix(payload(), 0xFFFF, 0xFFFF) << false;
-        QTest::newRow("archive") << "Q91_FW_1.2.zip" << zipped("Q91_FW_1.2.bin") << false;
-        QTest::newRow("archive named like a pattern") << "Q91_FW_[1].zip" << zipped("Q91_FW_[1].bin") << false;
-        QTest::newRow("archive named like an option") << "-x.zip" << zipped("-x.bin") << false;
-        QTest::newRow("downloaded image") << "Q91_FW.bin" << image() << true;
-        QTest::newRow("downloaded archive") << "Q91 FW.zip" << zipped("Q91 FW.bin") << true;
+            << "Q91_FW.bin" << SimulatedImage::withDfuSuffix(payload(), 0xFFFF, 0xFFFF) << From::Disk;
+        QTest::newRow("archive") << "Q91_FW_1.2.zip" << zipped("Q91_FW_1.2.bin") << From::Disk;
+        QTest::newRow("archive named like a pattern") << "Q91_FW_[1].zip" << zipped("Q91_FW_[1].bin") << From::Disk;
+        QTest::newRow("archive named like an option") << "-x.zip" << zipped("-x.bin") << From::Disk;
+        QTest::newRow("downloaded image") << "Q91_FW.bin" << image() << From::Server;
+        QTest::newRow("downloaded archive") << "Q91 FW.zip" << zipped("Q91 FW.bin") << From::Server;
+        QTest::newRow("image downloaded in chunks") << "Q91_FW.bin" << image() << From::ServerInChunks;
     }
 
     void installs() {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
-        QFETCH(bool, downloaded);
+        QFETCH(From, from);
         const UpdateReports reports(updater());
         QStringList states{"UpdateState=Start", "UpdateState=Success"};
-        if (downloaded) {
+        if (from != From::Disk) {
+            SimulatedUpdateServer& server = mSimulation->platform().updateServer();
+            if (from == From::ServerInChunks)
+                server.setConduct(ServerConduct::Chunked);
             states = QStringList{"DownloadState=Start", "DownloadState=Success"} + states;
-            updater().update(mSimulation->platform().updateServer().publish('/' + name, content).toString());
+            updater().update(server.publish('/' + name, content).toString());
         } else {
             updater().doUpdate(written(mFolder, name, content));
         }
@@ -160,6 +167,9 @@ private slots:
         QTest::newRow("announced as huge") << ServerConduct::Oversized << "announced 1024.0MB, larger than the 64.0MB";
         QTest::newRow("endless") << ServerConduct::Endless << "larger than the 64.0MB allowed";
         QTest::newRow("trickling") << ServerConduct::Trickles << "took longer than 0.5 s";
+        QTest::newRow("60 % without a length") << ServerConduct::Unannounced << "without a length or a last chunk";
+        QTest::newRow("60 % in chunks") << ServerConduct::ChunksCutShort << "Connection closed";
+        QTest::newRow("half of its length") << ServerConduct::CutsShort << "Connection closed";
     }
 
     void refusesWhatAServerCannotDeliver() {

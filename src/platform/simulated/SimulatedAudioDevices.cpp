@@ -27,7 +27,7 @@ unsigned SimulatedAudioDevices::sampleRate(const QString& name) const {
 }
 
 bool SimulatedAudioDevices::setSampleRate(const QString& name, unsigned rate) {
-    return choose(mSampleRate, rate, sampleRates(name));
+    return mSettable && choose(mSampleRate, rate, sampleRates(name));
 }
 
 QList<unsigned> SimulatedAudioDevices::bufferSizes(const QString& name) const {
@@ -39,7 +39,7 @@ unsigned SimulatedAudioDevices::bufferSize(const QString& name) const {
 }
 
 bool SimulatedAudioDevices::setBufferSize(const QString& name, unsigned size) {
-    return choose(mBufferSize, size, bufferSizes(name));
+    return mSettable && choose(mBufferSize, size, bufferSizes(name));
 }
 
 bool SimulatedAudioDevices::isListed(const QString& name) const {

@@ -11,6 +11,8 @@ public:
 
     /// Further devices of the maker's, which are listed and can do nothing else.
     void setOtherDevices(const QStringList& names) { mOtherDevices = names; }
+    /// Whether the rate and the buffer size can be set, as they cannot on a system where they belong to each stream.
+    void setSettable(bool settable) { mSettable = settable; }
 
     QStringList names() const override;
 
@@ -27,6 +29,7 @@ private:
 
     const SimulatedInterface& mDevice;
     QStringList mOtherDevices;
+    bool mSettable = true;
     unsigned mSampleRate = 48000;
     unsigned mBufferSize = 256;
 };

@@ -21,9 +21,26 @@ constexpr qsizetype EndlessChunk = 64 << 10;
 constexpr qint64 EndlessEnd = 256 << 20;
 constexpr qint64 OversizedLength = 1LL << 30;
 
+constexpr qsizetype ChunkSize = 16 << 10;
+constexpr qsizetype CutPercent = 60;
+
+/// Without a length, a body that is not chunked ends where the connection does.
+QByteArray headWithoutLength(const QByteArray& status, const QByteArray& moreFields = {}) {
+    return "HTTP/1.1 " + status + "\r\nConnection: close\r\n" + moreFields + "\r\n";
+}
+
 QByteArray head(const QByteArray& status, qsizetype length, const QByteArray& moreFields = {}) {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n" +
-           moreFields + "\r\n";
+    return headWithoutLength(status, "Content-Length: " + QByteArray::number(length) + "\r\n" + moreFields);
+}
+
+/// The body in chunks, ended by the last, empty chunk unless it is `cut`.
+QByteArray chunked(const QByteArray& bytes, bool cut) {
+    QByteArray body;
+    for (qsizetype start = 0; start < bytes.size(); start += ChunkSize) {
+        const QByteArray chunk = bytes.mid(start, ChunkSize);
+        body += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    return cut ? body : body + "0\r\n\r\n";
 }
 
 /// The path of the request that is waiting in a socket, once all of it has arrived.
@@ -138,7 +155,7 @@ void SimulatedUpdateServer::answer(QTcpSocket& socket, const QString& path) {
     const std::optional<QByteArray> file = mConduct == Conduct::NoJson ? "<html>Please sign in</html>" : content(path);
     const bool sendsHalf = mConduct == Conduct::Stalls || mConduct == Conduct::CutsShort;
     if (mConduct == Conduct::Endless) {
-        sendWithoutEnd(socket, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        sendWithoutEnd(socket, headWithoutLength("200 OK"));
         return;
     }
     if (mConduct == Conduct::Oversized) {
@@ -153,6 +170,13 @@ void SimulatedUpdateServer::answer(QTcpSocket& socket, const QString& path) {
         socket.write(head("302 Found", 0, "Location: " + mRedirects.value(path).toEncoded() + "\r\n"));
     else if (!file || mConduct == Conduct::NotFound)
         socket.write(head("404 Not Found", 0));
+    else if (mConduct == Conduct::Unannounced)
+        socket.write(headWithoutLength("200 OK") + file->left(file->size() * CutPercent / 100));
+    else if (mConduct == Conduct::Chunked)
+        socket.write(headWithoutLength("200 OK", "Transfer-Encoding: chunked\r\n") + chunked(*file, false));
+    else if (mConduct == Conduct::ChunksCutShort)
+        socket.write(headWithoutLength("200 OK", "Transfer-Encoding: chunked\r\n") +
+                     chunked(file->left(file->size() * CutPercent / 100), true));
     else
         socket.write(head("200 OK", file->size()) + (sendsHalf ? file->left(file->size() / 2) : *file));
     if (mConduct != Conduct::Stalls)

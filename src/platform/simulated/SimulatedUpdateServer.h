@@ -18,14 +18,17 @@ class SimulatedUpdateServer {
 public:
     enum class Conduct {
         Normal,
-        NotFound,  ///< Answers 404.
-        Stalls,    ///< Sends half of the file and then nothing.
-        CutsShort, ///< Sends half of the file and hangs up.
-        NoJson,    ///< Sends a web page instead.
-        NoNetwork, ///< Drops the connection without an answer.
-        Trickles,  ///< Sends the head, and then a byte now and then, so that it never stalls.
-        Endless,   ///< Sends without a length and without end (a few hundred megabytes, here).
-        Oversized, ///< Announces a gigabyte, and sends like Endless.
+        NotFound,       ///< Answers 404.
+        Stalls,         ///< Sends half of the file and then nothing.
+        CutsShort,      ///< Sends half of the file and hangs up.
+        Unannounced,    ///< Sends 60 % of the file without a length and hangs up, as if that were all of it.
+        Chunked,        ///< Sends the file in chunks, and then the last, empty chunk.
+        ChunksCutShort, ///< Sends 60 % of the file in chunks and hangs up.
+        NoJson,         ///< Sends a web page instead.
+        NoNetwork,      ///< Drops the connection without an answer.
+        Trickles,       ///< Sends the head, and then a byte now and then, so that it never stalls.
+        Endless,        ///< Sends without a length and without end (a few hundred megabytes, here).
+        Oversized,      ///< Announces a gigabyte, and sends like Endless.
     };
 
     SimulatedUpdateServer(const QString& model, const QString& firmwareVersion);

@@ -29,6 +29,13 @@ ComboBoxS1M2& ComboBoxS1M2::setDefaultItem(const QString& item) {
     return *this;
 }
 
+ComboBoxS1M2& ComboBoxS1M2::selectNone() {
+    mDefaultItemSet = false;
+    setCurrentIndex(-1);
+    mDefaultItemSet = true;
+    return *this;
+}
+
 void ComboBoxS1M2::in_mComboBox_currentTextChanged(const QString& text) {
     if (mDefaultItemSet)
         report("ItemChanged", text);

@@ -17,6 +17,8 @@ public:
     ComboBoxS1M2& modifyItemList(const QStringList& items, const QString& defaultItem);
     /// Selects an item silently, unless the list has had its default.
     ComboBoxS1M2& setDefaultItem(const QString& item);
+    /// Selects no item silently, for a value that none of them holds, and reports the next change.
+    ComboBoxS1M2& selectNone();
 
 private:
     void in_mComboBox_currentTextChanged(const QString& text);

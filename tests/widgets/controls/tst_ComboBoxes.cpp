@@ -43,6 +43,12 @@ private slots:
         QCOMPARE(triples.count(), 0);
         Gestures::choose(&box, 0);
         QCOMPARE(triples.takeChanges(), QStringList{"ItemChanged=a"});
+
+        box.modifyItemList({"44100", "48000"}).selectNone();
+        QCOMPARE(box.currentText(), "");
+        QCOMPARE(triples.count(), 0);
+        Gestures::choose(&box, 0);
+        QCOMPARE(triples.takeChanges(), QStringList{"ItemChanged=44100"});
     }
 
     void leavesTheApplicationsStyleAlone() {

@@ -1,3 +1,4 @@
+#include "AudioSettingNotice.h"
 #include "EqualizerFileNotice.h"
 #include "GlobalFont.h"
 #include "MenuS1M1.h"
@@ -52,6 +53,8 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
     sheet.nextRow();
     for (const auto kind : {MessageBoxUnsaved::Kind::Notice, MessageBoxUnsaved::Kind::Question})
         addBox(sheet, camera, height, MessageBoxSize::compact, new MessageBoxUnsaved(kind))->showItemText(workspace);
+    addBox(sheet, camera, height, MessageBoxSize::compact, new AudioSettingNotice(AudioSetting::SampleRate, "96000"));
+    sheet.nextRow();
     using Held = EqualizerFileNotice::HeldValue;
     addBox(sheet, camera, height, MessageBoxSize::normal,
            new EqualizerFileNotice(2, {Held{EqWidgetItemData::Gain, 2, 12}, Held{EqWidgetItemData::Q, 3, 0.1F}},
