@@ -212,6 +212,31 @@ private slots:
         QCOMPARE(notices.shown.size(), 1);
     }
 
+    /// The Easy page has one workspace, for which a spare one stands in.
+    void anUnreadableEasyWorkspaceIsLeftAsItIs() {
+        PageProgram program("easy");
+        program.startFully();
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        const QString path = program.store().fileName();
+        workspaces.closeWorkspace();
+        QVERIFY(QFile::setPermissions(path, {}));
+        const QDateTime modified = QFileInfo(path).lastModified();
+
+        const Notices notices;
+        program.reconnect();
+        QCOMPARE(workspaces.openWorkspaceName(), "configFile 2");
+        const QList<StripBase*> strips = program.page().findChildren<StripBase*>();
+        QVERIFY(std::any_of(strips.begin(), strips.end(), std::mem_fn(&QWidget::isVisible)));
+        QTRY_COMPARE(notices.shown, QStringList{"Workspace not opened \" configFile \""});
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        program.reconnect();
+        QCOMPARE(workspaces.openWorkspaceName(), "configFile");
+        QTest::qWait(50);
+        QCOMPARE(notices.shown.size(), 1);
+    }
+
     /// With auto-save off, the copy is edited elsewhere instead.
     void aFileInThePlaceOfTheCopiesFolderKeepsNoWorkspaceShut() {
         PageProgram program("pro");
