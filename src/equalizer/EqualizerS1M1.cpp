@@ -3,11 +3,11 @@
 #include "EqualizerPanelS1M1.h"
 #include "EqualizerSide.h"
 #include "LastSent.h"
+#include "OwnFile.h"
 #include "VSliderS1M2.h"
 #include "VolumeMeterS1M5.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -17,14 +17,12 @@ namespace {
 constexpr int lowestPreGain = -60;
 constexpr float defaultOutputGain = -50;
 
-/// The old copy stays unless the new one has been written completely.
+/// The old copy stays unless the new one has been written completely, and a link in its place is never written
+/// through.
 void replaceCopy(const QString& original, const QString& copyPath) {
     if (copyPath.isEmpty() || QFileInfo(original) == QFileInfo(copyPath))
         return;
-    QFile source(original);
-    QSaveFile copy(copyPath);
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) ||
-        copy.write(source.readAll()) != source.size() || !copy.commit())
+    if (!OwnFile::replaceWithCopy(copyPath, original))
         qWarning("EqualizerS1M1::replaceCopy //failed to copy curve file");
 }
 

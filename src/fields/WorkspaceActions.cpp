@@ -1,7 +1,6 @@
 #include "WorkspaceActions.h"
 
 #include "FileFolders.h"
-#include "MessageBoxUnsaved.h"
 #include "MessageBoxWidget7.h"
 #include "RunMessageBox.h"
 #include "Styling.h"
@@ -24,36 +23,8 @@ WorkspaceSubject& workspaces() {
     return WorkspaceSubject::mInstance;
 }
 
-MessageBoxUnsaved* aboutOpenWorkspace(MessageBoxUnsaved::Kind kind, const WorkspaceBar& bar) {
-    auto* content = new MessageBoxUnsaved(kind);
-    content->setFont(bar.barFont());
-    content->setLanguage(bar.language());
-    content->showItemText("\" " + workspaces().openWorkspaceName() + " \"");
-    return content;
-}
-
 bool openWorkspace(const QString& name) {
     return workspaces().modifyWorkspace(name, WorkspaceSubject::preferredPreprocessing());
-}
-
-bool restoreDefault(const QString& name) {
-    const bool isOpen = name == workspaces().openWorkspaceName();
-    return (isOpen ? workspaces().clearWorkspace() : workspaces().clearWorkspace(name)) && openWorkspace(name);
-}
-
-/// Returns false when a request has failed.
-bool change(const QString& key, const QString& name) {
-    if (key == u"ItemChanged")
-        return openWorkspace(name);
-    if (key == u"NewItem")
-        return workspaces().createWorkspace(name);
-    if (key == u"ItemSaveAs")
-        return workspaces().workspaceSaveAs(name);
-    if (key == u"RemoveItem")
-        return workspaces().removeWorkspace(name);
-    if (key == u"RestoreDefault")
-        return restoreDefault(name);
-    return true;
 }
 
 } // namespace
@@ -66,8 +37,11 @@ WorkspaceActions::WorkspaceActions(WorkspaceBar& bar) : mBar(bar) {
     });
 }
 
-void WorkspaceActions::adoptActivePage() {
+void WorkspaceActions::adoptActivePage(const QList<QString>& names, const QString& current) {
     mPagePrefix = workspaces().prefix();
+    // The list leaves out what cannot be opened, and the bar then starts a new workspace in its place.
+    if (!names.contains(current) && workspaces().hasWorkspace(current))
+        tell(MessageBoxUnsaved::Kind::NotOpened, current);
 }
 
 void WorkspaceActions::run(const QString& key, const QString& name) {
@@ -89,6 +63,35 @@ void WorkspaceActions::run(const QString& key, const QString& name) {
 void WorkspaceActions::save() {
     if (isPageActive() && !workspaces().saveWorkspace())
         tellNotSaved();
+}
+
+bool WorkspaceActions::change(const QString& key, const QString& name) {
+    if (key == u"ItemChanged")
+        return open(name);
+    if (key == u"NewItem")
+        return written(workspaces().createWorkspace(name), name);
+    if (key == u"ItemSaveAs")
+        return written(workspaces().workspaceSaveAs(name), name);
+    if (key == u"RemoveItem")
+        return workspaces().removeWorkspace(name);
+    if (key == u"RestoreDefault") {
+        const bool isOpen = name == workspaces().openWorkspaceName();
+        return written(isOpen ? workspaces().clearWorkspace() : workspaces().clearWorkspace(name), name) && open(name);
+    }
+    return true;
+}
+
+bool WorkspaceActions::open(const QString& name) {
+    if (openWorkspace(name))
+        return true;
+    tell(MessageBoxUnsaved::Kind::NotOpened, name);
+    return false;
+}
+
+bool WorkspaceActions::written(bool isWritten, const QString& name) {
+    if (!isWritten)
+        tell(MessageBoxUnsaved::Kind::NotWritten, name);
+    return isWritten;
 }
 
 /// The interface may change its mode, and so the page, while a question is up. The answer must not then delete or
@@ -124,7 +127,7 @@ void WorkspaceActions::askForImport() {
 }
 
 std::optional<Bilingual> WorkspaceActions::importFile(const QString& path, const QString& name) {
-    if (!isPageActive() || !workspaces().isValid(path))
+    if (!isPageActive() || !workspaces().isValid(path) || !WorkspaceSubject::isValidName(name))
         return verificationFailed;
     if (workspaces().hasWorkspace(name))
         return nameTaken;
@@ -133,7 +136,8 @@ std::optional<Bilingual> WorkspaceActions::importFile(const QString& path, const
     if (workspaces().keepsUnwrittenChanges() && askBeforeLeaving() != Answer::Leave)
         return std::nullopt;
 
-    workspaces().importWorkspace(path, name);
+    if (!written(workspaces().importWorkspace(path, name), name))
+        return std::nullopt;
     const QStringList names = workspaces().getWorkspaceList();
     if (!names.contains(name))
         return verificationFailed;
@@ -150,33 +154,52 @@ bool WorkspaceActions::dropsUnwrittenChanges(const QString& key, const QString& 
 
 WorkspaceActions::Answer WorkspaceActions::askBeforeLeaving() {
     enum { Stay = 2, Leave };
-    mBoxOpen = true;
+    mQuestionOpen = true;
     const std::optional<MessageBoxResult> answer =
-        runMessageBox(aboutOpenWorkspace(MessageBoxUnsaved::Kind::Question, mBar), &mBar,
+        runMessageBox(about(MessageBoxUnsaved::Kind::Question, workspaces().openWorkspaceName()), &mBar,
                       {{"Cancel", Stay}, {"Discard", Leave}}, MessageBoxSize::compact);
     if (!answer)
         return Answer::Gone;
-    mBoxOpen = false;
+    mQuestionOpen = false;
     return answer->code == Leave ? Answer::Leave : Answer::Stay;
 }
 
+MessageBoxUnsaved* WorkspaceActions::about(MessageBoxUnsaved::Kind kind, const QString& name) const {
+    auto* content = new MessageBoxUnsaved(kind);
+    content->setFont(mBar.barFont());
+    content->setLanguage(mBar.language());
+    content->showItemText("\" " + name + " \"");
+    return content;
+}
+
 void WorkspaceActions::tellNotSaved() {
-    if (!std::exchange(mNoticeDue, true))
-        QTimer::singleShot(0, &mBar, [this] { showNotSaved(); });
+    tell(MessageBoxUnsaved::Kind::Notice, workspaces().openWorkspaceName());
 }
 
-/// A question that is open meanwhile tells the same.
-void WorkspaceActions::showNotSaved() {
-    mNoticeDue = false;
-    if (mBoxOpen)
+void WorkspaceActions::tell(MessageBoxUnsaved::Kind kind, const QString& name) {
+    const Notice notice{kind, name};
+    if (mDue.contains(notice) || mShown == notice)
         return;
-    mBoxOpen = true;
-    if (runMessageBox(aboutOpenWorkspace(MessageBoxUnsaved::Kind::Notice, mBar), &mBar,
-                      {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact))
-        mBoxOpen = false;
+    mDue.append(notice);
+    if (!mShown && mDue.size() == 1)
+        QTimer::singleShot(0, &mBar, [this] { showDue(); });
 }
 
-void WorkspaceActions::askForExport(const QString& proposedName) const {
+/// One after the other. A question that is open meanwhile tells that the open workspace is not saved.
+void WorkspaceActions::showDue() {
+    while (!mShown && !mDue.isEmpty()) {
+        const Notice notice = mDue.takeFirst();
+        if (notice.kind == MessageBoxUnsaved::Kind::Notice && mQuestionOpen)
+            continue;
+        mShown = notice;
+        if (!runMessageBox(about(notice.kind, notice.name), &mBar, {{"Ok", MessageBoxResult::closed}},
+                           MessageBoxSize::compact))
+            return;
+        mShown.reset();
+    }
+}
+
+void WorkspaceActions::askForExport(const QString& proposedName) {
     const QString extension = workspaces().deviceName();
     auto* dialog = new QFileDialog(mBar.window(), HeadBar::inLanguage(exportTitle, mBar.language()),
                                    FileFolders::startFor(FileFolders::Kind::Workspace),
@@ -195,7 +218,7 @@ void WorkspaceActions::askForExport(const QString& proposedName) const {
         if (file != path && QFile::exists(file))
             askForExport(path); // The dialog has not asked whether that one may be replaced.
         else
-            workspaces().exportWorkspace(file);
+            written(workspaces().exportWorkspace(file), QFileInfo(file).fileName());
     });
     dialog->open();
 }

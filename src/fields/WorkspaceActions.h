@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Language.h"
+#include "MessageBoxUnsaved.h"
 
 #include <optional>
 
@@ -9,12 +10,14 @@ class WorkspaceBar;
 /// Carries out what a head bar's workspace selector and menu ask for.
 ///
 /// An action that fails opens nothing, so the device keeps its state, and leaves the selector on the open workspace.
+/// The user is told of every workspace that could not be opened or written.
 class WorkspaceActions {
 public:
     explicit WorkspaceActions(WorkspaceBar& bar);
 
-    /// From now on the bar's names are those of the page that is active.
-    void adoptActivePage();
+    /// From now on the bar's names are those of the page that is active. Tells the user when the workspace to open
+    /// is there but not among them, since it cannot be opened: the bar then opens a new one in its place.
+    void adoptActivePage(const QList<QString>& names, const QString& current);
 
     /// Takes a report of the selector. The bar, and this with it, may be destroyed while the import box is up.
     void run(const QString& key, const QString& name);
@@ -25,11 +28,23 @@ public:
 private:
     enum class Answer { Leave, Stay, Gone };
 
-    bool isPageActive() const;
-    void askForImport();
-    void askForExport(const QString& proposedName) const;
+    struct Notice {
+        MessageBoxUnsaved::Kind kind;
+        QString name;
+        bool operator==(const Notice&) const = default;
+    };
 
-    /// Imports and opens a file, or returns what to tell the user.
+    bool isPageActive() const;
+
+    /// Returns false when a request has failed, which the user has then been told of.
+    bool change(const QString& key, const QString& name);
+    bool open(const QString& name);
+    bool written(bool isWritten, const QString& name);
+
+    void askForImport();
+    void askForExport(const QString& proposedName);
+
+    /// Imports and opens a file, or returns what to tell the user in the import box.
     std::optional<Bilingual> importFile(const QString& path, const QString& name);
 
     /// Whether the request would drop changes that the open workspace's file has refused.
@@ -37,13 +52,17 @@ private:
     /// Gone: the bar has been destroyed meanwhile, and this with it.
     Answer askBeforeLeaving();
 
-    /// Once, however often it is asked for before the event loop comes round.
+    MessageBoxUnsaved* about(MessageBoxUnsaved::Kind kind, const QString& name) const;
+
+    /// Once, however often it is asked for before it has been shown.
+    void tell(MessageBoxUnsaved::Kind kind, const QString& name);
     void tellNotSaved();
-    void showNotSaved();
+    void showDue();
 
     WorkspaceBar& mBar;
     QString mPagePrefix;
     bool mLeaving = false; ///< the user has agreed to drop the changes
-    bool mNoticeDue = false;
-    bool mBoxOpen = false;
+    bool mQuestionOpen = false;
+    QList<Notice> mDue;
+    std::optional<Notice> mShown;
 };

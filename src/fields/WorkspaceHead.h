@@ -9,7 +9,7 @@ template <std::derived_from<WorkspaceBar> Bar>
 class WorkspaceHead : public ActingHead<Bar> {
 public:
     WorkspaceHead& modifyWorkspaceList(const QList<QString>& names, const QString& current) override {
-        mActions.adoptActivePage();
+        mActions.adoptActivePage(names, current);
         Bar::modifyWorkspaceList(names, current);
         return *this;
     }

@@ -369,6 +369,13 @@ QVariant valueOf(QByteArrayView text) {
 } // namespace
 
 IniText::Groups IniText::read(QByteArrayView text) {
+    // A text editor of another system may have saved the file in UTF-16, which it marks so.
+    QByteArray fromUtf16;
+    if (text.startsWith("\xff\xfe") || text.startsWith("\xfe\xff")) {
+        QStringDecoder utf16(text.startsWith("\xff") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        fromUtf16 = QString(utf16(text)).toUtf8();
+        text = fromUtf16;
+    }
     if (text.startsWith("\xef\xbb\xbf"))
         text = text.sliced(3);
 

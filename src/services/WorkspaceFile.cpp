@@ -66,8 +66,8 @@ bool WorkspaceFile::write(const QString& path, const WorkspaceContent& content) 
     return bytes && file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
 }
 
-QString WorkspaceFile::createDateOf(const QString& path) {
-    return read(path).value_or(WorkspaceContent()).value(headerGroup).value(createDateKey).toString();
+QString WorkspaceFile::createDate(const WorkspaceContent& content) {
+    return content[headerGroup].value(createDateKey).toString();
 }
 
 QString WorkspaceFile::deviceName(const WorkspaceContent& content) {

@@ -21,7 +21,7 @@ std::optional<WorkspaceContent> read(const QString& path);
 /// Replaces the file in one step, or fails and leaves it as it was. Safe on any thread.
 bool write(const QString& path, const WorkspaceContent& content);
 
-QString createDateOf(const QString& path);
+QString createDate(const WorkspaceContent& content);
 
 QString deviceName(const WorkspaceContent& content);
 WorkspaceContent withDeviceName(WorkspaceContent content, const QString& deviceName);

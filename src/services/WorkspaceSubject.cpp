@@ -1,10 +1,12 @@
 #include "WorkspaceSubject.h"
 
+#include "OwnFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <utility>
@@ -31,26 +33,38 @@ QDir folderOf(const QString& path) {
 /// when `clearsMissing` holds, and is otherwise left as it is.
 bool carryFiles(const QStringList& names, const QDir& from, const QDir& to, bool clearsMissing) {
     return std::all_of(names.begin(), names.end(), [&](const QString& name) {
-        QFile source(from.filePath(name));
-        QSaveFile target(to.filePath(name));
-        if (!QFileInfo(source).isFile())
-            return !clearsMissing || !QFileInfo::exists(target.fileName()) || QFile::remove(target.fileName());
-        return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly) &&
-               target.write(source.readAll()) == source.size() && target.commit();
+        const QString source = from.filePath(name);
+        const QFileInfo target(to.filePath(name));
+        if (!OwnFile::isOwn(source) || !QFileInfo(source).isFile())
+            return !clearsMissing || !(target.exists() || target.isSymLink()) || QFile::remove(target.filePath());
+        return OwnFile::replaceWithCopy(target.filePath(), source);
     });
 }
 
-/// Writes the temporary copy of a stored file, with the companion files, and returns its path. Qt sees to it that only
-/// this user can reach the runtime folder.
-std::optional<QString> writeCopy(const QString& storedPath, const WorkspaceContent& content,
-                                 const QStringList& companions) {
-    const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QDir folder(runtimeFolder + '/' + QCoreApplication::applicationName() + " Workspace");
+std::optional<QString> writeCopyIn(const QDir& folder, const QString& storedPath, const WorkspaceContent& content,
+                                   const QStringList& companions) {
     const QString path = folder.filePath(QFileInfo(storedPath).fileName());
-    if (runtimeFolder.isEmpty() || !folder.mkpath(".") || !WorkspaceFile::write(path, content) ||
+    if (!folder.mkpath(".") || !WorkspaceFile::write(path, content) ||
         !carryFiles(companions, folderOf(storedPath), folder, true))
         return std::nullopt;
     return path;
+}
+
+/// Writes the temporary copy of a stored file, with the companion files, and returns its path. Qt sees to it that only
+/// this user can reach the runtime folder. Whatever stands in the place of the usual folder there must not keep a
+/// workspace from opening, so a folder of this run's own then takes its place.
+std::optional<QString> writeCopy(const QString& storedPath, const WorkspaceContent& content,
+                                 const QStringList& companions) {
+    const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtimeFolder.isEmpty())
+        return std::nullopt;
+    const QString usualFolder = runtimeFolder + '/' + QCoreApplication::applicationName() + " Workspace";
+    if (std::optional<QString> path = writeCopyIn(QDir(usualFolder), storedPath, content, companions))
+        return path;
+    static const QTemporaryDir folderOfThisRun(usualFolder + "-XXXXXX");
+    if (!folderOfThisRun.isValid())
+        return std::nullopt;
+    return writeCopyIn(QDir(folderOfThisRun.path()), storedPath, content, companions);
 }
 
 /// The store has a timer and a thread, neither of which may outlive the application object.
@@ -124,8 +138,10 @@ QStringList WorkspaceSubject::getWorkspaceList() const {
             continue;
         // A file that cannot be opened would leave the page without a workspace when it is the last one opened.
         const QString name = file.chopped(extension.size()).mid(mPrefix.size());
-        if (isValidName(name) && isOwnFile(pathOf(name)) && WorkspaceFile::fits(pathOf(name)))
-            datesAndNames.append({WorkspaceFile::createDateOf(pathOf(name)), name});
+        if (!isValidName(name))
+            continue;
+        if (const std::optional<WorkspaceContent> content = readWorkspace(pathOf(name)))
+            datesAndNames.append({WorkspaceFile::createDate(*content), name});
     }
     std::sort(datesAndNames.begin(), datesAndNames.end());
 
@@ -136,7 +152,8 @@ QStringList WorkspaceSubject::getWorkspaceList() const {
 }
 
 bool WorkspaceSubject::hasWorkspace(const QString& name) const {
-    return !mFolder.isEmpty() && isValidName(name) && QFile::exists(pathOf(name));
+    const QFileInfo file(mFolder.isEmpty() || !isValidName(name) ? QString() : pathOf(name));
+    return file.exists() || file.isSymLink();
 }
 
 QString WorkspaceSubject::lastWorkspaceName() const {
@@ -152,6 +169,9 @@ bool WorkspaceSubject::modifyWorkspace(const QString& name, FilePreprocessing mo
     }
 
     QSettings().setValue(lastWorkspaceKey(), mOpenName);
+    const QDir edited = folderOf(mStore->fileName());
+    for (const QString& companion : companionFiles())
+        OwnFile::dropForeignLink(edited.filePath(companion));
     emit attributeChanged("Workspace", "ModifyFile", mStore->fileName());
     emit attributeChanged("Workspace", "LoadSettings", "1");
     mObservers.forEach([](WorkspaceObserver& observer) { observer.loadSettings(); });
@@ -224,7 +244,7 @@ bool WorkspaceSubject::clearWorkspace() {
 bool WorkspaceSubject::clearWorkspace(const QString& name) {
     if (!accepts("clearWorkspace", name))
         return false;
-    const std::optional<WorkspaceContent> content = readStored(pathOf(name));
+    const std::optional<WorkspaceContent> content = readWorkspace(pathOf(name));
     if (!content)
         return fail("clearWorkspace", "file does not exist");
     return writeStored(pathOf(name), WorkspaceFile::headerOf(*content)) ||
@@ -270,7 +290,7 @@ bool WorkspaceSubject::exportWorkspace(const QString& file, const QString& name)
     if (!name.isEmpty()) {
         if (!accepts("exportWorkspace", name))
             return false;
-        content = readStored(pathOf(name));
+        content = readWorkspace(pathOf(name));
     } else if (mStore) {
         mStore->flush();
         content = mStore->content();
@@ -301,28 +321,29 @@ QString WorkspaceSubject::lastWorkspaceKey() const {
     return mModel + '/' + mPrefix + "Workspace";
 }
 
-/// A link would take reads and writes to a file elsewhere, which may be anybody's. One to a file of the folder is
-/// harmless.
-bool WorkspaceSubject::isOwnFile(const QString& path) const {
-    const QFileInfo file(path);
-    if (!file.isSymLink())
-        return true;
-    const QFileInfo target(file.canonicalFilePath());
-    return target.isFile() && target.absolutePath() == QDir(mFolder).canonicalPath();
-}
-
 /// A file that is being edited directly may lag behind its store.
 std::optional<WorkspaceContent> WorkspaceSubject::readStored(const QString& path) const {
-    if (!isOwnFile(path))
+    if (!OwnFile::isOwn(path))
         return std::nullopt;
     if (isOpen(path) && !editsCopy() && !mStore->flush())
         return mStore->content();
     return WorkspaceFile::read(path);
 }
 
-/// When the file is that of the open workspace, what is being edited follows it.
+/// Whatever is not a workspace of this page may be anything of the user's: text, another page's workspace, a file
+/// that its owner keeps from being read.
+std::optional<WorkspaceContent> WorkspaceSubject::readWorkspace(const QString& path) const {
+    std::optional<WorkspaceContent> content = readStored(path);
+    if (content && WorkspaceFile::deviceName(*content) != deviceName())
+        content.reset();
+    return content;
+}
+
+/// When the file is that of the open workspace, what is being edited follows it. A file that is there and does not
+/// read as a workspace of this page is never written over.
 bool WorkspaceSubject::writeStored(const QString& path, const WorkspaceContent& content) {
-    if (!isOwnFile(path))
+    const QFileInfo file(path);
+    if (!isOpen(path) && (file.exists() || file.isSymLink()) && !readWorkspace(path))
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!isOpen(path))
@@ -332,16 +353,16 @@ bool WorkspaceSubject::writeStored(const QString& path, const WorkspaceContent& 
 
 bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
     const QString path = pathOf(name);
-    const bool exists = QFile::exists(path) || QFileInfo(path).isSymLink();
-    std::optional<WorkspaceContent> content = exists ? readStored(path) : WorkspaceContent();
-    if (exists && !content)
-        return fail("modifyFile", "file is damaged");
-    if (WorkspaceFile::deviceName(*content) != deviceName()) {
-        content = WorkspaceFile::withDeviceName(*content, deviceName());
-        writeStored(path, *content);
+    std::optional<WorkspaceContent> content;
+    if (hasWorkspace(name)) {
+        content = readWorkspace(path);
+        if (!content)
+            return fail("modifyFile", "file is damaged");
+    } else {
+        content = WorkspaceFile::withDeviceName({}, deviceName());
+        if (!writeStored(path, *content))
+            return fail("modifyFile", "file does not exist");
     }
-    if (!QFile::exists(path))
-        return fail("modifyFile", "file does not exist");
 
     if (isOpen(path) && editsCopy() == (mode == EditCopy))
         return reopenFile(*content);

@@ -42,10 +42,11 @@ public:
     /// The prefix without its last character: names the page in a file's header, and is the extension of exports.
     QString deviceName() const { return mPrefix.left(mPrefix.size() - 1); }
 
-    /// Oldest first. Files that are refused as damaged, being links elsewhere or too large, are left out.
+    /// Oldest first. Only files that open are listed: those that cannot be read, are refused as damaged (links
+    /// elsewhere, too large) or are no workspace of this page are left out.
     QStringList getWorkspaceList() const;
 
-    /// As the file system sees it, which may ignore case.
+    /// Whether a file, or a link, of that name is there, as the file system sees it, which may ignore case.
     bool hasWorkspace(const QString& name) const;
 
     /// The name under which modifyWorkspace last opened a workspace of this page, in this run or an earlier one.
@@ -106,8 +107,8 @@ private:
     bool isOpen(const QString& path) const { return mStore && mStoredPath == path; }
     bool editsCopy() const { return mStore && mStore->fileName() != mStoredPath; }
 
-    bool isOwnFile(const QString& path) const;
     std::optional<WorkspaceContent> readStored(const QString& path) const;
+    std::optional<WorkspaceContent> readWorkspace(const QString& path) const;
     bool writeStored(const QString& path, const WorkspaceContent& content);
     bool openFile(const QString& name, FilePreprocessing mode);
     bool reopenFile(const WorkspaceContent& stored);

@@ -1,10 +1,19 @@
+#include "FilePermissions.h"
+#include "MessageBoxUnsaved.h"
 #include "PageProgram.h"
 #include "StripBase.h"
 #include "TestMain.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -31,6 +40,35 @@ QByteArray noise(qsizetype size, QRandomGenerator& random) {
         byte = char(random.generate());
     return bytes;
 }
+
+/// The header, which makes a file a workspace of its page, and everything else.
+std::pair<QByteArray, QByteArray> headerAndBody(const QByteArray& whole) {
+    const qsizetype start = whole.indexOf("[ConfigFileHeader]");
+    const qsizetype next = whole.indexOf("\n[", start);
+    const qsizetype end = next < 0 ? whole.size() : next + 1;
+    return {whole.mid(start, end - start), whole.left(start) + whole.mid(end)};
+}
+
+/// Answers every notice about a workspace while it lives, and lists each by its heading and name.
+struct Notices {
+    Notices() {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            const MessageBoxUnsaved* notice = box ? box->findChild<MessageBoxUnsaved*>() : nullptr;
+            if (!notice || box == seen)
+                return;
+            seen = box;
+            const QList<QLabel*> lines = notice->findChildren<QLabel*>();
+            shown.append(lines.value(0)->text() + ' ' + lines.value(1)->text());
+            QTest::mouseClick(box->findChild<QAbstractButton*>("buttonOk"), Qt::LeftButton);
+        });
+        poll.start(1);
+    }
+
+    QStringList shown;
+    QTimer poll;
+    QPointer<QDialog> seen;
+};
 
 QMap<QString, QByteArray> damagedFiles(const QByteArray& whole) {
     QRandomGenerator random(14);
@@ -60,6 +98,8 @@ class tst_DamagedFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { bindFilePermissionsForEveryone(); }
+
     void aDamagedFileOpensAndLeavesNoTrace_data() {
         QTest::addColumn<QString>("page");
         for (const QString& page : PageProgram::pagesWithWorkspaces)
@@ -91,7 +131,11 @@ private slots:
         QVERIFY(program.store().flush());
         const QByteArray whole = bytesOf(path);
 
-        const QMap<QString, QByteArray> files = damagedFiles(whole);
+        // A file that lost its header is no workspace, and is refused whole.
+        const auto [header, body] = headerAndBody(whole);
+        QMap<QString, QByteArray> files = damagedFiles(body);
+        for (QByteArray& bytes : files)
+            bytes.prepend(header);
         for (const auto& [damage, bytes] : files.asKeyValueRange()) {
             QVERIFY2(open(bytes), qPrintable(damage));
             const QString faults = program.outOfRange(program.settle());
@@ -109,14 +153,24 @@ private slots:
     }
 
     void aRefusedLastWorkspaceMakesWayForANewOne_data() {
-        QTest::addColumn<bool>("isLink");
-        QTest::newRow("larger than any workspace") << false;
-        QTest::newRow("a link to a file elsewhere") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("larger than any workspace") << "large"
+                                                   << "English";
+        QTest::newRow("a link to a file elsewhere") << "link"
+                                                    << "English";
+        QTest::newRow("that this user may not read") << "unreadable"
+                                                     << "English";
+        QTest::newRow("that this user may not read, in Chinese") << "unreadable"
+                                                                 << "Chinese";
+        QTest::newRow("plain text") << "text"
+                                    << "English";
     }
 
-    /// The page would show no strip without a workspace.
+    /// The page would show no strip without a workspace. The refused file stays as it is, and the user is told once.
     void aRefusedLastWorkspaceMakesWayForANewOne() {
-        QFETCH(bool, isLink);
+        QFETCH(QString, kind);
+        QFETCH(QString, language);
         PageProgram program("live");
         program.startFully();
         WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
@@ -125,18 +179,86 @@ private slots:
         const QString elsewhere = QDir::temp().filePath("notes.txt");
         QVERIFY(write(elsewhere, "Call the venue at nine.\n"));
         workspaces.closeWorkspace();
-        QVERIFY(QFile::remove(path));
-        QVERIFY(isLink ? QFile::link(elsewhere, path) : write(path, "[Input_IN1]\n") && QFile(path).resize(1 << 30));
+        if (kind == u"link") {
+            QVERIFY(QFile::remove(path) && QFile::link(elsewhere, path));
+        } else if (kind == u"large") {
+            QVERIFY(write(path, "[Input_IN1]\n") && QFile(path).resize(1 << 30));
+        } else if (kind == u"text") {
+            QVERIFY(write(path, "Call the venue at nine, and the bassist.\n"));
+        } else {
+            QVERIFY(QFile::setPermissions(path, {}));
+        }
+        const QFileInfo before(path);
+        QSettings().setValue("Language", language);
 
         // A new workspace is named after the second it is made in, and a quick machine is still in the refused one's.
         QTRY_VERIFY(QDateTime::currentDateTime().toString("yyyy-MMdd-hhmm-ss") > name);
+        const Notices notices;
         program.reconnect();
         QVERIFY(workspaces.store());
         QCOMPARE_NE(workspaces.openWorkspaceName(), name);
         const QList<StripBase*> strips = program.page().findChildren<StripBase*>();
         QVERIFY(std::any_of(strips.begin(), strips.end(), std::mem_fn(&QWidget::isVisible)));
+        QTRY_COMPARE(notices.shown.size(), 1);
+        QCOMPARE(notices.shown.first(),
+                 (language == u"Chinese" ? "工作区未打开 \" " : "Workspace not opened \" ") + name + " \"");
+
         QCOMPARE(bytesOf(elsewhere), "Call the venue at nine.\n");
-        QCOMPARE(QFileInfo(path).size(), isLink ? QFileInfo(elsewhere).size() : 1 << 30);
+        const QFileInfo after(path);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+        QCOMPARE(after.permissions(), before.permissions());
+        program.reconnect();
+        QCOMPARE(notices.shown.size(), 1);
+    }
+
+    /// The Easy page has one workspace, for which a spare one stands in.
+    void anUnreadableEasyWorkspaceIsLeftAsItIs() {
+        PageProgram program("easy");
+        program.startFully();
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        const QString path = program.store().fileName();
+        workspaces.closeWorkspace();
+        QVERIFY(QFile::setPermissions(path, {}));
+        const QDateTime modified = QFileInfo(path).lastModified();
+
+        const Notices notices;
+        program.reconnect();
+        QCOMPARE(workspaces.openWorkspaceName(), "configFile 2");
+        const QList<StripBase*> strips = program.page().findChildren<StripBase*>();
+        QVERIFY(std::any_of(strips.begin(), strips.end(), std::mem_fn(&QWidget::isVisible)));
+        QTRY_COMPARE(notices.shown, QStringList{"Workspace not opened \" configFile \""});
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        program.reconnect();
+        QCOMPARE(workspaces.openWorkspaceName(), "configFile");
+        QTest::qWait(50);
+        QCOMPARE(notices.shown.size(), 1);
+    }
+
+    /// With auto-save off, the copy is edited elsewhere instead.
+    void aFileInThePlaceOfTheCopiesFolderKeepsNoWorkspaceShut() {
+        PageProgram program("pro");
+        QSettings().setValue("AutoSaveWorkspace", false);
+        program.startFully();
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        const QString name = workspaces.openWorkspaceName();
+        const QString stored = QFileInfo(program.store().fileName()).fileName();
+        const QString usualFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
+                                    QCoreApplication::applicationName() + " Workspace";
+        workspaces.closeWorkspace();
+        QVERIFY(QDir(usualFolder).removeRecursively() && write(usualFolder, "Not a folder.\n"));
+        const auto removeFile = qScopeGuard([&] { QFile::remove(usualFolder); });
+
+        const Notices notices;
+        program.reconnect();
+        QCOMPARE(workspaces.openWorkspaceName(), name);
+        QCOMPARE(QFileInfo(program.store().fileName()).fileName(), stored);
+        const QList<StripBase*> strips = program.page().findChildren<StripBase*>();
+        QVERIFY(std::any_of(strips.begin(), strips.end(), std::mem_fn(&QWidget::isVisible)));
+        QCOMPARE(bytesOf(usualFolder), "Not a folder.\n");
+        QCOMPARE(notices.shown, QStringList());
     }
 };
 

@@ -615,6 +615,44 @@ private slots:
         QCOMPARE(eq.level("Target"), 3.0);
     }
 
+    void aCurveCopyIsNeverWrittenThroughALink_data() {
+        QTest::addColumn<QString>("leadsTo");
+        QTest::addColumn<bool>("onCopy");
+        for (const bool onCopy : {false, true}) {
+            for (const char* leadsTo : {"a file elsewhere", "nothing elsewhere", "the workspace beside it"})
+                QTest::newRow(qPrintable(QString(leadsTo) + (onCopy ? ", auto-save off" : ""))) << leadsTo << onCopy;
+        }
+    }
+
+    /// The folder gets a copy of its own, and what the link leads to stays as it was.
+    void aCurveCopyIsNeverWrittenThroughALink() {
+        QFETCH(QString, leadsTo);
+        QFETCH(bool, onCopy);
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        Headphones eq;
+        const QString copy = eq.workspace.folder() + "/EQ_HP_EQTargetFile.csv";
+        const QString victim = leadsTo.endsWith("beside it") ? workspaces.store()->fileName() : eq.files.path("notes");
+        if (leadsTo.startsWith("a file"))
+            eq.files.write("Call the venue at nine.\n", "notes");
+        const QString before = TextFiles::read(victim);
+        QFile::remove(copy);
+        QVERIFY(QFile::link(victim, copy));
+
+        QVERIFY(
+            workspaces.modifyWorkspace("First", onCopy ? WorkspaceSubject::EditCopy : WorkspaceSubject::EditDirectly));
+        eq.choose("Target", eq.files.write(flatResponse("3")));
+        if (onCopy)
+            QVERIFY(workspaces.saveWorkspace());
+        QVERIFY(!QFileInfo(copy).isSymLink());
+        QCOMPARE(TextFiles::read(copy), flatResponse("3"));
+        if (leadsTo.startsWith("nothing"))
+            QVERIFY(!QFileInfo::exists(victim));
+        else if (leadsTo.startsWith("a file"))
+            QCOMPARE(TextFiles::read(victim), before);
+        else
+            QVERIFY(TextFiles::read(victim).startsWith("[ConfigFileHeader]"));
+    }
+
     void survivesBeingDeletedUnderAFileDialog() {
         auto eq = std::make_unique<Headphones>();
         const TextFiles files;

@@ -148,12 +148,12 @@ struct ReadOnlyFolder {
     }
 };
 
-/// Answers every box that opens while it lives, and lists the first lines of each.
+/// Answers every box about a workspace's file that opens while it lives, and lists the first lines of each.
 struct BoxWatch {
     explicit BoxWatch(const QString& button) : answer(button) {
         QObject::connect(&poll, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box || box == seen)
+            if (!box || box == seen || !box->findChild<MessageBoxUnsaved*>())
                 return;
             seen = box;
             const QList<QLabel*> lines = box->findChild<MessageBoxUnsaved*>()->findChildren<QLabel*>();
@@ -222,10 +222,11 @@ private slots:
         QCOMPARE(page.triples.count(), 0);
     }
 
-    void failedActionsLeaveTheOpenWorkspaceAlone() {
+    void failedActionsLeaveTheOpenWorkspaceAloneAndAreToldOf() {
         Page page;
         obstruct("Copy");
         obstruct("Studio");
+        BoxWatch boxes("Ok");
         for (const auto askForName : {&ComboBoxS1M1::setSaveAsClicked, &ComboBoxS1M1::setNewClicked}) {
             (page.selector->*askForName)();
             page.enterName("Copy");
@@ -237,12 +238,49 @@ private slots:
         }
 
         Gestures::choose(page.selector, page.selector->findText("Studio"));
+        QTRY_COMPARE(boxes.headings.size(), 5);
         for (const char* name : {"Studio", "Gig"}) {
             MessageBoxes::answer({"buttonOk"});
             page.clickDustbin(name);
             QVERIFY(page.selector->findText(name) >= 0);
         }
         page.verifyUntouched();
+        QCOMPARE(boxes.headings, QStringList({"Workspace not saved \" Copy \"", "Workspace not saved \" Studio \"",
+                                              "Workspace not saved \" Copy \"", "Workspace not saved \" Studio \"",
+                                              "Workspace not opened \" Studio \""}));
+    }
+
+    void aWorkspaceThatCannotBeOpenedMakesWayAndIsToldOfOnce() {
+        Page page;
+        QVERIFY(QFile::setPermissions(fileOf("Studio"), {}));
+        BoxWatch boxes("Ok");
+        workspaces.closeWorkspace();
+        page.head.modifyWorkspaceList(workspaces.getWorkspaceList(), "Studio");
+        QTRY_COMPARE(boxes.headings, QStringList{"Workspace not opened \" Studio \""});
+        QVERIFY(workspaces.store());
+        QCOMPARE_NE(workspaces.openWorkspaceName(), "Studio");
+        QCOMPARE(page.selector->currentText(), workspaces.openWorkspaceName());
+        QCOMPARE(QFileInfo(fileOf("Studio")).permissions(), QFile::Permissions());
+
+        page.head.modifyWorkspaceList(workspaces.getWorkspaceList(), workspaces.lastWorkspaceName());
+        QTest::qWait(100);
+        QCOMPARE(boxes.headings.size(), 1);
+    }
+
+    void exportAndImportThatCannotBeWrittenAreToldOf() {
+        Page page;
+        const QTemporaryDir folder;
+        page.exportInto(folder.path());
+        const ReadOnlyFolder workspaceFolder;
+        BoxWatch boxes("Ok");
+        page.exportInto(QFileInfo(fileOf({})).path());
+        QTRY_COMPARE(boxes.headings, QStringList{"Workspace not saved \" Gig.Q91_Prof \""});
+
+        QCOMPARE(page.importAs(folder.filePath("Gig.Q91_Prof"), "New"), "closed");
+        QTRY_COMPARE(boxes.headings.size(), 2);
+        QCOMPARE(boxes.headings.last(), "Workspace not saved \" New \"");
+        page.verifyUntouched();
+        QCOMPARE(workspaces.getWorkspaceList(), (QStringList{"Gig", "Studio"}));
     }
 
     void anUnwritableWorkspaceIsToldOfAndNotLeftUnasked() {

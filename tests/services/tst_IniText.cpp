@@ -77,6 +77,8 @@ private slots:
     void readsWhatQSettingsReads();
     void readsWhatQSettingsWrote();
     void readsRandomTextsAsQSettingsDoes();
+    void readsUtf16WithAByteOrderMark_data();
+    void readsUtf16WithAByteOrderMark();
     void removesOnlyStaleScratch_data();
     void removesOnlyStaleScratch();
 };
@@ -144,6 +146,32 @@ void IniTextTest::readsRandomTextsAsQSettingsDoes() {
             text += pieces[random.bounded(int(std::size(pieces)))];
         QCOMPARE(described(readByIniText(text)), described(readByQSettings(text)));
     }
+}
+
+void IniTextTest::readsUtf16WithAByteOrderMark_data() {
+    QTest::addColumn<QByteArray>("text");
+    const QString written =
+        QStringLiteral("[ConfigFileHeader]\r\nDeviceName=Q91_Prof\r\n[Input_IN1]\r\nGAIN=33\r\nName=话筒 𝄞\r\n");
+    QByteArray littleEndian("\xff\xfe");
+    QByteArray bigEndian("\xfe\xff");
+    for (const QChar unit : written) {
+        littleEndian += char(unit.unicode() & 0xff);
+        littleEndian += char(unit.unicode() >> 8);
+        bigEndian += char(unit.unicode() >> 8);
+        bigEndian += char(unit.unicode() & 0xff);
+    }
+    QTest::newRow("little-endian") << littleEndian;
+    QTest::newRow("big-endian") << bigEndian;
+}
+
+/// Names, values and characters beyond 16 bits, in either byte order.
+void IniTextTest::readsUtf16WithAByteOrderMark() {
+    QFETCH(QByteArray, text);
+    const IniText::Groups groups = IniText::read(text);
+    QCOMPARE(groups.value("ConfigFileHeader").value("DeviceName").toString(), "Q91_Prof");
+    QCOMPARE(groups.value("Input_IN1").value("GAIN").toString(), "33");
+    QCOMPARE(groups.value("Input_IN1").value("Name").toString(), QStringLiteral("话筒 𝄞"));
+    QCOMPARE(groups.keys(), QStringList({"ConfigFileHeader", "Input_IN1"}));
 }
 
 void IniTextTest::removesOnlyStaleScratch_data() {

@@ -7,9 +7,11 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStringEncoder>
 
 #include <functional>
 
@@ -50,6 +52,9 @@ QString exported() {
 QString elsewhere() {
     return folder() + "/../../Elsewhere";
 }
+
+/// What makes a file a workspace of the Pro page.
+const QByteArray header = "[ConfigFileHeader]\nDeviceName=Q91_Prof\n";
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
@@ -98,12 +103,16 @@ qint64 peakResidentKilobytes() {
     return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
 }
 
-/// Small files by their bytes.
+/// Small files by their bytes too.
 QString describedFile(const QString& path) {
     const QFileInfo file(path);
-    if (file.size() < 100)
-        return file.exists() ? bytesOf(path) : "missing";
-    return QString("%1 bytes, %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+    if (!file.exists())
+        return "missing";
+    return QString("%1 bytes, %2, permissions %3, %4")
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.permissions().toInt())
+        .arg(file.size() < 100 ? bytesOf(path) : QByteArray());
 }
 
 void addBothModes() {
@@ -145,6 +154,8 @@ private slots:
     void failedOpenLeavesNoOtherPagesWorkspaceOpen();
     void refusesFilesThatAreNoWorkspaces_data();
     void refusesFilesThatAreNoWorkspaces();
+    void readsAWorkspaceSavedAsUtf16();
+    void copyIsMadeWhateverStandsInItsFoldersPlace();
 
 private:
     void openWithGain(const QString& name, Mode mode, int gain);
@@ -253,7 +264,7 @@ void WorkspacesTest::numbersAreSafe_data() {
 void WorkspacesTest::numbersAreSafe() {
     QFETCH(QByteArray, line);
     QFETCH(double, number);
-    writeBytes(fileOf("Edited"), "[Input]\n" + line + '\n');
+    writeBytes(fileOf("Edited"), header + "[Input]\n" + line + '\n');
     QVERIFY(subject.modifyWorkspace("Edited", directly));
     QCOMPARE(mInput.storedDouble("GAIN", -90, 12, -6), number);
     QCOMPARE(mInput.storedInt("GAIN", -90, 12, -6), qRound(number));
@@ -321,8 +332,8 @@ void WorkspacesTest::switchesMode() {
 
 void WorkspacesTest::savesAs() {
     QFETCH(Mode, mode);
-    writeBytes(fileOf("Gig"), "[ConfigFileHeader]\nCreateDate=2001-01-01 00:00:00\n[Input]\nGAIN=10\n");
-    writeBytes(fileOf("Taken"), "[Input]\nMUTE=true\n");
+    writeBytes(fileOf("Gig"), header + "CreateDate=2001-01-01 00:00:00\n[Input]\nGAIN=10\n");
+    writeBytes(fileOf("Taken"), header + "[Input]\nMUTE=true\n");
     QVERIFY(subject.modifyWorkspace("Gig", mode));
 
     mInput.setValue("GAIN", 20);
@@ -371,10 +382,16 @@ void WorkspacesTest::clearsAndRemoves() {
 void WorkspacesTest::listsOldestFirst() {
     QCOMPARE(subject.getWorkspaceList(), QStringList());
     QVERIFY(subject.createWorkspace("A [new]"));
-    writeBytes(fileOf("v1.2"), "[ConfigFileHeader]\nCreateDate=2001-01-02 00:00:00\n");
-    writeBytes(fileOf("现场.ini"), "[ConfigFileHeader]\nCreateDate=2001-01-01 23:59:59\n");
+    writeBytes(fileOf("v1.2"), header + "CreateDate=2001-01-02 00:00:00\n");
+    writeBytes(fileOf("现场.ini"), header + "CreateDate=2001-01-01 23:59:59\n");
     for (const char* stranger : {"/Q91_Live_Gig.ini", "/Q91_Prof_.ini", "/EQ_HP_EQSourceFile.csv"})
-        writeBytes(folder() + stranger, {});
+        writeBytes(folder() + stranger, header);
+    // Only what opens: a file that this user cannot read, or that is no workspace of the page, would not.
+    writeBytes(fileOf("Locked"), header);
+    QFile::setPermissions(fileOf("Locked"), {});
+    writeBytes(fileOf("Notes"), "Call the venue at nine.\n");
+    writeBytes(fileOf("Empty"), {});
+    writeBytes(fileOf("Live"), "[ConfigFileHeader]\nDeviceName=Q91_Live\n");
     QCOMPARE(subject.getWorkspaceList(), QStringList({"现场.ini", "v1.2", "A [new]"}));
 }
 
@@ -410,12 +427,13 @@ void WorkspacesTest::exportImportsAgain() {
 }
 
 void WorkspacesTest::digestIsThatOfTheDocumentedLines() {
-    writeBytes(fileOf("Gig"), "[Input%202]\nName=话筒\nBand=1, 632\n[Input]\nMUTE=true\nGAIN=26\n");
+    writeBytes(fileOf("Gig"), "[Input%202]\nName=话筒\nBand=1, 632\n[Input]\nMUTE=true\nGAIN=26\n" + header);
     QVERIFY(subject.exportWorkspace(exported(), "Gig"));
 
     const QString lines = "ConfigFileHeader/CreateDate=" + stored(exported(), "ConfigFileHeader", "CreateDate") +
                           "\nConfigFileHeader/CreateUser=" + QDir::home().dirName() +
-                          "\nInput/GAIN=26\nInput/MUTE=true\nInput 2/Band=1,632\nInput 2/Name=话筒\n";
+                          "\nConfigFileHeader/DeviceName=Q91_Prof\nInput/GAIN=26\nInput/MUTE=true\nInput "
+                          "2/Band=1,632\nInput 2/Name=话筒\n";
     QProcess sum;
     sum.start("sha256sum", QStringList());
     sum.write(lines.toUtf8());
@@ -560,9 +578,25 @@ void WorkspacesTest::refusesFilesThatAreNoWorkspaces_data() {
     QTest::newRow("a link to another page's workspace") << std::function<QString()>(workspaceOfAnotherPage);
     QTest::newRow("a gigabyte") << std::function<QString()>([sized] { return sized(1 << 30); });
     QTest::newRow("just beyond 4 MB") << std::function<QString()>([sized] { return sized(4 * 1024 * 1024 + 1); });
+
+    const auto holding = [](const QByteArray& bytes,
+                            QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
+        return [bytes, permissions] {
+            writeBytes(fileOf("Gig"), bytes);
+            QFile::setPermissions(fileOf("Gig"), permissions);
+            return fileOf("Gig");
+        };
+    };
+    QTest::newRow("plain text") << std::function<QString()>(holding("Call the venue at nine, and the bassist.\n"));
+    QTest::newRow("empty") << std::function<QString()>(holding({}));
+    QTest::newRow("another page's workspace")
+        << std::function<QString()>(holding("[ConfigFileHeader]\nDeviceName=Q91_Live\n[Input]\nGAIN=3\n"));
+    QTest::newRow("UTF-16 without a byte-order mark")
+        << std::function<QString()>(holding(QByteArray("[\0C\0o\0n\0f\0i\0g\0]\0\n\0", 20)));
+    QTest::newRow("a workspace that this user cannot read") << std::function<QString()>(holding(header, {}));
 }
 
-/// Neither such a file, nor one that a link leads to, is ever read into memory or written.
+/// Neither such a file, nor one that a link leads to, is ever written, nor a large one read into memory.
 void WorkspacesTest::refusesFilesThatAreNoWorkspaces() {
     QFETCH(std::function<QString()>, plant);
     openWithGain("Open", directly, 10);
@@ -576,22 +610,52 @@ void WorkspacesTest::refusesFilesThatAreNoWorkspaces() {
     QVERIFY(!subject.isValid(fileOf("Gig")));
     QCOMPARE(subject.getWorkspaceList(), QStringList{"Open"});
 
+    QVERIFY(subject.modifyWorkspace("Open", directly));
+    expectWarning("clearWorkspace //file does not exist");
+    QVERIFY(!subject.clearWorkspace("Gig"));
+    expectWarning("fileSaveAs //failed to copy file to target folder");
+    QVERIFY(!subject.workspaceSaveAs("Gig"));
+    expectWarning("importWorkspace //failed to copy file to target folder");
+    QVERIFY(!subject.importWorkspace(exported(), "Gig"));
+    expectWarning("exportWorkspace //failed to copy file to target folder");
+    QVERIFY(!subject.exportWorkspace(exported(), "Gig"));
     if (QFileInfo(fileOf("Gig")).isSymLink()) {
-        QVERIFY(subject.modifyWorkspace("Open", directly));
-        expectWarning("clearWorkspace //file does not exist");
-        QVERIFY(!subject.clearWorkspace("Gig"));
-        expectWarning("fileSaveAs //failed to copy file to target folder");
-        QVERIFY(!subject.workspaceSaveAs("Gig"));
-        expectWarning("importWorkspace //failed to copy file to target folder");
-        QVERIFY(!subject.importWorkspace(exported(), "Gig"));
-        expectWarning("exportWorkspace //failed to copy file to target folder");
-        QVERIFY(!subject.exportWorkspace(exported(), "Gig"));
         // A new workspace replaces the link.
         QVERIFY(subject.createWorkspace("Gig"));
         QVERIFY(!QFileInfo(fileOf("Gig")).isSymLink() && subject.modifyWorkspace("Gig", directly));
+    } else {
+        expectWarning("createWorkspace //failed to write file");
+        QVERIFY(!subject.createWorkspace("Gig"));
     }
     QCOMPARE(describedFile(watched), before);
     QCOMPARE_LT(peakResidentKilobytes() - peakBefore, 50 * 1024);
+}
+
+/// As a text editor of another system may save it.
+void WorkspacesTest::readsAWorkspaceSavedAsUtf16() {
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    writeBytes(fileOf("Gig"), utf16(QString(header + "[Input]\r\nGAIN=33\r\n")));
+    QCOMPARE(subject.getWorkspaceList(), QStringList{"Gig"});
+    QVERIFY(subject.modifyWorkspace("Gig", directly));
+    QCOMPARE(mInput.storedInt("GAIN"), 33);
+}
+
+void WorkspacesTest::copyIsMadeWhateverStandsInItsFoldersPlace() {
+    const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString usualFolder = runtimeFolder + '/' + QCoreApplication::applicationName() + " Workspace";
+    QDir(usualFolder).removeRecursively();
+    writeBytes(usualFolder, "Not a folder.\n");
+    const auto removeFile = qScopeGuard([&] { QFile::remove(usualFolder); });
+
+    openWithGain("Gig", onCopy, 10);
+    QVERIFY(subject.store()->fileName().startsWith(runtimeFolder + '/'));
+    mInput.setValue("GAIN", 20);
+    QVERIFY(subject.modifyWorkspace("Gig", onCopy));
+    QCOMPARE(mInput.storedInt("GAIN"), 10);
+    mInput.setValue("GAIN", 30);
+    QVERIFY(subject.saveWorkspace());
+    QCOMPARE(stored(fileOf("Gig")), "30");
+    QCOMPARE(bytesOf(usualFolder), "Not a folder.\n");
 }
 
 QCC_TEST_MAIN(WorkspacesTest)

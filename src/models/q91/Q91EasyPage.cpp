@@ -1,17 +1,24 @@
 #include "Q91EasyPage.h"
 
+#include "AppSettingsSubject.h"
 #include "DeviceQ91.h"
+#include "GlobalFont.h"
+#include "MessageBoxUnsaved.h"
 #include "Q91Channels.h"
+#include "RunMessageBox.h"
 #include "USBAudioAPI.h"
 #include "WorkspaceSubject.h"
 
 #include <QGridLayout>
+#include <QTimer>
 
 #include <array>
 
 namespace {
 
 constexpr char workspaceName[] = "configFile";
+/// Keeps the page working while the file of its workspace cannot be opened, which is then left as it is.
+constexpr char spareWorkspaceName[] = "configFile 2";
 constexpr int spacing = 10;
 
 constexpr std::array mixPrefixes{"MixA_", "MixB_", "MixC_"};
@@ -52,9 +59,22 @@ void Q91EasyPage::activate(QMainWindow& /*window*/) {
     sendRouting();
     assignWorkspaces();
     WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
-    if (!workspaces.getWorkspaceList().contains(workspaceName))
-        workspaces.createWorkspace(workspaceName);
-    workspaces.modifyWorkspace(workspaceName, WorkspaceSubject::EditDirectly);
+    for (const char* name : {workspaceName, spareWorkspaceName}) {
+        if (!workspaces.hasWorkspace(name))
+            workspaces.createWorkspace(name);
+        if (workspaces.modifyWorkspace(name, WorkspaceSubject::EditDirectly))
+            break;
+    }
+    if (workspaces.openWorkspaceName() != workspaceName)
+        QTimer::singleShot(0, this, [this] { tellNotOpened(); });
+}
+
+void Q91EasyPage::tellNotOpened() {
+    auto* notice = new MessageBoxUnsaved(MessageBoxUnsaved::Kind::NotOpened);
+    notice->setFont(GlobalFont::font());
+    notice->setLanguage(languageName(AppSettingsSubject::language()));
+    notice->showItemText(QString("\" %1 \"").arg(workspaceName));
+    static_cast<void>(runMessageBox(notice, this, {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact));
 }
 
 void Q91EasyPage::buildForm() {

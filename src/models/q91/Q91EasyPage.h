@@ -38,6 +38,8 @@ public:
     OriginS1M6 otgOut;
 
 private:
+    /// That its workspace could not be opened, which a spare one stands in for.
+    void tellNotOpened();
     void buildForm();
     void initFieldTop();
     void initFieldBottom();

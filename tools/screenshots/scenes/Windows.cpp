@@ -51,7 +51,8 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
     import->findChild<QLineEdit*>("lineName")->setText("Podcast");
     import->setNotice(Bilingual{"Workspace already exists", "工作区已存在"}.in(camera.language()));
     sheet.nextRow();
-    for (const auto kind : {MessageBoxUnsaved::Kind::Notice, MessageBoxUnsaved::Kind::Question})
+    for (const auto kind : {MessageBoxUnsaved::Kind::Notice, MessageBoxUnsaved::Kind::Question,
+                            MessageBoxUnsaved::Kind::NotWritten, MessageBoxUnsaved::Kind::NotOpened})
         addBox(sheet, camera, height, MessageBoxSize::compact, new MessageBoxUnsaved(kind))->showItemText(workspace);
     addBox(sheet, camera, height, MessageBoxSize::compact, new AudioSettingNotice(AudioSetting::SampleRate, "96000"));
     sheet.nextRow();
