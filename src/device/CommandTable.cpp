@@ -76,13 +76,13 @@ void CommandTable::addDynamics(Section section, const QString& window, quint16 f
     add(section, window,
         {
             {"Switch", shifted(firstId, 0, 0), inverseFlag, Command::Mirrored}, // The device knows it as bypass.
-            {"Threshold", shifted(firstId, 0, 1), rounded(-36, 0), Command::Mirrored},
+            {"Threshold", shifted(firstId, 0, 1), whole(-36, 0), Command::Mirrored},
             {"Ratio", shifted(firstId, 0, 2), scaled(10, 1, infiniteRatio), Command::Mirrored},
-            {"Attack", shifted(firstId, 0, 3), rounded(1, 500), Command::Mirrored},
-            {"Release", shifted(firstId, 0, 4), rounded(1, 2000), Command::Mirrored},
-            {"Gain", shifted(firstId, 0, 5), rounded(0, 36), Command::Mirrored},
+            {"Attack", shifted(firstId, 0, 3), whole(1, 500), Command::Mirrored},
+            {"Release", shifted(firstId, 0, 4), whole(1, 2000), Command::Mirrored},
+            {"Gain", shifted(firstId, 0, 5), whole(0, 36), Command::Mirrored},
             {"GainAuto", shifted(firstId, 0, 6), flag, Command::Mirrored},
-            {"Mix", shifted(firstId, 0, 7), rounded(0, 100), Command::Mirrored},
+            {"Mix", shifted(firstId, 0, 7), whole(0, 100), Command::Mirrored},
         });
 }
 
@@ -91,10 +91,10 @@ void CommandTable::addDucking(Section section, quint16 firstId, int sources) {
     const Encoder map = choice(0, (1 << sources) - 1);
     add(section, "Ducking",
         {
-            {"Threshold", shifted(firstId, 0, 0), integer(-60, -1), Command::Stated},
-            {"Attack", shifted(firstId, 0, 1), integer(0, 1000), Command::Stated},
-            {"Reduction", shifted(firstId, 0, 2), integer(1, 30), Command::Stated},
-            {"Release", shifted(firstId, 0, 3), integer(10, 2000), Command::Stated},
+            {"Threshold", shifted(firstId, 0, 0), whole(-60, -1), Command::Stated},
+            {"Attack", shifted(firstId, 0, 1), whole(0, 1000), Command::Stated},
+            {"Reduction", shifted(firstId, 0, 2), whole(1, 30), Command::Stated},
+            {"Release", shifted(firstId, 0, 3), whole(10, 2000), Command::Stated},
             {"MapIN1", shifted(firstId, 0, 4), map, Command::Stated},
             {"MapIN2", shifted(firstId, 0, 5), map, Command::Stated},
         });

@@ -16,7 +16,7 @@ const Encoder onOff = choice(0, 1);
 const Encoder entry = choice(0, 2);
 
 /// The J35 sets its levels in whole dB, from -99 up to 0.
-const Encoder level = rounded(-99, 0);
+const Encoder level = whole(-99, 0);
 
 // The system ids are not the Q91's: the heartbeat here would overwrite a preset there.
 void addSystem(CommandTable& table) {
@@ -50,7 +50,7 @@ void addInputs(CommandTable& table) {
                       {"MUTE", commandId(2, channel, 1), flag, Mirrored},
                       {"48V", commandId(2, channel, 2), flag, Mirrored},
                       {"INST", commandId(2, channel, 3), flag, Mirrored},
-                      {"GAIN", commandId(2, channel, 5), rounded(0, 88), Mirrored},
+                      {"GAIN", commandId(2, channel, 5), whole(0, 88), Mirrored},
                       {"ANTI", commandId(2, channel, 9), flag, Mirrored},
                   });
     }
@@ -75,13 +75,13 @@ void addEqualizers(CommandTable& table) {
     table.addEqualizerBands("EQ_IN2", 0x5109);
     table.addEqualizerBands("EQ_HP", 0x6101);
     // The input windows' output sliders, and the headphone window's input slider.
-    const Encoder outputGain = rounded(-90, 12);
+    const Encoder outputGain = whole(-90, 12);
     table.add(Equalizer, "EQ_IN1", {{"Switch", 0x5B07, flag, Mirrored}, {"Gain", 0x5B06, outputGain, Mirrored}});
     table.add(Equalizer, "EQ_IN2", {{"Switch", 0x5B0F, flag, Mirrored}, {"Gain", 0x5B0E, outputGain, Mirrored}});
     table.add(Equalizer, "EQ_HP",
               {
                   {"Switch", 0x6B07, flag, Mirrored},
-                  {"GainInputLeft", 0x6B11, rounded(-60, 0), Mirrored},
+                  {"GainInputLeft", 0x6B11, whole(-60, 0), Mirrored},
                   // This window's output gain is the headphone volume itself.
                   {"GainOutputLeft", 0x3103, level, Mirrored},
                   {"GainOutputLeft", 0x3203, level, Assumed},
@@ -92,7 +92,7 @@ void addProcessors(CommandTable& table) {
     for (const int channel : {1, 2}) {
         table.add(Denoise, QString("Denoise_IN%1").arg(channel),
                   {
-                      {"NoiseReduction", commandId(7, channel, 2), rounded(1, 70), Mirrored},
+                      {"NoiseReduction", commandId(7, channel, 2), whole(1, 70), Mirrored},
                       {"Switch", commandId(7, channel, 3), flag, Mirrored},
                   });
     }
@@ -111,8 +111,8 @@ void addProcessors(CommandTable& table) {
 
 void addEffects(CommandTable& table) {
     // As far as the effect panel's controls go. Its sliders go from 0 to 99, and -90 is their silence.
-    const Encoder slider = rounded(-90, 99);
-    const Encoder pan = rounded(0, 100);
+    const Encoder slider = whole(-90, 99);
+    const Encoder pan = whole(0, 100);
     table.add(Effect, "Effect_Integration",
               {
                   {"Input1Level", 0x8101, slider, Mirrored},
@@ -123,19 +123,19 @@ void addEffects(CommandTable& table) {
                   {"MuteFX", 0x8303, flag, Mirrored},
                   {"ProcessMode", 0x8304, flag, Mirrored},
                   {"Bypass", 0x8501, flag, Assumed},
-                  {"Delay", 0x8502, rounded(0, 50), Mirrored},
+                  {"Delay", 0x8502, whole(0, 50), Mirrored},
                   {"Unit", 0x8503, words({{"BPM", 0}, {"Time", 1}}), Assumed},
-                  {"BPM", 0x8504, rounded(0, 100), Assumed},
+                  {"BPM", 0x8504, whole(0, 100), Assumed},
                   // The tempo typed in may go beyond the dial; the edit takes any that is not negative.
-                  {"BMPLineEdit", 0x8504, rounded(0, std::numeric_limits<qint32>::max()), Assumed},
-                  {"Time", 0x8505, rounded(0, 1500), Assumed},
+                  {"BMPLineEdit", 0x8504, whole(0, std::numeric_limits<qint32>::max()), Assumed},
+                  {"Time", 0x8505, whole(0, 1500), Assumed},
                   {"PingPong", 0x8506, flag, Assumed},
-                  {"Feedback", 0x8507, rounded(1, 6), Mirrored},
+                  {"Feedback", 0x8507, whole(1, 6), Mirrored},
                   {"Channel", 0x8508, flag, Mirrored},
                   {"ReverbType", 0x8601, words({{"Bypass", 1}, {"STUDIO", 2}, {"LIVE", 3}, {"HALL", 4}}), Mirrored},
-                  {"Room", 0x8602, rounded(1, 6), Mirrored},
-                  {"DryWet", 0x8603, rounded(0, 100), Mirrored},
-                  {"Decay", 0x8604, rounded(0, 18), Mirrored},
+                  {"Room", 0x8602, whole(1, 6), Mirrored},
+                  {"DryWet", 0x8603, whole(0, 100), Mirrored},
+                  {"Decay", 0x8604, whole(0, 18), Mirrored},
                   {"Width", 0x8605, scaled(100, 0, 1), Mirrored},
               });
 }

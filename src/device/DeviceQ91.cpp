@@ -54,7 +54,7 @@ void addPresets(CommandTable& table) {
 }
 
 void addInputs(CommandTable& table) {
-    const Encoder microphoneGain = rounded(0, 88);
+    const Encoder microphoneGain = whole(0, 88);
     const auto addInput = [&table](const char* strip, int channel, const Encoder& gain) {
         table.add(Input, strip,
                   {
@@ -79,7 +79,7 @@ void addInputs(CommandTable& table) {
 
 void addEffects(CommandTable& table) {
     // The sliders of the effect panel.
-    const Encoder send = rounded(-90, 12);
+    const Encoder send = whole(-90, 12);
     table.add(Effect, "Effect_Integration",
               {
                   {"Input1Level", 0x4401, send, Stated},
@@ -95,7 +95,7 @@ void addEffects(CommandTable& table) {
     const auto addNoiseReduction = [&](const char* sender, Command::Basis basis) {
         table.add(Effect, sender,
                   {
-                      {"NoiseReduction", 0x4406, integer(1, 70), basis},
+                      {"NoiseReduction", 0x4406, whole(1, 70), basis},
                       {"NoiseReductionType", 0x4407, noiseReductionType, basis},
                   });
     };
@@ -103,9 +103,9 @@ void addEffects(CommandTable& table) {
         types.insert({{"Bypass", 1}, {"STUDIO", 2}, {"LIVE", 3}, {"HALL", 4}});
         table.add(Effect, sender,
                   {
-                      {"DryWet", 0x4408, integer(0, 100), basis},
-                      {"Room", 0x4409, integer(1, 6), basis},
-                      {"Decay", 0x440A, integer(0, 18), basis},
+                      {"DryWet", 0x4408, whole(0, 100), basis},
+                      {"Room", 0x4409, whole(1, 6), basis},
+                      {"Decay", 0x440A, whole(0, 18), basis},
                       {"ReverbType", 0x440B, words(types, 0), basis},
                       {"Width", 0x440F, scaled(100, 0, 1), basis},
                   });
@@ -141,8 +141,8 @@ void addLoopbacks(CommandTable& table) {
     for (const auto& [strip, left, top] : {std::tuple{"Loopback_A", 1, 0}, {"Loopback_B", 3, 12}}) {
         table.add(Loopback, strip,
                   {
-                      {"GAINLeft", commandId(5, left, 3), rounded(-90, top), Stated},
-                      {"GAINRight", commandId(5, left + 1, 3), rounded(-90, top), Stated},
+                      {"GAINLeft", commandId(5, left, 3), whole(-90, top), Stated},
+                      {"GAINRight", commandId(5, left + 1, 3), whole(-90, top), Stated},
                       {"MUTE", commandId(5, left, 4), onOff, Stated},
                       {"MUTE", commandId(5, left + 1, 4), onOff, Stated},
                   });
@@ -171,13 +171,13 @@ void addEqualizers(CommandTable& table) {
     table.addEqualizerBands("EQ_IN2", 0x9106);
     table.addEqualizerBands("EQ_HP", 0xA101);
     // The input windows' output sliders, and the headphone window's input slider.
-    const Encoder outputGain = rounded(-90, 12);
+    const Encoder outputGain = whole(-90, 12);
     table.add(Equalizer, "EQ_IN1", {{"Switch", 0x9B0F, flag, Mirrored}, {"Gain", 0x9B12, outputGain, Mirrored}});
     table.add(Equalizer, "EQ_IN2", {{"Switch", 0x9B10, flag, Mirrored}, {"Gain", 0x9B13, outputGain, Mirrored}});
     table.add(Equalizer, "EQ_HP",
               {
                   {"Switch", 0xAB0F, flag, Mirrored},
-                  {"GainInputLeft", 0xAB14, rounded(-60, 0), Mirrored},
+                  {"GainInputLeft", 0xAB14, whole(-60, 0), Mirrored},
                   // This window's output gain is the headphone volume itself.
                   {"GainOutputLeft", 0x6303, volumeStep(DeviceQ91::VolumeToGain_HP), Assumed},
                   {"GainOutputLeft", 0x6403, volumeStep(DeviceQ91::VolumeToGain_HP), Mirrored},

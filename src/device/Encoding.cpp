@@ -19,11 +19,14 @@ std::optional<double> real(const QString& text) {
     return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
-Result nearestInteger(double number) {
-    const double nearest = std::round(number);
-    if (nearest < std::numeric_limits<qint32>::min() || nearest > std::numeric_limits<qint32>::max())
+Result fitting(double integral) {
+    if (integral < std::numeric_limits<qint32>::min() || integral > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    return static_cast<qint32>(nearest);
+    return static_cast<qint32>(integral);
+}
+
+Result nearestInteger(double number) {
+    return fitting(std::round(number));
 }
 
 /// A range whose ends are those of the value's own unit, encoded as its values are.
@@ -59,6 +62,14 @@ const Encoder inverseFlag{[](const QString& text) -> Result { return text.toInt(
 
 const Encoder filterType{[](const QString& text) { return nearestInteger(text.toInt() + 1.0); },
                          {1, 5, Range::Refused}};
+
+Encoder whole(double lowest, double highest) {
+    const auto read = [](const QString& text) -> Result {
+        const auto number = real(text);
+        return number ? fitting(std::floor(*number)) : std::nullopt;
+    };
+    return withEnds(read, lowest, highest);
+}
 
 Encoder rounded(double lowest, double highest) {
     return scaled(1, lowest, highest);

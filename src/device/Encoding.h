@@ -34,7 +34,7 @@ struct Encoder {
 
 // These read a decimal integer; a text that is none, or does not fit 32 bits, counts as 0.
 
-/// A level, held to `lowest`..`highest`.
+/// A level that the program works out in whole steps, such as a term of the gain matrix, held to `lowest`..`highest`.
 Encoder integer(qint32 lowest, qint32 highest);
 /// A number that picks something, refused beyond `lowest`..`highest`.
 Encoder choice(qint32 lowest, qint32 highest);
@@ -46,6 +46,10 @@ extern const Encoder filterType;
 // These read a real number, and refuse any other text and a result that does not fit 32 bits. Their ranges are given
 // in the value's own unit, and held.
 
+/// A value of whole units: dB, milliseconds, per cent, a size. A fraction goes to the whole number below it, which is
+/// never the louder, and which is what the control that shows the value takes of it.
+Encoder whole(double lowest, double highest);
+/// The nearest whole number, for a value that has no quieter side, such as a frequency.
 Encoder rounded(double lowest, double highest);
 Encoder scaled(int factor, double lowest, double highest);
 /// From dB to the device's fixed point.

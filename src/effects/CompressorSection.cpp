@@ -54,6 +54,7 @@ void CompressorSection::showBypassPicture(bool on) {
 }
 
 void CompressorSection::setKnob(const Knob& knob, float value, bool announced) {
+    value = knob.dial->wholeValueOf(value);
     knob.dial->setValue(value);
     if (knob.value)
         knob.value->setText(numberText(value));

@@ -13,7 +13,8 @@ class CompressorSection : public EffectSection {
 public:
     CompressorSection(Host host, StripBase& owner, QWidget* parent);
 
-    // A value outside a dial's range leaves the dial where it is.
+    // Taken as the compressor window takes them: whole dB, the whole number below a fraction, the nearer end of the
+    // dial's range for a value beyond it, and the dial's present value for what is no number.
     void setThreshold(float threshold, bool announced) { setKnob(mThreshold, threshold, announced); }
     void setGain(float gain, bool announced) { setKnob(mGain, gain, announced); }
     void setBypass(bool on, bool announced);

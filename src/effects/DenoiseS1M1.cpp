@@ -3,7 +3,6 @@
 #include "DialS1M5.h"
 #include "EffectLabels.h"
 #include "LastSent.h"
-#include "StoredFloat.h"
 #include "StripGrid.h"
 #include "Theme.h"
 
@@ -40,16 +39,17 @@ void DenoiseS1M1::setStateSwitch(bool on, bool announced) {
 }
 
 void DenoiseS1M1::setNC(double amount, bool announced) {
-    setValue(amountKey, amount);
-    mDial->setValue(float(amount));
+    const float held = mDial->wholeValueOf(amount);
+    setValue(amountKey, held);
+    mDial->setValue(held);
     if (announced)
-        announce(amountKey, numberText(amount));
+        announce(amountKey, numberText(held));
 }
 
 void DenoiseS1M1::loadSettings() {
     ensureDefaults();
     setStateSwitch(storedFlag(switchKey), true);
-    setNC(storedAmount(*this, amountKey, *mDial), true);
+    setNC(mDial->wholeValueOf(value(amountKey)), true);
 }
 
 PopupWindow::DefaultValues DenoiseS1M1::defaults() const {

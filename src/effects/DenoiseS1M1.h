@@ -12,7 +12,7 @@ public:
     explicit DenoiseS1M1(const QString& name = {}, QWidget* parent = nullptr);
 
     void setStateSwitch(bool on, bool announced);
-    /// An amount outside 1 to 70 is clamped on the dial alone.
+    /// Takes the amount as the dial does: whole, from 1 to 70, and the dial's present value for what is no number.
     void setNC(double amount, bool announced);
 
     void loadSettings() override;

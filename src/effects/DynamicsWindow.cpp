@@ -5,7 +5,7 @@
 #include "EffectLabels.h"
 #include "LastSent.h"
 #include "MonoMeter.h"
-#include "StoredFloat.h"
+#include "StoredNumber.h"
 #include "StripGrid.h"
 #include "Theme.h"
 #include "TransferChart.h"
@@ -117,6 +117,7 @@ void DynamicsWindow::setCompressRatio(double ratio, bool announced) {
 }
 
 void DynamicsWindow::setCompressGain(double gain, bool announced) {
+    gain = held(Gain, gain);
     apply(Gain, gain);
     store(Gain, gain, announced);
     if (announced)
@@ -126,6 +127,7 @@ void DynamicsWindow::setCompressGain(double gain, bool announced) {
 
 /// Threshold and ratio, which the make-up gain may depend on.
 void DynamicsWindow::setSlope(Parameter parameter, double value, bool announced) {
+    value = held(parameter, value);
     apply(parameter, value);
     store(parameter, value, announced);
     if (announced || mTool.isGainAuto())
@@ -134,6 +136,7 @@ void DynamicsWindow::setSlope(Parameter parameter, double value, bool announced)
 }
 
 void DynamicsWindow::setPlain(Parameter parameter, double value, bool announced) {
+    value = held(parameter, value);
     apply(parameter, value);
     store(parameter, value, announced);
     updateData();
@@ -149,6 +152,13 @@ void DynamicsWindow::turnDial(Parameter parameter, double value) {
         takeRoundedGain(true);
     store(parameter, value, true);
     updateData();
+}
+
+double DynamicsWindow::held(Parameter parameter, const QVariant& value) const {
+    const DialS1M5& dial = *mDials[parameter];
+    if (parameter == Ratio)
+        return StoredNumber::toDouble(value, dial.minimum(), dial.maximum(), dial.value());
+    return dial.wholeValueOf(value);
 }
 
 void DynamicsWindow::apply(Parameter parameter, double value) {
@@ -190,7 +200,7 @@ void DynamicsWindow::storeFlag(const QString& key, bool on, bool announced) {
 /// The device takes whole dB, while the curve goes on with the exact gain.
 void DynamicsWindow::takeRoundedGain(bool announced) {
     // A threshold far below the dial's range, from a file or from the device, would have any gain made up for.
-    const double gain = std::min<double>(mTool.getGain(true), mDials[Gain]->maximum());
+    const double gain = held(Gain, mTool.getGain(true));
     mDials[Gain]->setValue(float(gain));
     store(Gain, gain, announced);
 }
@@ -249,11 +259,7 @@ PopupWindow::DefaultValues DynamicsWindow::defaults() const {
 
 void DynamicsWindow::loadSettings() {
     ensureDefaults();
-    const auto stored = [this](Parameter parameter) {
-        const char* key = dialTable[parameter].key;
-        const bool isLevel = parameter == Gain || parameter == Mix;
-        return isLevel ? storedAmount(*this, key, *mDials[parameter]) : storedFloat(*this, key);
-    };
+    const auto stored = [this](Parameter parameter) { return held(parameter, value(dialTable[parameter].key)); };
     // Read first: setting the gain ends the last workspace's automatic gain, and stores that in this one.
     const bool automatic = storedFlag(gainAutoKey);
 

@@ -11,8 +11,8 @@ class DynamicsDisplay;
 
 /// The window of one dynamics processor: six dials and an automatic make-up gain, beside its meters and its curve.
 ///
-/// Every setter of a parameter stores it, and announces it when asked to. A make-up gain that the window works out
-/// itself is news to the device, and is announced unasked.
+/// Every setter of a parameter takes it as its dial does, stores it, and announces it when asked to. A make-up gain
+/// that the window works out itself is news to the device, and is announced unasked.
 class DynamicsWindow : public PopupWindow {
     Q_OBJECT
 
@@ -73,6 +73,10 @@ private:
     void setSlope(Parameter parameter, double value, bool announced);
     void setPlain(Parameter parameter, double value, bool announced);
 
+    /// What the parameter's dial takes of a value, wherever it comes from, so that the dial, the curve, the workspace
+    /// and the device agree: whole numbers apart from the ratio, within the dial's range, and the dial's present value
+    /// for what is no number.
+    double held(Parameter parameter, const QVariant& value) const;
     /// Hands a value to its dial and to the curve.
     void apply(Parameter parameter, double value);
     void applyGainAuto(bool automatic);

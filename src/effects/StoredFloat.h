@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ValueControl.h"
 #include "WorkspaceObserver.h"
 
 #include <limits>
@@ -9,9 +8,4 @@
 inline float storedFloat(const WorkspaceObserver& group, QAnyStringView key) {
     constexpr double largest = std::numeric_limits<float>::max();
     return float(group.storedDouble(key, -largest, largest));
-}
-
-/// A stored gain or amount of an effect, from none of it up to what its dial can set.
-inline float storedAmount(const WorkspaceObserver& group, QAnyStringView key, const ValueControl& dial) {
-    return float(group.storedDouble(key, 0, dial.maximum()));
 }

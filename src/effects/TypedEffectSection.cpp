@@ -3,7 +3,7 @@
 #include "DialS1M5.h"
 #include "EffectLabels.h"
 #include "PictureButtons.h"
-#include "StoredFloat.h"
+#include "StoredNumber.h"
 #include "StripBase.h"
 #include "Theme.h"
 
@@ -21,11 +21,18 @@ QString TypedEffectSection::storedType() const {
 
 float TypedEffectSection::storedValue(const QString& attribute, const QString& type) const {
     const QString key = mTable.key(attribute, type);
-    return key.isEmpty() ? 0 : storedAmount(mOwner, key, *mDials.value(attribute));
+    return key.isEmpty() ? 0 : heldValue(attribute, mOwner.value(key));
 }
 
 int TypedEffectSection::storedWhole(const QString& attribute, const QString& type) const {
     return int(storedValue(attribute, type));
+}
+
+float TypedEffectSection::heldValue(const QString& attribute, const QVariant& value) const {
+    const Dial& dial = *mDials.value(attribute);
+    if (mTable.isWhole(attribute))
+        return dial.wholeValueOf(value);
+    return float(StoredNumber::toDouble(value, 0, dial.maximum()));
 }
 
 QString TypedEffectSection::storedText(const QString& attribute, const QString& type) const {

@@ -23,6 +23,9 @@ public:
     // A type without keys reads as 0 and stores nothing.
     float storedValue(const QString& attribute, const QString& type) const;
     int storedWhole(const QString& attribute, const QString& type) const;
+    /// What the parameter's dial takes of a value, which is what the device is sent. A whole parameter takes the
+    /// whole number below a fraction, within the dial's range, and keeps the dial's value for what is no number.
+    float heldValue(const QString& attribute, const QVariant& value) const;
     /// The stored value as the device gets it.
     QString storedText(const QString& attribute, const QString& type) const;
     void store(const QString& attribute, const QString& type, const QVariant& value);

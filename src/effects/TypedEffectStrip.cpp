@@ -42,8 +42,9 @@ void TypedEffectStrip::adoptType(const QString& type, bool loadDials) {
 }
 
 void TypedEffectStrip::adoptValue(const QString& attribute, const QVariant& value) {
-    mSection->store(attribute, mTypeCurrent, value);
-    mSection->showValue(attribute, value.toFloat());
+    const float held = mSection->heldValue(attribute, value);
+    mSection->store(attribute, mTypeCurrent, held);
+    mSection->showValue(attribute, held);
 
     // The device has left the value last sent, so going back to that one is a change again.
     const QString key = mSection->table().key(attribute, mTypeCurrent);

@@ -213,14 +213,14 @@ void DuckingWindow::setSources(Input input, unsigned bits, bool announce) {
 
 double DuckingWindow::storedDialValue(const DuckingDial& dial) const {
     // A damaged value goes out as the dial shows it, so that the device holds what the pop-up shows.
-    return storedDouble(dial.key(), dial.dial()->minimum(), dial.dial()->maximum());
+    return dial.dial()->wholeValueOf(value(dial.key()));
 }
 
 void DuckingWindow::adoptDialValue(DialIndex index, float value) {
     if (!std::isfinite(value))
         return;
     const DuckingDial* dial = mDials[index];
-    dial->dial()->setValue(value);
+    dial->dial()->setValue(dial->dial()->wholeValueOf(value));
     const QString held = numberText(dial->dial()->value());
     setValue(dial->key(), held);
     mLastSent.record(dial->key(), held);

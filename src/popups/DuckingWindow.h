@@ -36,7 +36,7 @@ public:
     void setINName(const QString& name);
     void setINChannelName(const QString& name);
 
-    // Values that the device reported: held to the dial's range, shown, stored and never sent back, whatever the
+    // Values that the device reported: taken as the dial takes them, shown, stored and never sent back, whatever the
     // flag says.
     void setThresholdValue(float value, bool) { adoptDialValue(Threshold, value); }
     void setAttackValue(float value, bool) { adoptDialValue(Attack, value); }
@@ -121,7 +121,7 @@ private:
     void setSourceButton(Input input, int source, bool on, bool announce);
     bool announceIfChanged(const QString& attribute, const QString& text);
 
-    /// Held to the dial's range, as the dial shows it.
+    /// As the dial shows it: whole, within its range, and its present value for a text that is no number.
     double storedDialValue(const DuckingDial& dial) const;
     void adoptDialValue(DialIndex index, float value);
     void setRange(DialIndex index, float minimum, float maximum);

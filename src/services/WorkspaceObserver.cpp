@@ -47,6 +47,10 @@ double WorkspaceObserver::storedDouble(QAnyStringView key, double minimum, doubl
     return StoredNumber::toDouble(value(key), minimum, maximum, fallback);
 }
 
+double WorkspaceObserver::storedWhole(QAnyStringView key, double minimum, double maximum, double kept) const {
+    return StoredNumber::toWhole(value(key), minimum, maximum, kept);
+}
+
 QString WorkspaceObserver::workspaceFolder() const {
     const WorkspaceStore* open = store();
     return open ? QFileInfo(open->fileName()).absolutePath() : QString();

@@ -55,6 +55,8 @@ public:
     int storedInt(QAnyStringView key, int minimum = std::numeric_limits<int>::min(),
                   int maximum = std::numeric_limits<int>::max(), int fallback = 0) const;
     double storedDouble(QAnyStringView key, double minimum, double maximum, double fallback = 0) const;
+    /// For a control of whole units, as StoredNumber::toWhole() reads it: `kept` is the control's present value.
+    double storedWhole(QAnyStringView key, double minimum, double maximum, double kept) const;
 
     /// The folder of the file being edited, which may be a temporary copy; empty while unbound.
     QString workspaceFolder() const;

@@ -236,6 +236,34 @@ private slots:
     }
     void q91Bounds() { checkCase(*mQ91); }
 
+    /// A value of whole units goes out as the whole number at or below it, as its control takes it, and one that is
+    /// no number not at all.
+    void q91WholeValues_data() {
+        addCases({
+            "fieldInput|Input_IN1|GAIN|26.5|2104=26",
+            "fieldEffect|Effect_Integration|Input1Level|-6.3|4401=-7",
+            "fieldEffect|Effect_Integration|NoiseReduction|40.7|4406=40",
+            "fieldEffect|Effect_Integration|DryWet|12.5|4408=12",
+            "fieldEffect|Effect_Integration|Room|3.5|4409=3",
+            "fieldEffect|Effect_Reverb|Decay|11.9|440A=11",
+            "fieldEffect|Effect_Reverb|DryWet|loud|",
+            "fieldLoopback|Loopback_B|GAINLeft|-12.4|5303=-13",
+            "Equalizer|EQ_IN1|Gain|-3.4|9B12=-4",
+            "Equalizer|EQ_HP|GainInputLeft|-6.3|AB14=-7",
+            "Compressor|Compressor|Threshold|-20.4|4602=-21",
+            "Compressor|Compressor|Attack|5.5|4604=5",
+            "Compressor|Compressor|Release|199.9|4605=199",
+            "Compressor|Compressor|Gain|3.7|4606=3",
+            "Compressor|Compressor|Mix|99.9|4608=99",
+            "Others|Ducking|Threshold|-30.5|4301=-31",
+            "Others|Ducking|Attack|212.5|4302=212",
+            "Others|Ducking|Reduction|16.4|4303=16",
+            "Others|Ducking|Release|1000.4|4304=1000",
+            "Others|Ducking|Threshold|loud|",
+        });
+    }
+    void q91WholeValues() { checkCase(*mQ91); }
+
     void aFaultIsLoggedOnceUntilAGoodValueComesBetween() {
         QTest::failOnWarning(QRegularExpression(".*"));
         for (int repeat = 0; repeat < 2; ++repeat)
@@ -270,7 +298,7 @@ private slots:
             "fieldMixer|Mixer_PB78|MixC_GainMRCR|7|460E=7",
             "fieldMixer|Mixer_PB78|MixD_GainMRCR|7|",
             "fieldMixer|Mixer_AUX|MixA_GainMLCL|7|",
-            "fieldEffect|Effect_Integration|Input2Dial|62.5|8205=63",
+            "fieldEffect|Effect_Integration|Input2Dial|62.5|8205=62",
             "fieldEffect|Effect_Integration|Unit|Time|8503=1",
             "fieldEffect|Effect_Integration|BMPLineEdit|120|8504=120",
             "fieldEffect|Effect_Integration|ReverbType|LIVE|8601=3",
@@ -280,7 +308,7 @@ private slots:
             "fieldLoopback|Loopback_LB12|GAINLeft|0|9106=33554432",
             "fieldLoopback|Loopback_LB78|MUTE|1|",
             "fieldOutput|Output_HP|MUTE|1|3104=1",
-            "fieldOutput|Output_OTGOUT|GAINRight|-12.4|3403=-12",
+            "fieldOutput|Output_OTGOUT|GAINRight|-12.4|3403=-13",
             "fieldOutput|Output_HP|GainDevice|1|",
             "Equalizer|EQ_IN2@3|Gain|-3.5|530B=-35",
             "Equalizer|EQ_HP|GainOutputLeft|-50|3103=-50 3203=-50",
@@ -318,6 +346,29 @@ private slots:
         });
     }
     void j35Bounds() { checkCase(*mJ35); }
+
+    void j35WholeValues_data() {
+        addCases({
+            "fieldInput|Input_IN1|GAIN|26.5|2105=26",
+            "fieldInput|Input_OTGIN|GAIN|-0.4|2305=-1",
+            "fieldOutput|Output_HP|GAINLeft|-12.4|3103=-13",
+            "Equalizer|EQ_HP|GainOutputLeft|-6.3|3103=-7 3203=-7",
+            "Denoise|Denoise_IN1|NoiseReduction|40.5|7102=40",
+            "Expander|Expander_IN2|Threshold|-20.4|7602=-21",
+            "Ducking|Ducking|Attack|212.5|7702=212",
+            "Ducking|Ducking|Threshold|loud|",
+            "fieldEffect|Effect_Integration|Input1Level|-6.4|8101=-7",
+            "fieldEffect|Effect_Integration|Delay|17.5|8502=17",
+            "fieldEffect|Effect_Integration|BPM|95.5|8504=95",
+            "fieldEffect|Effect_Integration|BMPLineEdit|120.5|8504=120",
+            "fieldEffect|Effect_Integration|Time|700.5|8505=700",
+            "fieldEffect|Effect_Integration|Feedback|2.5|8507=2",
+            "fieldEffect|Effect_Integration|Room|3.5|8602=3",
+            "fieldEffect|Effect_Integration|DryWet|12.5|8603=12",
+            "fieldEffect|Effect_Integration|Decay|9.5|8604=9",
+        });
+    }
+    void j35WholeValues() { checkCase(*mJ35); }
 
     void basesAgreeWithTheInterface() {
         mQ91.reset();

@@ -98,17 +98,72 @@ private slots:
         window.setCompressGain(3, false);
         window.setVolumeMeterInput(-100, true);
         QCOMPARE(bench.changes(), "");
-        QCOMPARE(bench.stored("Attack") + ' ' + bench.stored("Switch"), "900 true");
+        QCOMPARE(bench.stored("Attack") + ' ' + bench.stored("Switch"), "500 true");
         QCOMPARE(dialValue(window, "Attack"), 500);
 
         window.setCompressThreshold(-36, false);
         QCOMPARE(bench.changes(), "Gain=18");
         window.setCompressGain(4.5, true);
-        QCOMPARE(bench.changes(), "Gain=4.5 GainAuto=0");
+        QCOMPARE(bench.changes(), "Gain=4 GainAuto=0");
         window.setCompressThreshold(-12, true);
-        QCOMPARE(bench.changes(), "Threshold=-12 Gain=5");
+        QCOMPARE(bench.changes(), "Threshold=-12 Gain=4");
         click(window, "Switch");
         QCOMPARE(bench.changes(), "Switch=0");
+    }
+
+    /// Whatever brings a value, the dial, the curve, the workspace and the device get it as the dial takes it: whole
+    /// but for the ratio, within the dial's range, and the dial's own value in place of what is no number.
+    void valuesAreTakenAsTheirDialsTakeThem_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<float>("held");
+        QTest::newRow("threshold above") << "Threshold"
+                                         << "88" << 0.F;
+        QTest::newRow("threshold fraction") << "Threshold"
+                                            << "-20.5" << -21.F;
+        QTest::newRow("threshold no number") << "Threshold"
+                                             << "x" << -30.F;
+        QTest::newRow("attack below") << "Attack"
+                                      << "0" << 1.F;
+        QTest::newRow("attack fraction") << "Attack"
+                                         << "5.5" << 5.F;
+        QTest::newRow("release fraction") << "Release"
+                                          << "199.9" << 199.F;
+        QTest::newRow("gain fraction") << "Gain"
+                                       << "3.7" << 3.F;
+        QTest::newRow("mix above") << "Mix"
+                                   << "150" << 100.F;
+        QTest::newRow("ratio above") << "Ratio"
+                                     << "60" << 51.F;
+        QTest::newRow("ratio below") << "Ratio"
+                                     << "0.5" << 1.F;
+    }
+
+    void valuesAreTakenAsTheirDialsTakeThem() {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(float, held);
+        Bench<CompressorS1M1> bench;
+        bench.workspace.plant("Compressor", key, stored);
+        bench.workspace.load();
+        QVERIFY(bench.changes().split(' ').contains(key + '=' + QString::number(held)));
+        QCOMPARE(dialValue(bench.window, key), held);
+        QCOMPARE(bench.stored(key), QString::number(held));
+
+        bool isNumber = false;
+        if (const double reported = stored.toDouble(&isNumber); isNumber) {
+            const QMap<QString, void (DynamicsWindow::*)(double, bool)> reports{
+                {"Threshold", &DynamicsWindow::setCompressThreshold},
+                {"Attack", &DynamicsWindow::setCompressAttack},
+                {"Release", &DynamicsWindow::setCompressRelease},
+                {"Gain", &DynamicsWindow::setCompressGain},
+                {"Mix", &DynamicsWindow::setCompressMix},
+                {"Ratio", &DynamicsWindow::setCompressRatio}};
+            bench.workspace.open("Other");
+            (bench.window.*reports[key])(reported, false);
+            QCOMPARE(dialValue(bench.window, key), held);
+            QCOMPARE(bench.stored(key), QString::number(held));
+        }
     }
 
     void editorsTakeASignAndADecimal() {

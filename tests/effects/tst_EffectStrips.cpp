@@ -140,6 +140,41 @@ private slots:
         QCOMPARE(bench.stored("ReverbHall") + ' ' + bench.stored("ReverbBypass"), "6 1");
     }
 
+    /// A level, room size or decay is whole, within its dial's range, and what the dial shows is what is sent. A value
+    /// that is no number leaves the dial where it stands.
+    void storedAndReportedValuesAreTakenAsTheDialsTakeThem_data() {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QString>("dial");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<float>("shown");
+        QTest::newRow("room below its dial")
+            << QVariantMap{{"ReverbType", "STUDIO"}, {"ReverbStudio", 0.5}} << "dialRoom"
+            << "Room=1" << 1.F;
+        QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "LIVE"}, {"DecayLive", "x"}} << "dialDecay"
+                                         << "Decay=11" << 11.F;
+        QTest::newRow("dry/wet fraction")
+            << QVariantMap{{"ReverbType", "STUDIO"}, {"DryWetStudio", 12.5}} << "dialDryWet"
+            << "DryWet=12" << 12.F;
+    }
+
+    void storedAndReportedValuesAreTakenAsTheDialsTakeThem() {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QString, dial);
+        QFETCH(QString, sent);
+        QFETCH(float, shown);
+        Bench<EffectS1M4> bench;
+        bench.load();
+        QVERIFY2(bench.load(stored).split(' ').contains(sent), qPrintable(sent));
+        QCOMPARE(dialValue(bench.strip, dial), shown);
+
+        // What the interface reports counts as sent, and is shown and stored as the dial takes it.
+        bench.strip.setValueRoom(0).setValueDecay(30);
+        QCOMPARE(dialValue(bench.strip, "dialRoom") + dialValue(bench.strip, "dialDecay"), 1 + 18);
+        const QString type = stored["ReverbType"].toString();
+        const QString word = type.front() + type.mid(1).toLower();
+        QCOMPARE(bench.stored("Reverb" + word) + ' ' + bench.stored("Decay" + word), "1 18");
+    }
+
     void compressorStripReportsAndMirrors() {
         Bench<EffectS1M5> bench;
         click(bench.strip, "compressBypass");
@@ -149,10 +184,11 @@ private slots:
         QCOMPARE(bench.changes(), "Bypass=1 Threshold=-27 Gain=2 Show=1");
         QCOMPARE(bench.picture("compressWidget"), "PBG3_1");
 
-        bench.strip.setCompressBypass(false, false).setCompressThreshold(-20, false).setCompressGain(50, true);
-        QCOMPARE(bench.changes(), "Gain=50");
-        QCOMPARE(dialValue(bench.strip, "dialThreshold"), -20);
-        QCOMPARE(dialValue(bench.strip, "dialGain"), 2);
+        // As the compressor window takes them.
+        bench.strip.setCompressBypass(false, false).setCompressThreshold(-20.5, false).setCompressGain(50, true);
+        QCOMPARE(bench.changes(), "Gain=36");
+        QCOMPARE(dialValue(bench.strip, "dialThreshold"), -21);
+        QCOMPARE(dialValue(bench.strip, "dialGain"), 36);
 
         CompressorS1M1 window;
         connect(&window, &CompressorS1M1::updateChart, &bench.strip, &EffectS1M5::setCompressCurve);

@@ -164,6 +164,7 @@ private slots:
     }
 
     /// A damaged value reaches the device as its dial shows it, from the workspace as from a report of the device.
+    /// The dials take whole numbers, and of a fraction the lower; what is no number leaves a dial as it was.
     void damagedValuesAreHeldToTheirDials_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
@@ -172,12 +173,20 @@ private slots:
                                          << "5" << -1.F;
         QTest::newRow("threshold far below") << "Threshold"
                                              << "-1e300" << -60.F;
+        QTest::newRow("threshold fraction") << "Threshold"
+                                            << "-30.5" << -31.F;
+        QTest::newRow("attack fraction") << "Attack"
+                                         << "212.5" << 212.F;
         QTest::newRow("attack no number") << "Attack"
-                                          << "nan" << 0.F;
+                                          << "nan" << 200.F;
         QTest::newRow("attack beyond") << "Attack"
                                        << "5000" << 1000.F;
+        QTest::newRow("reduction fraction") << "Reduction"
+                                            << "16.4" << 16.F;
         QTest::newRow("reduction no number") << "Reduction"
-                                             << "x" << 1.F;
+                                             << "x" << 16.F;
+        QTest::newRow("release fraction") << "Release"
+                                          << "1000.4" << 1000.F;
         QTest::newRow("reduction beyond") << "Reduction"
                                           << "99" << 30.F;
         QTest::newRow("release far beyond") << "Release"
@@ -211,6 +220,16 @@ private slots:
             q91.window.updateAttribute();
             QCOMPARE(q91.changes(), "");
         }
+    }
+
+    void aValueThatIsNoNumberLeavesTheDialWhereItStands() {
+        J35 j35;
+        j35.window.setAttackValue(450, false);
+        j35.workspace.plant("Ducking", {{"Attack", "fast"}, {"Release", ""}});
+        j35.workspace.load();
+        const QString changes = j35.changes();
+        QVERIFY2(changes.startsWith("Threshold=-30 Attack=450 Reduction=16 Release=1000 "), qPrintable(changes));
+        QCOMPARE(j35.dial("Attack")->value(), 450);
     }
 
     void defaultsFillOnlyTheGapsAndSendNothing() {

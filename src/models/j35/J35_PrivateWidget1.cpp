@@ -182,7 +182,6 @@ void J35_PrivateWidget1::setValueFeedback(double value, bool announce) {
 
 void J35_PrivateWidget1::setUnit(const QString& unit, bool announce) {
     save(Unit, unit);
-    showUnitText();
     DialS1M1& dial = *mForm.delay.time;
     if (unit == BPM) {
         dial.setRange(0, fastestTempo).setStep(1).showText(true).setTextCallBack(&getBPMText);
@@ -192,8 +191,11 @@ void J35_PrivateWidget1::setUnit(const QString& unit, bool announce) {
     if (unit == BPM || unit == Time) {
         dial.showCircle(false).setDefault(defaultDelay);
         mForm.delay.timeText->setEnabled(unit == BPM);
+        // The unit's value as the dial takes it, which is what a load sends.
+        save(unit, dial.wholeValueOf(get(unit)));
     }
     dial.setValue(float(storedNumber(unit)));
+    showUnitText();
     AppSettingsChanged({}, "Language", mLanguage);
     if (announce)
         send(Unit, unit);
@@ -210,9 +212,8 @@ void J35_PrivateWidget1::setUnitext(const QString& text) {
 }
 
 void J35_PrivateWidget1::setUnitValue(double value, bool announce) {
-    const QString unit = getUnit();
-    setDial(mForm.delay.time, unit, value, announce);
-    setUnitext(numberText(unit == BPM ? value : mForm.delay.time->value()));
+    setDial(mForm.delay.time, getUnit(), value, announce);
+    setUnitext(numberText(mForm.delay.time->value()));
 }
 
 void J35_PrivateWidget1::setPingpong(bool on, bool announce) {
@@ -254,7 +255,7 @@ void J35_PrivateWidget1::setReverbType(const QString& type, bool restore, bool a
     for (const auto& [key, dial] : dialsOf(mForm.reverb)) {
         dial->setEnabled(active);
         if (active && restore)
-            dial->setValue(float(storedNumber(key + type)));
+            dial->setValue(key == Width ? float(storedNumber(key + type)) : dial->wholeValueOf(get(key + type)));
     }
     for (const auto& [word, button] : typesOf(mForm.reverb)) {
         if (word == type)
@@ -369,24 +370,33 @@ double J35_PrivateWidget1::storedNumber(const QString& key) const {
     return bounded(get(key));
 }
 
+/// Whole levels from silence up to the slider's top, of which the slider itself shows only those from its bottom. What
+/// is no number leaves the level that was shown.
+int J35_PrivateWidget1::heldLevel(const J35EffectForm::Level& level, const QString& key, const QVariant& value) const {
+    return int(StoredNumber::toWhole(value, silentLevel, level.slider->maximum(), mShownLevels.value(key)));
+}
+
 void J35_PrivateWidget1::setLevel(const J35EffectForm::Level& level, const QString& key, double value, bool announce) {
-    const int whole = int(bounded(value));
+    const int whole = heldLevel(level, key, value);
+    mShownLevels.insert(key, whole);
     const QSignalBlocker blocker(level.slider);
     level.slider->setValue(whole);
     level.text->setText(getDbText(whole));
-    save(key, value);
+    save(key, whole);
     if (announce)
-        send(key, numberText(value));
+        send(key, QString::number(whole));
 }
 
 void J35_PrivateWidget1::setPan(const J35EffectForm::Send& input, const QString& key, double value, bool announce) {
-    input.panText->setText(getTextFromValue(float(bounded(value))));
     setDial(input.pan, key, value, announce);
+    input.panText->setText(getTextFromValue(input.pan->value()));
 }
 
-/// The suffix belongs to the stored key only.
+/// Every dial but the width's takes whole numbers. The suffix belongs to the stored key only.
 void J35_PrivateWidget1::setDial(ValueControl* dial, const QString& key, double value, bool announce,
                                  const QString& suffix) {
+    if (key != Width)
+        value = dial->wholeValueOf(value);
     save(key + suffix, value);
     dial->setValue(float(bounded(value)));
     if (announce)
@@ -401,12 +411,19 @@ void J35_PrivateWidget1::setSwitch(QPushButton* button, const QString& key, bool
 }
 
 void J35_PrivateWidget1::showUnitText() {
-    setUnitext(numberText(storedNumber(getUnit() == BPM ? BMPLineEdit : Time)));
+    setUnitext(numberText(getUnit() == BPM ? typedTempo() : storedNumber(Time)));
+}
+
+/// A whole tempo, as the edit takes it; one that is no number is the tempo dial's.
+double J35_PrivateWidget1::typedTempo() const {
+    const double dialTempo = StoredNumber::toWhole(get(BPM), 0, fastestTempo, 0);
+    return StoredNumber::toWhole(get(BMPLineEdit), 0, std::numeric_limits<int>::max(), dialTempo);
 }
 
 void J35_PrivateWidget1::finishTempoEdit() {
     bool isNumber = false;
-    const double tempo = mForm.delay.timeText->text().toDouble(&isNumber);
+    // A tempo is whole, as the device takes it.
+    const double tempo = std::floor(mForm.delay.timeText->text().toDouble(&isNumber));
     if (!isNumber || tempo < 0 || tempo != bounded(tempo)) {
         showUnitText();
         return;
@@ -447,12 +464,13 @@ void J35_PrivateWidget1::writeDefaults() {
 }
 
 void J35_PrivateWidget1::restoreControls() {
-    // What is restored is also stored again and sent, so nothing may be louder than its control can go.
+    // What is restored is also stored again and sent, so nothing may be louder than its control can go. The setters
+    // take each value as its control does.
     const auto level = [this](const QString& key, const J35EffectForm::Level& control) {
-        return storedDouble(key, silentLevel, control.slider->maximum());
+        return heldLevel(control, key, get(key));
     };
     const auto amount = [this](const QString& key, const ValueControl* dial) {
-        return storedDouble(key, 0, dial->maximum());
+        return key.startsWith(Width) ? storedDouble(key, 0, dial->maximum()) : double(dial->wholeValueOf(get(key)));
     };
     setLevelValueInput1(level(Input1Level, mForm.send1.level), false);
     setDialInput1(amount(Input1Dial, mForm.send1.pan), false);
@@ -476,8 +494,9 @@ void J35_PrivateWidget1::restoreControls() {
 void J35_PrivateWidget1::sendAll() {
     const QString unit = getUnit();
     const QString type = getCurReverbType();
-    for (const QString& key : {Input1Level, Input1Dial, Input2Level, Input2Dial, unit, Feedback, Delay, BMPLineEdit})
+    for (const QString& key : {Input1Level, Input1Dial, Input2Level, Input2Dial, unit, Feedback, Delay})
         send(key, numberText(storedNumber(key)));
+    send(BMPLineEdit, numberText(typedTempo()));
     send(Unit, unit);
     for (const QString& key : {PingPong, Channel, Bypass})
         send(key, flagText(storedFlag(key)));

@@ -3,6 +3,7 @@
 #include "EffectBase.h"
 #include "J35EffectForm.h"
 
+#include <QHash>
 #include <QTimer>
 
 class ValueControl;
@@ -125,6 +126,8 @@ private:
     void connectButtons();
 
     double storedNumber(const QString& key) const;
+    double typedTempo() const;
+    int heldLevel(const J35EffectForm::Level& level, const QString& key, const QVariant& value) const;
     void send(const QString& key, const QString& text) { emitAttributeChanged(objectName(), key, text); }
     void setLevel(const J35EffectForm::Level& level, const QString& key, double value, bool announce);
     void setPan(const J35EffectForm::Send& input, const QString& key, double value, bool announce);
@@ -140,7 +143,8 @@ private:
     void sendAll();
 
     J35EffectForm mForm{this};
-    QString mLastReverbType; ///< where a second click on BYPASS leads back to
+    QString mLastReverbType;          ///< where a second click on BYPASS leads back to
+    QHash<QString, int> mShownLevels; ///< by key; a level below the slider's range shows only in its text
     QString mLanguage = languageName(Language::English);
     QTimer mTimerTap{this}; ///< runs from a first tap for as long as a second one counts
     bool mIsLoadDatas = true;

@@ -6,6 +6,8 @@
 #include "StripBase.h"
 #include "Theme.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int silence = -90;
@@ -52,8 +54,10 @@ QString EffectSendSection::levelText(int level) {
 }
 
 void EffectSendSection::setLevel(Source source, int level) {
-    mOwner.setValue(sendTable[source].key(), level);
-    showLevel(source, level);
+    const QSlider* slider = mColumns[source].slider;
+    const int held = std::clamp(level, slider->minimum(), slider->maximum());
+    mOwner.setValue(sendTable[source].key(), held);
+    showLevel(source, held);
 }
 
 void EffectSendSection::setRange(Source source, int minimum, int maximum) {
@@ -75,9 +79,10 @@ void EffectSendSection::sendStored() {
         send(source, storedLevel(source));
 }
 
+/// Whole dB, and of a fraction the quieter. A level that is no number leaves the slider where it is.
 int EffectSendSection::storedLevel(int source) const {
     const QSlider* slider = mColumns[source].slider;
-    return mOwner.storedInt(sendTable[source].key(), slider->minimum(), slider->maximum());
+    return int(mOwner.storedWhole(sendTable[source].key(), slider->minimum(), slider->maximum(), slider->value()));
 }
 
 void EffectSendSection::showLevel(int source, int level) {

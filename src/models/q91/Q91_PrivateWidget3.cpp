@@ -68,8 +68,9 @@ Q91_PrivateWidget3& Q91_PrivateWidget3::withSend(EffectSendSection::Source sourc
 
 Q91_PrivateWidget3& Q91_PrivateWidget3::withValue(TypedEffectSection& effect, const QString& attribute,
                                                   const QVariant& value) {
-    effect.store(attribute, effect.storedType(), value);
-    effect.showValue(attribute, value.toFloat());
+    const float held = effect.heldValue(attribute, value);
+    effect.store(attribute, effect.storedType(), held);
+    effect.showValue(attribute, held);
     return *this;
 }
 

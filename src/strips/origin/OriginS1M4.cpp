@@ -158,7 +158,7 @@ void OriginS1M4::showStoredChoice(const Choices& choices, const QString& key) {
 }
 
 float OriginS1M4::storedDryWet() const {
-    return float(storedDouble(dryWet, mDial->minimum(), mDial->maximum()));
+    return mDial->wholeValueOf(value(dryWet));
 }
 
 bool OriginS1M4::sendIfChanged(const QString& attribute, const QString& text) {

@@ -1,6 +1,7 @@
 #include "ValueControl.h"
 
 #include "Repaint.h"
+#include "StoredNumber.h"
 
 #include <QLineEdit>
 
@@ -11,6 +12,10 @@ ValueControl& ValueControl::setValue(float value) {
     if (!std::isnan(value))
         assignValue(value);
     return *this;
+}
+
+float ValueControl::wholeValueOf(const QVariant& number) const {
+    return float(StoredNumber::toWhole(number, mMinimum, mMaximum, mValue));
 }
 
 ValueControl& ValueControl::setDefault(float value) {

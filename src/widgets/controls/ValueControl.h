@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,10 @@ public:
 
     /// A value outside the range is ignored or clamped, as the kind of control decides. NaN is always ignored.
     ValueControl& setValue(float value);
+    /// What a control of whole units (dB, milliseconds, per cent, a size) takes of a number, such as a stored text: a
+    /// fraction goes to the whole number below it, which is never the louder, held to the range. A text that is no
+    /// finite number leaves the present value, and a missing one reads as 0.
+    float wholeValueOf(const QVariant& number) const;
     ValueControl& setDefault(float value);
 
     /// The font of the value text. Its size is fitted to the control.

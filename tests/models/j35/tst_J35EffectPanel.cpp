@@ -98,12 +98,13 @@ private slots:
         panel.setMUTEFX(true, false);
         panel.setValueSliderFX(33, false);
         QCOMPARE(rig.sent(), "");
-        QCOMPARE(rig.text("labelInputLevel1"), "+150");
-        QCOMPARE(rig.load(), "Input1Level=99 Input1Dial=30 Input2Level=12 Input2Dial=62.5 Time=700 Feedback=2 Delay=17 "
+        // Held to its slider, and whole as the pan's dial takes it.
+        QCOMPARE(rig.text("labelInputLevel1"), "+99");
+        QCOMPARE(rig.load(), "Input1Level=99 Input1Dial=30 Input2Level=12 Input2Dial=62 Time=700 Feedback=2 Delay=17 "
                              "BMPLineEdit=0 Unit=Time PingPong=1 Channel=1 Bypass=0 ReverbType=LIVE DryWet=80 Room=6 "
                              "Decay=9 Width=0.7 MuteFX=1 SliderFx=33");
         QCOMPARE(rig.child<QSlider>("sliderInput1")->value(), 99);
-        QCOMPARE(rig.text("valueIN2"), "R12.5");
+        QCOMPARE(rig.text("valueIN2"), "R12");
         QCOMPARE(rig.text("lineEditTime"), "700ms");
         QCOMPARE(rig.text("btnDelayChannel"), "Right");
     }
@@ -114,6 +115,61 @@ private slots:
             rig.load({{"Input1Level", "1e300"}, {"Input1Dial", "nan"}, {"Delay", "-1e300"}, {"Unit", ""}});
         QVERIFY2(sent.startsWith("Input1Level=99 Input1Dial=0 "), qPrintable(sent));
         QCOMPARE(rig.dial("dialDryDelay"), 0);
+    }
+
+    /// Every control but the width takes whole numbers within its range; the device is sent what it shows. A text that
+    /// is no number leaves the control where it stands, and a silent send below the slider shows in the text alone.
+    void storedValuesAreTakenAsTheControlsTakeThem_data() {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("send fraction") << QVariantMap{{"Input1Level", -6.5}} << "Input1Level=-7"
+                                       << "labelInputLevel1"
+                                       << "-7";
+        QTest::newRow("silence kept") << QVariantMap{{"Input2Level", "x"}} << "Input2Level=-90"
+                                      << "labelInputLevel2"
+                                      << "-∞";
+        QTest::newRow("pan fraction") << QVariantMap{{"Input2Dial", 62.5}} << "Input2Dial=62"
+                                      << "valueIN2"
+                                      << "R12";
+        QTest::newRow("feedback below") << QVariantMap{{"Feedback", 0.5}} << "Feedback=1"
+                                        << "dialFeedback"
+                                        << "1";
+        QTest::newRow("delay fraction") << QVariantMap{{"Delay", 17.5}} << "Delay=17"
+                                        << "dialDryDelay"
+                                        << "17";
+        QTest::newRow("tempo fraction") << QVariantMap{{"BPM", 95.5}} << "BPM=95"
+                                        << "dialTime"
+                                        << "95";
+        QTest::newRow("typed tempo fraction") << QVariantMap{{"BMPLineEdit", 120.5}} << "BMPLineEdit=120"
+                                              << "lineEditTime"
+                                              << "120BPM";
+        QTest::newRow("time fraction") << QVariantMap{{"Unit", "Time"}, {"Time", 700.5}} << "Time=700"
+                                       << "dialTime"
+                                       << "700";
+        QTest::newRow("room fraction") << QVariantMap{{"ReverbType", "HALL"}, {"RoomHALL", 3.5}} << "Room=3"
+                                       << "dialRoom"
+                                       << "3";
+        QTest::newRow("dry/wet fraction") << QVariantMap{{"ReverbType", "LIVE"}, {"DryWetLIVE", 12.5}} << "DryWet=12"
+                                          << "dialDryWet"
+                                          << "12";
+        QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "LIVE"}, {"DecayLIVE", "x"}} << "Decay=7"
+                                         << "dialDecay"
+                                         << "7";
+    }
+
+    void storedValuesAreTakenAsTheControlsTakeThem() {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QString, sent);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        Rig rig;
+        rig.panel().setLevelValueInput2(-90, false);
+        rig.panel().setValueDecay(7, false);
+        QVERIFY2(rig.load(stored).split(' ').contains(sent), qPrintable(sent));
+        const auto* dial = rig.panel().findChild<ValueControl*>(control);
+        QCOMPARE(dial ? numberText(dial->value()) : rig.text(control), shown);
     }
 
     void eachControlSendsItsOwnKey() {

@@ -99,6 +99,52 @@ private slots:
         QVERIFY(!named(bench.panel, "dialRoom")->isEnabled());
     }
 
+    /// Each control takes whole numbers within its range, and a text that is no number leaves it where it stands. The
+    /// device is sent what the control shows.
+    void storedValuesAreTakenAsTheControlsTakeThem_data() {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("send fraction") << QVariantMap{{"AuxLevel", -6.3}} << "sliderAux"
+                                       << "AuxLevel=-7";
+        QTest::newRow("send no number") << QVariantMap{{"AuxLevel", "loud"}} << "sliderAux"
+                                        << "AuxLevel=-90";
+        QTest::newRow("level below its dial")
+            << QVariantMap{{"NoiseReductionType", "NC1"}, {"NoiseReductionNC1", 0.5}} << "dialNoiseReduction"
+            << "NoiseReduction=1";
+        QTest::newRow("room below its dial")
+            << QVariantMap{{"ReverbType", "STUDIO"}, {"ReverbStudio", 0.5}} << "dialRoom"
+            << "Room=1";
+        QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "HALL"}, {"DecayHall", "x"}} << "dialDecay"
+                                         << "Decay=11";
+        QTest::newRow("dry/wet fraction") << QVariantMap{{"ReverbType", "LIVE"}, {"DryWetLive", 12.5}} << "dialDryWet"
+                                          << "DryWet=12";
+    }
+
+    void storedValuesAreTakenAsTheControlsTakeThem() {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QString, control);
+        QFETCH(QString, sent);
+        Bench bench;
+        bench.workspace.plant(group, stored);
+        bench.workspace.load();
+        QVERIFY2(bench.changes().split(' ').contains(sent), qPrintable(sent));
+        const auto* slider = bench.panel.findChild<QSlider*>(control);
+        const float shown = slider ? float(slider->value()) : dialValue(bench.panel, control);
+        QCOMPARE(shown, sent.section('=', 1).toFloat());
+    }
+
+    void reportsAreHeldToTheirControls() {
+        Bench bench;
+        bench.panel.setValueAux(50).setValueNoiseReductionType("NC1", false).setValueNoiseReduction(0);
+        bench.panel.setReverbType("HALL", false).setValueRoom(0).setValueDecay(30);
+        QCOMPARE(bench.label("labelAuxLevel") + ' ' + bench.stored("AuxLevel"), "+12 12");
+        QCOMPARE(bench.stored("NoiseReductionNC1") + ' ' + bench.stored("ReverbHall") + ' ' + bench.stored("DecayHall"),
+                 "1 1 18");
+        QCOMPARE(dialValue(bench.panel, "dialRoom") + dialValue(bench.panel, "dialDecay"), 1 + 18);
+        QCOMPARE(bench.changes(), "");
+    }
+
     void theUsersChangesAreStoredAndSent() {
         Bench bench;
         bench.panel.setValueAux(5).setValueNoiseReductionType("NC1", true);

@@ -128,6 +128,26 @@ private slots:
         }
     }
 
+    /// The dial takes whole steps, and the device is sent what it shows.
+    void aStoredDryWetIsTakenAsTheDialTakesIt_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("held");
+        QTest::newRow("a fraction") << "12.5" << 12;
+        QTest::newRow("beyond the dial") << "80" << 50;
+    }
+
+    void aStoredDryWetIsTakenAsTheDialTakesIt() {
+        QFETCH(QString, stored);
+        QFETCH(int, held);
+        Bench<OriginS1M4> bench("Effect");
+        bench.loadQuietly();
+        bench.workspace.plant("Effect", "DryWet", stored);
+        bench.workspace.load();
+        QCOMPARE(bench.triples.take().first(), QString("Effect_Reverb DryWet=%1").arg(held));
+        QCOMPARE(bench.link.sent().first(), QString("4408=%1").arg(held));
+        QCOMPARE(bench.panel.findChild<DialS1M1*>()->value(), held);
+    }
+
     void dialSendsNoRouting() {
         Bench<OriginS1M4> bench("Effect");
         bench.loadQuietly();
@@ -142,8 +162,9 @@ private slots:
         bench.workspace.plant("Effect",
                               {{"Effect", true}, {"NCType", "NC3"}, {"ReverbType", "Cave"}, {"DryWet", "nan"}});
         bench.workspace.load();
+        // A dry/wet that is no number leaves the dial where it stands.
         QCOMPARE(bench.triples.take(),
-                 (QStringList{"Effect_Reverb DryWet=0", "Effect_NC NCType=NC3", "Effect_Reverb ReverbType=Cave"} +
+                 (QStringList{"Effect_Reverb DryWet=25", "Effect_NC NCType=NC3", "Effect_Reverb ReverbType=Cave"} +
                   throughEffects));
         QVERIFY(button(bench.panel, "buttonNC3")->isChecked());
         QVERIFY(button(bench.panel, "buttonNC3")->isHidden());
