@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -29,6 +32,37 @@ constexpr int connectionLimit = 16;
 constexpr std::chrono::milliseconds connectionDeadline{1000};
 /// A server that fails to accept a connection, for want of descriptors, closes itself.
 constexpr std::chrono::seconds listenCheckInterval{1};
+
+/// Only a lock file can be the guard. Whatever else bears its name was left there or put there, and is no guard: a FIFO
+/// would block the reading that tells whose lock it is, and a folder could never be taken. It is cleared away without
+/// being followed: a link goes, not what it names, and a folder that holds anything is moved aside whole. True when the
+/// place is free or holds a file.
+bool clearPlaceOfGuard(const QString& path) {
+    const QFileInfo entry(path);
+    if (!entry.isSymLink() && (entry.isFile() || !entry.exists()))
+        return true;
+    if (entry.isSymLink() || !entry.isDir()) {
+        if (!QFile::remove(path))
+            return false;
+        qWarning("SingleInstanceManager::check //replaced what stood in place of the guard, which was no file");
+        return true;
+    }
+    if (QDir().rmdir(path)) {
+        qWarning("SingleInstanceManager::check //removed an empty folder that stood in place of the guard");
+        return true;
+    }
+    for (int number = 1; number <= 99; ++number) {
+        const QString aside = path + '.' + QString::number(number);
+        if (QDir().rename(path, aside)) {
+            qWarning().noquote()
+                << "SingleInstanceManager::check //moved the folder that stood in place of the guard to" << aside;
+            return true;
+        }
+        if (!QFileInfo::exists(aside))
+            break;
+    }
+    return false;
+}
 
 /// The running instance hangs up once it has read the message; one that is stuck never does.
 bool sendActivate(const QDeadlineTimer& deadline) {
@@ -107,7 +141,12 @@ TrayIcon& SingleInstanceManager::trayIcon() {
 /// written is no reason not to start.
 bool SingleInstanceManager::takeGuard() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    mGuard = std::make_unique<QLockFile>(folder + '/' + QCoreApplication::applicationName() + ".lock");
+    const QString path = folder + '/' + QCoreApplication::applicationName() + ".lock";
+    if (!clearPlaceOfGuard(path)) {
+        qWarning("SingleInstanceManager::check //failed to create the guard");
+        return true;
+    }
+    mGuard = std::make_unique<QLockFile>(path);
     mGuard->setStaleLockTime(0);
     if (mGuard->tryLock())
         return true;
