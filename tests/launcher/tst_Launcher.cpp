@@ -1,8 +1,12 @@
+#include "Crowd.h"
 #include "Program.h"
 #include "TestMain.h"
 #include "WatchedHid.h"
 
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -92,13 +96,39 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
     }
 
+    void aSecondProcessThatIsNotAnsweredSaysSo_data() {
+        QTest::addColumn<bool>("hangsUp");
+        QTest::newRow("first stopped") << false;
+        QTest::newRow("first hangs up without answering") << true;
+    }
+
     void aSecondProcessThatIsNotAnsweredSaysSo() {
+        QFETCH(bool, hangsUp);
         const QTemporaryDir firstSettings;
         QProcess first;
-        startProgram(first, firstSettings);
-        QCC_AWAIT(!QDir(firstSettings.path()).isEmpty());
-        // Alive and holding the guard, but deaf.
-        kill(pid_t(first.processId()), SIGSTOP);
+        // This test plays the first that hangs up: it holds the guard and reads what it is sent, and no more.
+        QLockFile guard(guardPath());
+        QLocalServer server;
+        if (hangsUp) {
+            QVERIFY(guard.tryLock() && QLocalServer::removeServer(QCoreApplication::applicationName()));
+            QVERIFY(server.listen(QCoreApplication::applicationName()));
+            connect(&server, &QLocalServer::newConnection, &server, [&server] {
+                while (QLocalSocket* socket = server.nextPendingConnection()) {
+                    const auto hangUp = [socket] {
+                        if (socket->readAll().isEmpty())
+                            return;
+                        socket->disconnectFromServer();
+                    };
+                    connect(socket, &QLocalSocket::readyRead, socket, hangUp);
+                    hangUp();
+                }
+            });
+        } else {
+            startProgram(first, firstSettings);
+            QCC_AWAIT(!QDir(firstSettings.path()).isEmpty());
+            // Alive and holding the guard, but deaf.
+            kill(pid_t(first.processId()), SIGSTOP);
+        }
         const QTemporaryDir secondSettings;
         QProcess second;
         startProgram(second, secondSettings);
@@ -113,6 +143,36 @@ private slots:
         QCC_AWAIT((said += second.readAllStandardError()).contains("does not answer"));
         QVERIFY(!second.waitForFinished(1000));
         QVERIFY(QDir(secondSettings.path()).isEmpty());
+    }
+
+    void aSecondProcessIsAnsweredThroughACrowd_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<Crowd::Conduct>("conduct");
+        QTest::newRow("16 silent") << 16 << Crowd::Conduct::Silent;
+        QTest::newRow("50 silent") << 50 << Crowd::Conduct::Silent;
+        QTest::newRow("50 saying a byte a second") << 50 << Crowd::Conduct::ByteASecond;
+    }
+
+    void aSecondProcessIsAnsweredThroughACrowd() {
+        QFETCH(int, size);
+        QFETCH(Crowd::Conduct, conduct);
+        const QTemporaryDir firstSettings;
+        QProcess first;
+        startProgram(first, firstSettings);
+        const auto endFirst = qScopeGuard([&] {
+            first.kill();
+            first.waitForFinished();
+        });
+        QCC_AWAIT(!QDir(firstSettings.path()).isEmpty());
+        const Crowd crowd(size, conduct);
+        QCC_AWAIT(crowd.isGathered());
+
+        const QTemporaryDir secondSettings;
+        QProcess second;
+        startProgram(second, secondSettings);
+        QVERIFY(second.waitForFinished());
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
     }
 
     void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside_data() {
