@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 
 #include <cstdlib>
 
@@ -24,7 +23,7 @@ namespace {
 void showUnansweredInstanceNotice() {
     auto* notice = new UnansweredInstanceNotice;
     notice->setFont(GlobalFont::font());
-    notice->setLanguage(QSettings().value("Language").toString());
+    notice->setLanguage(languageName(AppSettingsSubject::language()));
     (void)runMessageBox(notice, nullptr, {{"Ok", 0}});
 }
 

@@ -4,11 +4,15 @@
 #include "StoredNumber.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <utility>
@@ -78,6 +82,38 @@ bool writeStore(QIODevice& device, const QSettings::SettingsMap& settings) {
     return bytes && device.write(*bytes) == bytes->size();
 }
 
+/// Where QSettings keeps the store, worked out without a QSettings, which would open it.
+QString storePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName() + ".conf";
+}
+
+/// Set once the store of this run is kept in a folder of its own.
+bool storeMoved = false;
+
+/// Whether a QSettings may open the store: it is a file or missing. A FIFO would block it for good, and a device need
+/// never end. A link is followed, as QSettings follows it, and one that leads nowhere is a store that is missing.
+bool isStoreReadable() {
+    const QFileInfo store(storePath());
+    return storeMoved || store.isFile() || !store.exists();
+}
+
+/// What is no file gives up the store's name, a link and not what it names; a folder is never removed.
+void makeRoomForStore() {
+    if (isStoreReadable())
+        return;
+    const QString path = storePath();
+    const QFileInfo entry(path);
+    if ((entry.isSymLink() || !entry.isDir()) && QFile::remove(path)) {
+        qWarning("AppSettingsSubject::init //the settings store was no file, and starts afresh");
+        return;
+    }
+    static const QTemporaryDir elsewhere;
+    QSettings::setPath(QSettings::defaultFormat(), QSettings::UserScope, elsewhere.path());
+    storeMoved = true;
+    qWarning("AppSettingsSubject::init //the settings store is no file and cannot be replaced: nothing is kept");
+}
+
 } // namespace
 
 AppSettingsSubject AppSettingsSubject::mInstance;
@@ -89,6 +125,7 @@ AppSettingsSubject::AppSettingsSubject() {
 }
 
 void AppSettingsSubject::init() {
+    makeRoomForStore();
     QSettings settings;
     if (settings.value("ResetFlag").toInt() != settingsGeneration) {
         settings.clear();
@@ -112,6 +149,8 @@ void AppSettingsSubject::init() {
 }
 
 Language AppSettingsSubject::language() {
+    if (!isStoreReadable())
+        return defaultLanguage;
     return languageNamed(QSettings().value("Language").toString()).value_or(defaultLanguage);
 }
 

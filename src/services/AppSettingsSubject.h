@@ -16,10 +16,13 @@ public:
     /// Names the organisation and the application before main() runs.
     static AppSettingsSubject mInstance;
 
-    /// Empties a store that another generation of the program wrote, and fills in the missing defaults.
+    /// Empties a store that another generation of the program wrote, and fills in the missing defaults. What stands in
+    /// the store's place and is no file is no store: it is replaced, or, where it cannot be, the settings of this run
+    /// are not kept.
     void init();
 
-    /// The stored settings, or their defaults where the store holds nonsense.
+    /// The stored settings, or their defaults where the store holds nonsense or is no file. The language is read before
+    /// init(), by the tray icon, and by a second start whose first may be stuck.
     static Language language();
     static double scaleFactor();
 

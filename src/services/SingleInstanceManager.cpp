@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -19,6 +22,10 @@ namespace {
 
 constexpr char activateMessage[] = "ACTIVATE";
 constexpr qint64 activateMessageSize = sizeof(activateMessage) - 1;
+/// What the running instance writes back once its window is in front. Nothing else tells a second start that it was
+/// heard: a hang-up may come from one that never read the message.
+constexpr char activatedReply[] = "ACTIVATED";
+constexpr qint64 activatedReplySize = sizeof(activatedReply) - 1;
 
 constexpr int patienceMs = 3000;
 constexpr int retryPauseMs = 20;
@@ -27,19 +34,57 @@ constexpr int retryPauseMs = 20;
 constexpr int connectionLimit = 16;
 /// A second start says what it has to say at once. Whoever keeps a connection open longer is cut off.
 constexpr std::chrono::milliseconds connectionDeadline{1000};
+/// How long a connection that has said nothing keeps its place for certain; then it gives it up to one that waits. A
+/// crowd of them cannot keep a second start waiting long, and is let in too slowly to keep the program busy.
+constexpr std::chrono::milliseconds turnLength{100};
 /// A server that fails to accept a connection, for want of descriptors, closes itself.
 constexpr std::chrono::seconds listenCheckInterval{1};
 
-/// The running instance hangs up once it has read the message; one that is stuck never does.
+/// Only a lock file can be the guard. Whatever else bears its name was left there or put there, and is no guard: a FIFO
+/// would block the reading that tells whose lock it is, and a folder could never be taken. It is cleared away without
+/// being followed: a link goes, not what it names, and a folder that holds anything is moved aside whole. True when the
+/// place is free or holds a file.
+bool clearPlaceOfGuard(const QString& path) {
+    const QFileInfo entry(path);
+    if (!entry.isSymLink() && (entry.isFile() || !entry.exists()))
+        return true;
+    if (entry.isSymLink() || !entry.isDir()) {
+        if (!QFile::remove(path))
+            return false;
+        qWarning("SingleInstanceManager::check //replaced what stood in place of the guard, which was no file");
+        return true;
+    }
+    if (QDir().rmdir(path)) {
+        qWarning("SingleInstanceManager::check //removed an empty folder that stood in place of the guard");
+        return true;
+    }
+    for (int number = 1; number <= 99; ++number) {
+        const QString aside = path + '.' + QString::number(number);
+        if (QDir().rename(path, aside)) {
+            qWarning().noquote()
+                << "SingleInstanceManager::check //moved the folder that stood in place of the guard to" << aside;
+            return true;
+        }
+        if (!QFileInfo::exists(aside))
+            break;
+    }
+    return false;
+}
+
+/// True only when the running instance has answered.
 bool sendActivate(const QDeadlineTimer& deadline) {
     QLocalSocket socket;
     socket.connectToServer(QCoreApplication::applicationName());
     if (!socket.waitForConnected(int(deadline.remainingTime())))
         return false;
     socket.write(activateMessage);
-    return socket.waitForBytesWritten(int(deadline.remainingTime())) &&
-           (socket.state() == QLocalSocket::UnconnectedState ||
-            socket.waitForDisconnected(int(deadline.remainingTime())));
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+        return false;
+    while (socket.bytesAvailable() < activatedReplySize) {
+        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    }
+    return socket.read(activatedReplySize) == activatedReply;
 }
 
 } // namespace
@@ -74,6 +119,8 @@ bool SingleInstanceManager::check() {
     listen();
     mListenCheck.callOnTimeout(this, &SingleInstanceManager::keepListening);
     mListenCheck.start(listenCheckInterval);
+    mNextTurn.setSingleShot(true);
+    mNextTurn.callOnTimeout(this, &SingleInstanceManager::in_mServer_newConnection);
     trayIcon().show();
     return true;
 }
@@ -82,17 +129,18 @@ void SingleInstanceManager::setTrayIcon(const QString& path) {
     trayIcon().setIcon(QIcon(path));
 }
 
-void SingleInstanceManager::activate() {
+bool SingleInstanceManager::activate() {
     QWidget* window = AppSettingsSubject::mInstance.mainWindow();
     if (!window)
         window = mConnector;
     if (!window)
-        return;
+        return false;
 
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
+    return true;
 }
 
 TrayIcon& SingleInstanceManager::trayIcon() {
@@ -107,7 +155,12 @@ TrayIcon& SingleInstanceManager::trayIcon() {
 /// written is no reason not to start.
 bool SingleInstanceManager::takeGuard() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    mGuard = std::make_unique<QLockFile>(folder + '/' + QCoreApplication::applicationName() + ".lock");
+    const QString path = folder + '/' + QCoreApplication::applicationName() + ".lock";
+    if (!clearPlaceOfGuard(path)) {
+        qWarning("SingleInstanceManager::check //failed to create the guard");
+        return true;
+    }
+    mGuard = std::make_unique<QLockFile>(path);
     mGuard->setStaleLockTime(0);
     if (mGuard->tryLock())
         return true;
@@ -143,35 +196,75 @@ void SingleInstanceManager::keepListening() {
 }
 
 void SingleInstanceManager::in_mServer_newConnection() {
-    while (mOpenConnections < connectionLimit) {
-        QLocalSocket* socket = mServer->nextPendingConnection();
-        if (!socket)
-            return;
-        ++mOpenConnections;
-        connect(socket, &QObject::destroyed, this, [this] {
-            --mOpenConnections;
-            if (mServer)
-                in_mServer_newConnection();
-        });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readActivation(socket); });
-        QTimer::singleShot(connectionDeadline, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-    }
+    while (mServer->hasPendingConnections() && makeRoom())
+        serve(mServer->nextPendingConnection());
 }
 
-void SingleInstanceManager::readActivation(QLocalSocket* socket) {
-    if (socket->bytesAvailable() < activateMessageSize)
+/// When as many wait for their word as may, the one that has waited longest is cut off once its turn is over. Until
+/// then, false; the connections that wait to be taken are looked at again at that moment.
+bool SingleInstanceManager::makeRoom() {
+    if (mWaiting.size() < connectionLimit)
+        return true;
+    const Waiting longest = mWaiting.first();
+    if (!longest.turnEnds.hasExpired()) {
+        mNextTurn.start(std::chrono::ceil<std::chrono::milliseconds>(longest.turnEnds.remainingTimeAsDuration()));
+        return false;
+    }
+    cutOff(longest.socket);
+    return true;
+}
+
+/// A connection that waited to be taken holds its word already, and its signal that the word came has gone unheard.
+void SingleInstanceManager::serve(QLocalSocket* socket) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(connectionDeadline, socket, [this, socket] { cutOff(socket); });
+    if (answer(socket))
         return;
-    if (socket->readAll().trimmed() == activateMessage)
-        activate();
+    if (socket->state() != QLocalSocket::ConnectedState) {
+        socket->deleteLater();
+        return;
+    }
+
+    mWaiting.append({socket, QDeadlineTimer(turnLength)});
+    connect(socket, &QObject::destroyed, this, [this, socket] {
+        forget(socket);
+        if (mServer)
+            in_mServer_newConnection();
+    });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        if (answer(socket))
+            forget(socket);
+    });
+}
+
+/// True once the connection has said its word, whatever it was; it is closing then.
+bool SingleInstanceManager::answer(QLocalSocket* socket) {
+    if (socket->bytesAvailable() < activateMessageSize)
+        return false;
+    if (socket->readAll().trimmed() == activateMessage && activate() &&
+        socket->state() == QLocalSocket::ConnectedState) {
+        socket->write(activatedReply);
+        socket->flush();
+    }
     socket->disconnectFromServer();
+    if (socket->state() == QLocalSocket::UnconnectedState)
+        socket->deleteLater();
+    return true;
+}
+
+void SingleInstanceManager::cutOff(QLocalSocket* socket) {
+    forget(socket);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void SingleInstanceManager::forget(const QLocalSocket* socket) {
+    mWaiting.removeIf([socket](const Waiting& waiting) { return waiting.socket == socket; });
 }
 
 void SingleInstanceManager::release() {
     mListenCheck.stop();
+    mNextTurn.stop();
     mTrayIcon.reset();
     mServer.reset();
     mGuard.reset();

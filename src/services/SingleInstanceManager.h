@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -20,7 +22,8 @@ public:
     static SingleInstanceManager& instance();
 
     /// Becomes the running instance, shows the tray icon and returns true. If there is one already, asks it to come to
-    /// the front and ends this process with exit code 0; returns false when it holds the guard but does not answer.
+    /// the front and ends this process with exit code 0 once it answers; returns false when it holds the guard but does
+    /// not answer.
     bool check();
 
     void setTrayIcon(const QString& path);
@@ -28,8 +31,8 @@ public:
     /// The window to bring back while there is no main window.
     void setConnector(QWidget* connector) { mConnector = connector; }
 
-    /// Shows the main window, or else the connector, in front of the others.
-    void activate();
+    /// Shows the main window, or else the connector, in front of the others. False while there is neither.
+    bool activate();
 
     /// Created on first use.
     TrayIcon& trayIcon();
@@ -42,14 +45,26 @@ private:
     void listen();
     void keepListening();
     void in_mServer_newConnection();
-    void readActivation(QLocalSocket* socket);
+    bool makeRoom();
+    void serve(QLocalSocket* socket);
+    bool answer(QLocalSocket* socket);
+    void cutOff(QLocalSocket* socket);
+    void forget(const QLocalSocket* socket);
     void release();
+
+    /// A connection that has yet to say its word, and when its turn is over.
+    struct Waiting {
+        QLocalSocket* socket;
+        QDeadlineTimer turnEnds;
+    };
 
     std::unique_ptr<QLockFile> mGuard;
     std::unique_ptr<QLocalServer> mServer;
     QTimer mListenCheck;
     bool mListenFailureLogged = false;
-    int mOpenConnections = 0;
+    /// The longest waiting first.
+    QList<Waiting> mWaiting;
+    QTimer mNextTurn;
     std::unique_ptr<TrayIcon> mTrayIcon;
     QPointer<QWidget> mConnector;
 };

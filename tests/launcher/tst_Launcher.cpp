@@ -1,13 +1,20 @@
+#include "Crowd.h"
 #include "Program.h"
 #include "TestMain.h"
 #include "WatchedHid.h"
 
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,7 +25,52 @@ void startProgram(QProcess& process, const QTemporaryDir& settingsFolder) {
     process.start(QCoreApplication::applicationDirPath() + "/q-control-center", QStringList());
 }
 
+/// The program's single-instance guard, the same for every start of this test.
+QString guardPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
+           QCoreApplication::applicationName() + ".lock";
+}
+
+QString storePath(const QTemporaryDir& settingsFolder) {
+    return settingsFolder.filePath("QUARLIN/QUARLIN Consolair.conf");
+}
+
+enum class Place { Store, Guard };
+enum class Thing { Fifo, Folder, EmptyFolder, LinkToFifo };
+
+bool makeFifo(const QString& path) {
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool isFifo(const QString& path) {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+/// Puts a FIFO, a folder, or a link to a FIFO elsewhere where the program keeps its store or its guard.
+bool putInPlace(const QString& path, Thing thing, const QTemporaryDir& elsewhere) {
+    QFile::remove(path);
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    switch (thing) {
+    case Thing::Fifo:
+        return makeFifo(path);
+    case Thing::Folder: {
+        QFile kept(path + "/kept");
+        return QDir().mkdir(path) && kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4;
+    }
+    case Thing::EmptyFolder:
+        return QDir().mkdir(path);
+    case Thing::LinkToFifo:
+        return makeFifo(elsewhere.filePath("fifo")) && QFile::link(elsewhere.filePath("fifo"), path);
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(Thing)
 
 class tst_Launcher : public QObject {
     Q_OBJECT
@@ -44,13 +96,39 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
     }
 
+    void aSecondProcessThatIsNotAnsweredSaysSo_data() {
+        QTest::addColumn<bool>("hangsUp");
+        QTest::newRow("first stopped") << false;
+        QTest::newRow("first hangs up without answering") << true;
+    }
+
     void aSecondProcessThatIsNotAnsweredSaysSo() {
+        QFETCH(bool, hangsUp);
         const QTemporaryDir firstSettings;
         QProcess first;
-        startProgram(first, firstSettings);
-        QCC_AWAIT(!QDir(firstSettings.path()).isEmpty());
-        // Alive and holding the guard, but deaf.
-        kill(pid_t(first.processId()), SIGSTOP);
+        // This test plays the first that hangs up: it holds the guard and reads what it is sent, and no more.
+        QLockFile guard(guardPath());
+        QLocalServer server;
+        if (hangsUp) {
+            QVERIFY(guard.tryLock() && QLocalServer::removeServer(QCoreApplication::applicationName()));
+            QVERIFY(server.listen(QCoreApplication::applicationName()));
+            connect(&server, &QLocalServer::newConnection, &server, [&server] {
+                while (QLocalSocket* socket = server.nextPendingConnection()) {
+                    const auto hangUp = [socket] {
+                        if (socket->readAll().isEmpty())
+                            return;
+                        socket->disconnectFromServer();
+                    };
+                    connect(socket, &QLocalSocket::readyRead, socket, hangUp);
+                    hangUp();
+                }
+            });
+        } else {
+            startProgram(first, firstSettings);
+            QCC_AWAIT(!QDir(firstSettings.path()).isEmpty());
+            // Alive and holding the guard, but deaf.
+            kill(pid_t(first.processId()), SIGSTOP);
+        }
         const QTemporaryDir secondSettings;
         QProcess second;
         startProgram(second, secondSettings);
@@ -65,6 +143,82 @@ private slots:
         QCC_AWAIT((said += second.readAllStandardError()).contains("does not answer"));
         QVERIFY(!second.waitForFinished(1000));
         QVERIFY(QDir(secondSettings.path()).isEmpty());
+    }
+
+    void aSecondProcessIsAnsweredThroughACrowd_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<Crowd::Conduct>("conduct");
+        QTest::newRow("16 silent") << 16 << Crowd::Conduct::Silent;
+        QTest::newRow("50 silent") << 50 << Crowd::Conduct::Silent;
+        QTest::newRow("50 saying a byte a second") << 50 << Crowd::Conduct::ByteASecond;
+    }
+
+    void aSecondProcessIsAnsweredThroughACrowd() {
+        QFETCH(int, size);
+        QFETCH(Crowd::Conduct, conduct);
+        const QTemporaryDir firstSettings;
+        QProcess first;
+        startProgram(first, firstSettings);
+        const auto endFirst = qScopeGuard([&] {
+            first.kill();
+            first.waitForFinished();
+        });
+        QCC_AWAIT(!QDir(firstSettings.path()).isEmpty());
+        const Crowd crowd(size, conduct);
+        QCC_AWAIT(crowd.isGathered());
+
+        const QTemporaryDir secondSettings;
+        QProcess second;
+        startProgram(second, secondSettings);
+        QVERIFY(second.waitForFinished());
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+    }
+
+    void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside_data() {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<Thing>("thing");
+        for (const auto& [place, name] : {std::pair(Place::Store, "store"), std::pair(Place::Guard, "guard")}) {
+            QTest::addRow("FIFO as the %s", name) << place << Thing::Fifo;
+            QTest::addRow("folder as the %s", name) << place << Thing::Folder;
+            QTest::addRow("link to a FIFO as the %s", name) << place << Thing::LinkToFifo;
+        }
+        QTest::newRow("empty folder as the guard") << Place::Guard << Thing::EmptyFolder;
+    }
+
+    /// The program starts and answers a second start. A FIFO gives up its name, and so does a link, without being
+    /// followed; a folder is kept with what it holds.
+    void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside() {
+        QFETCH(Place, place);
+        QFETCH(Thing, thing);
+        const QTemporaryDir firstSettings;
+        const QTemporaryDir elsewhere;
+        const QString path = place == Place::Store ? storePath(firstSettings) : guardPath();
+        QFile::remove(guardPath()); // left by the program that the last test killed
+        QVERIFY(putInPlace(path, thing, elsewhere));
+        QProcess first;
+        startProgram(first, firstSettings);
+        const auto endFirst = qScopeGuard([&] {
+            first.kill();
+            first.waitForFinished();
+            QDir(guardPath() + ".1").removeRecursively();
+        });
+        QCC_AWAIT(QFileInfo(guardPath()).isFile());
+
+        const QTemporaryDir secondSettings;
+        QProcess second;
+        startProgram(second, secondSettings);
+        QVERIFY(second.waitForFinished());
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+
+        const QString kept = place == Place::Store ? path + "/kept" : path + ".1/kept";
+        if (thing == Thing::Folder) {
+            QVERIFY(QFileInfo(kept).isFile() && QFileInfo(kept).size() == 4);
+        } else {
+            QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+            QVERIFY(thing != Thing::LinkToFifo || isFifo(elsewhere.filePath("fifo")));
+        }
     }
 
     void quittingClosesTheDeviceBeforeTheLibrary() {

@@ -1,5 +1,6 @@
 #include "AppSettingsSubject.h"
 #include "AutoStartManager.h"
+#include "Crowd.h"
 #include "DebugManager.h"
 #include "GlobalFont.h"
 #include "LoginItems.h"
@@ -11,7 +12,9 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -83,6 +86,24 @@ constexpr bool isSanitized() {
 #endif
 }
 
+/// Holds the guard and listens as the program does, but hangs up on whoever calls, without a word in return.
+int hangUpOnEveryone() {
+    const QString name = QCoreApplication::applicationName();
+    QLockFile guard(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + name + ".lock");
+    QLocalServer server;
+    if (!guard.tryLock() || !QLocalServer::removeServer(name) || !server.listen(name))
+        return 2;
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) {
+            socket->waitForReadyRead(1000);
+            socket->readAll();
+            socket->disconnectFromServer();
+        }
+    });
+    qInfo("running");
+    return QApplication::exec();
+}
+
 /// What this executable does when the test starts it again.
 int runProgram(int argc, char* argv[]) {
     const QString task = argv[2];
@@ -96,6 +117,9 @@ int runProgram(int argc, char* argv[]) {
         logFromTwoThreads();
         return 0;
     }
+
+    if (task == "hangUp")
+        return hangUpOnEveryone();
 
     Window window;
     if (!SingleInstanceManager::instance().check()) {
@@ -159,6 +183,8 @@ private slots:
     void secondStartRaisesTheFirstEvenAfterACrash();
     void secondStartAfterAFaultOfTheFirst_data();
     void secondStartAfterAFaultOfTheFirst();
+    void secondStartThroughACrowd_data();
+    void secondStartThroughACrowd();
     void quitEntryEndsTheProgramWithItsEditsWritten();
     void trayRaisesTheMainWindowOrElseTheConnector();
     void startsAtLogIn();
@@ -182,7 +208,7 @@ void ProcessServicesTest::secondStartRaisesTheFirstEvenAfterACrash() {
     }
 }
 
-enum class Fault { IdleConnections, NoDescriptors, Stopped };
+enum class Fault { IdleConnections, NoDescriptors, Stopped, HangsUp };
 
 void ProcessServicesTest::secondStartAfterAFaultOfTheFirst_data() {
     QTest::addColumn<Fault>("fault");
@@ -190,6 +216,7 @@ void ProcessServicesTest::secondStartAfterAFaultOfTheFirst_data() {
     QTest::newRow("idle connections, each with a byte") << Fault::IdleConnections << true;
     QTest::newRow("no descriptor left for a connection") << Fault::NoDescriptors << true;
     QTest::newRow("first stopped") << Fault::Stopped << false;
+    QTest::newRow("first hangs up without answering") << Fault::HangsUp << false;
 }
 
 void ProcessServicesTest::secondStartAfterAFaultOfTheFirst() {
@@ -197,7 +224,7 @@ void ProcessServicesTest::secondStartAfterAFaultOfTheFirst() {
     QFETCH(bool, raises);
     if (fault == Fault::NoDescriptors && isSanitized())
         QSKIP("A sanitized program cannot run without descriptors");
-    Program first(fault == Fault::NoDescriptors ? "starve" : "idle");
+    Program first(fault == Fault::NoDescriptors ? "starve" : fault == Fault::HangsUp ? "hangUp" : "idle");
     QVERIFY(first.says("running"));
 
     if (fault == Fault::IdleConnections) {
@@ -222,7 +249,7 @@ void ProcessServicesTest::secondStartAfterAFaultOfTheFirst() {
         QLocalSocket refused;
         refused.connectToServer(QCoreApplication::applicationName());
         QVERIFY(first.says("fed"));
-    } else {
+    } else if (fault == Fault::Stopped) {
         kill(pid_t(first.processId()), SIGSTOP);
     }
 
@@ -236,6 +263,32 @@ void ProcessServicesTest::secondStartAfterAFaultOfTheFirst() {
         QVERIFY(second.says("unanswered"));
         kill(pid_t(first.processId()), SIGCONT);
     }
+}
+
+void ProcessServicesTest::secondStartThroughACrowd_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<Crowd::Conduct>("conduct");
+    for (const int size : {16, 17, 32, 50})
+        QTest::addRow("%d silent", size) << size << Crowd::Conduct::Silent;
+    QTest::newRow("50 saying a byte a second") << 50 << Crowd::Conduct::ByteASecond;
+}
+
+/// More connections than the first reads at a time, each made again as soon as it is cut off.
+void ProcessServicesTest::secondStartThroughACrowd() {
+    QFETCH(int, size);
+    QFETCH(Crowd::Conduct, conduct);
+    Program first;
+    QVERIFY(first.says("running"));
+    const Crowd crowd(size, conduct);
+    QVERIFY(QTest::qWaitFor([&crowd] { return crowd.isGathered(); }, patienceMs));
+    // Let in by turns, and not as fast as they come back, which would keep the first busy.
+    const int before = crowd.connections();
+    QTest::qWait(1000);
+    QCOMPARE_LT(crowd.connections() - before, 400);
+
+    Program second;
+    QVERIFY(second.endsWell());
+    QVERIFY(first.says("shown"));
 }
 
 void ProcessServicesTest::quitEntryEndsTheProgramWithItsEditsWritten() {
