@@ -4,6 +4,7 @@
 #include "TrayIcon.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
@@ -29,6 +30,8 @@ constexpr qint64 activatedReplySize = sizeof(activatedReply) - 1;
 
 constexpr int patienceMs = 3000;
 constexpr int retryPauseMs = 20;
+/// A lock file is filled in the moment after it is made.
+constexpr qint64 ownerlessGuardAgeMs = 1000;
 
 /// Each costs a descriptor, and the program needs its descriptors for its files and its device. Those beyond wait.
 constexpr int connectionLimit = 16;
@@ -165,9 +168,27 @@ bool SingleInstanceManager::takeGuard() {
     if (mGuard->tryLock())
         return true;
     if (mGuard->error() == QLockFile::LockFailedError)
-        return false;
+        return isOwnerless(path) && takeOwnerless();
     qWarning("SingleInstanceManager::check //failed to create the guard");
     return true;
+}
+
+/// A lock that names no process was left half written, or put there: no process holds it, and since nobody can tell
+/// that it is stale, it would keep every start out. It is taken over once it is old enough not to be one that another
+/// start has only just created and not yet filled.
+bool SingleInstanceManager::isOwnerless(const QString& path) const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (mGuard->getLockInfo(&pid, &host, &application))
+        return false;
+    const QDateTime written = QFileInfo(path).lastModified();
+    return qAbs(written.msecsTo(QDateTime::currentDateTime())) > ownerlessGuardAgeMs;
+}
+
+bool SingleInstanceManager::takeOwnerless() {
+    qWarning("SingleInstanceManager::check //the guard names no process, and is taken over");
+    return mGuard->removeStaleLockFile() && mGuard->tryLock();
 }
 
 void SingleInstanceManager::listen() {

@@ -42,6 +42,8 @@ private:
     ~SingleInstanceManager() override;
 
     bool takeGuard();
+    bool isOwnerless(const QString& path) const;
+    bool takeOwnerless();
     void listen();
     void keepListening();
     void in_mServer_newConnection();

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "WatchedHid.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -36,7 +37,7 @@ QString storePath(const QTemporaryDir& settingsFolder) {
 }
 
 enum class Place { Store, Guard };
-enum class Thing { Fifo, Folder, EmptyFolder, LinkToFifo };
+enum class Thing { Fifo, Folder, EmptyFolder, LinkToFifo, Ownerless };
 
 bool makeFifo(const QString& path) {
     return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
@@ -47,7 +48,8 @@ bool isFifo(const QString& path) {
     return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-/// Puts a FIFO, a folder, or a link to a FIFO elsewhere where the program keeps its store or its guard.
+/// Puts a FIFO, a folder, a link to a FIFO elsewhere or a lock of nobody's where the program keeps its store or its
+/// guard.
 bool putInPlace(const QString& path, Thing thing, const QTemporaryDir& elsewhere) {
     QFile::remove(path);
     if (!QDir().mkpath(QFileInfo(path).path()))
@@ -63,6 +65,12 @@ bool putInPlace(const QString& path, Thing thing, const QTemporaryDir& elsewhere
         return QDir().mkdir(path);
     case Thing::LinkToFifo:
         return makeFifo(elsewhere.filePath("fifo")) && QFile::link(elsewhere.filePath("fifo"), path);
+    case Thing::Ownerless: {
+        // A lock that names no process, as one left half written, made a while ago.
+        QFile lock(path);
+        return lock.open(QIODevice::WriteOnly) && lock.write("x") == 1 &&
+               lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    }
     }
     return false;
 }
@@ -184,10 +192,11 @@ private slots:
             QTest::addRow("link to a FIFO as the %s", name) << place << Thing::LinkToFifo;
         }
         QTest::newRow("empty folder as the guard") << Place::Guard << Thing::EmptyFolder;
+        QTest::newRow("guard that names no process") << Place::Guard << Thing::Ownerless;
     }
 
     /// The program starts and answers a second start. A FIFO gives up its name, and so does a link, without being
-    /// followed; a folder is kept with what it holds.
+    /// followed; a folder is kept with what it holds, and a lock that names no process is taken over.
     void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside() {
         QFETCH(Place, place);
         QFETCH(Thing, thing);
