@@ -25,9 +25,9 @@ public:
     /// Acts on a triple of the bar. Afterwards the head may be gone, if it showed a dialog.
     virtual void in_widgetBase_attributeChanged(const QString& name, const QString& key, const QString& value) {
         if (name == u"SampleRate" && key == u"ItemChanged")
-            chooseAudioSetting(*this, AudioSetting::SampleRate, value);
+            chooseAudioSetting(audioSettingBoxes(), AudioSetting::SampleRate, value);
         else if (name == u"BufferSize" && key == u"ItemChanged")
-            chooseAudioSetting(*this, AudioSetting::BufferSize, value);
+            chooseAudioSetting(audioSettingBoxes(), AudioSetting::BufferSize, value);
         else if (name == u"SystemSettings" && key == u"Clicked")
             emit this->attributeChanged(name, key, value);
     }
@@ -37,5 +37,16 @@ protected:
 
     void report(const QString& name, const QString& key, const QString& value) final {
         in_widgetBase_attributeChanged(name, key, value);
+    }
+
+private:
+    AudioSettingBoxes audioSettingBoxes() {
+        return {this, this->barFont(), this->language(),
+                [this](AudioSetting setting, const QList<unsigned>& offered, unsigned inForce) {
+                    if (setting == AudioSetting::SampleRate)
+                        this->modifySampleRateList(offered, inForce);
+                    else
+                        this->modifyBufferSizeList(offered, inForce);
+                }};
     }
 };

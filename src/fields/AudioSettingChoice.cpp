@@ -1,6 +1,5 @@
 #include "AudioSettingChoice.h"
 
-#include "HeadBar.h"
 #include "RunMessageBox.h"
 #include "USBAudioAPI.h"
 
@@ -10,6 +9,7 @@
 
 namespace {
 
+/// Shared by every head bar and the Audio page.
 bool& refusalTold(AudioSetting setting) {
     static bool sampleRate = false;
     static bool bufferSize = false;
@@ -23,36 +23,34 @@ bool set(AudioSetting setting, unsigned value) {
 }
 
 /// Fills the box as the window does when the value changes, and returns what it offers.
-QList<unsigned> showInForce(HeadBar& bar, AudioSetting setting) {
+QList<unsigned> showInForce(const AudioSettingBoxes& boxes, AudioSetting setting) {
     const USBAudioAPI& audio = USBAudioAPI::mInstance;
-    if (setting == AudioSetting::SampleRate) {
-        QList<unsigned> offered = audio.getSampleRateOfActiveDeviceSupported();
-        bar.modifySampleRateList(offered, audio.getSampleRateOfActiveDevice());
-        return offered;
-    }
-    QList<unsigned> offered = audio.getBufferSizeOfActiveDeviceSupported();
-    bar.modifyBufferSizeList(offered, audio.getBufferSizeOfActiveDevice());
+    const bool rate = setting == AudioSetting::SampleRate;
+    QList<unsigned> offered =
+        rate ? audio.getSampleRateOfActiveDeviceSupported() : audio.getBufferSizeOfActiveDeviceSupported();
+    boxes.show(setting, offered, rate ? audio.getSampleRateOfActiveDevice() : audio.getBufferSizeOfActiveDevice());
     return offered;
 }
 
-void tell(HeadBar& bar, AudioSetting setting, const QString& refused) {
+void tell(const AudioSettingBoxes& boxes, AudioSetting setting, const QString& refused) {
     auto* content = new AudioSettingNotice(setting, refused);
-    content->setFont(bar.barFont());
-    content->setLanguage(bar.language());
-    static_cast<void>(runMessageBox(content, &bar, {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact));
+    content->setFont(boxes.font);
+    content->setLanguage(boxes.language);
+    static_cast<void>(runMessageBox(content, boxes.owner, {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact));
 }
 
 } // namespace
 
-void chooseAudioSetting(HeadBar& bar, AudioSetting setting, const QString& value) {
+bool chooseAudioSetting(const AudioSettingBoxes& boxes, AudioSetting setting, const QString& value) {
     const unsigned wanted = value.toUInt();
     if (set(setting, wanted))
-        return;
+        return true;
     // The box is still announcing the change, so it is put back afterwards.
-    QTimer::singleShot(0, &bar, [&bar, setting, wanted, value] {
+    QTimer::singleShot(0, boxes.owner, [boxes, setting, wanted, value] {
         // A value that the interface no longer offers was refused for that, as the refilled box shows. Only the
         // system's refusal needs words.
-        if (showInForce(bar, setting).contains(wanted) && !std::exchange(refusalTold(setting), true))
-            tell(bar, setting, value);
+        if (showInForce(boxes, setting).contains(wanted) && !std::exchange(refusalTold(setting), true))
+            tell(boxes, setting, value);
     });
+    return false;
 }

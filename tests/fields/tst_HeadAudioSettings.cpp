@@ -1,23 +1,16 @@
 #include "AppSettingsSubject.h"
-#include "AudioSettingNotice.h"
+#include "AudioRefusals.h"
 #include "ComboGestures.h"
 #include "FieldHeadS1M1.h"
 #include "GlobalFont.h"
-#include "Simulation.h"
-#include "SystemRoot.h"
 #include "TestMain.h"
 #include "USBAudioAPI.h"
-#include "host/HostPlatform.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 
 namespace {
 
 USBAudioAPI& audio = USBAudioAPI::mInstance;
-
-/// Where the interface's sample rate and buffer size are kept.
-enum class System { Linux, Simulated };
 
 /// The Pro page's head, filled as its window fills it.
 struct Page {
@@ -37,27 +30,6 @@ struct Page {
     FieldHeadS1M1 head{&window};
 };
 
-/// Answers every audio-setting notice that opens while it lives with Ok, and keeps its lines.
-struct NoticeWatch {
-    NoticeWatch() {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            auto* notice = box ? box->findChild<AudioSettingNotice*>() : nullptr;
-            if (!notice)
-                return;
-            QStringList lines;
-            for (const QLabel* label : notice->findChildren<QLabel*>())
-                lines.append(label->text());
-            seen.append(lines.join('|'));
-            QTest::mouseClick(notice->findChild<QAbstractButton*>("buttonOk"), Qt::LeftButton);
-        });
-        poll.start(1);
-    }
-
-    QStringList seen;
-    QTimer poll;
-};
-
 } // namespace
 
 class HeadAudioSettingsTest : public QObject {
@@ -66,7 +38,7 @@ class HeadAudioSettingsTest : public QObject {
 private slots:
     /// Each row is the first refusal of its setting in this run, which alone is told.
     void returnsToTheValueInForceAndTellsWhyOnce_data() {
-        QTest::addColumn<System>("system");
+        QTest::addColumn<RefusingSystem>("system");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("choices");
@@ -75,20 +47,20 @@ private slots:
         QTest::addColumn<QStringList>("warnings");
         // Linux tells the rate only while the interface plays or records, and sets none.
         QTest::newRow("rate on Linux, while nothing plays")
-            << System::Linux << "English"
+            << RefusingSystem::Linux << "English"
             << "SampleRate" << QStringList{"96000", "48000"} << ""
             << "Sample rate not changed|96000 Hz|This system does not let programs set it.|"
                "The interface keeps the one it has."
             << QStringList{"Linux has no device-wide sample rate", "Failed to set sample rate"};
         QTest::newRow("buffer size, refused by the simulation")
-            << System::Simulated << "Chinese"
+            << RefusingSystem::Simulated << "Chinese"
             << "BufferSize" << QStringList{"64", "1024"} << "256"
             << "缓冲区大小未更改|64|此系统不允许程序设置缓冲区大小。|音频接口保持原有设置。"
             << QStringList{"设置BufferSize失败"};
     }
 
     void returnsToTheValueInForceAndTellsWhyOnce() {
-        QFETCH(System, system);
+        QFETCH(RefusingSystem, system);
         QFETCH(QString, language);
         QFETCH(QString, box);
         QFETCH(QStringList, choices);
@@ -101,14 +73,7 @@ private slots:
         };
         const Simulation simulation;
         SystemRoot root;
-        if (system == System::Linux) {
-            root.addDevice("1-1", "Quarlin", "Q91", "sound/card1");
-            root.write("proc/asound/card1/stream0", "  Status: Stop\n  Interface 1\n    Rates: 44100, 48000, 96000\n");
-            root.write("proc/asound/card1/pcm0p/sub0/hw_params", "closed\n");
-            Platform::install(std::make_shared<HostPlatform>());
-        } else {
-            simulation.platform().audioDevices().setSettable(false);
-        }
+        refuseAudioSettings(system, root, simulation);
         const Page page(language);
         const Page otherPage(language);
         auto* selector = page.head.findChild<QComboBox*>(box);

@@ -1,9 +1,10 @@
 #include "AppSettingsSubject.h"
+#include "AudioRefusals.h"
 #include "BuildSettings.h"
 #include "Children.h"
 #include "ComboGestures.h"
+#include "FieldHeadS1M1.h"
 #include "ScrollArea.h"
-#include "Simulation.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "Triples.h"
@@ -16,6 +17,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 
@@ -39,6 +41,14 @@ struct Shown {
     Page page;
     Triples triples{page};
 };
+
+/// Fills the sample-rate and buffer-size boxes of a settings page or a head bar as the window does.
+template <typename View>
+void showAudioInForce(View& view) {
+    const USBAudioAPI& audio = USBAudioAPI::mInstance;
+    view.modifySampleRateList(audio.getSampleRateOfActiveDeviceSupported(), audio.getSampleRateOfActiveDevice());
+    view.modifyBufferSizeList(audio.getBufferSizeOfActiveDeviceSupported(), audio.getBufferSizeOfActiveDevice());
+}
 
 struct RowsPage : QWidget {
     int itemCount() const { return rows; }
@@ -172,7 +182,8 @@ private slots:
         audio.page.modifySampleRateList({44100, 48000, 48000, 96000}, 48000);
         audio.page.modifyBufferSizeList({64, 128}, 100);
         QCOMPARE(named<QComboBox>(audio.page, "comboBox1")->count(), 3);
-        QCOMPARE(texts(audio.page, {"comboBox1", "comboBox2"}), "48000 Hz|64");
+        QCOMPARE(texts(audio.page, {"comboBox1", "comboBox2"}), "48000 Hz|");
+        QCOMPARE(audio.page.getBufferSize(), 0);
 
         audio.choose("comboBox1", 2);
         audio.choose("comboBox2", 1);
@@ -183,6 +194,83 @@ private slots:
 
         audio.page.modifySampleRateList({}, 48000);
         QCOMPARE(audio.page.getSampleRate(), 0);
+    }
+
+    /// Each row is the first refusal of its setting in this run. It alone is told, whether the Audio page or a head
+    /// bar meets it.
+    void theAudioPageReturnsToTheValueInForce_data() {
+        QTest::addColumn<RefusingSystem>("system");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("headBarFirst");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("inForce");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("rate on Linux, while nothing plays")
+            << RefusingSystem::Linux << "English"
+            << "comboBox1" << false << QStringList{"96000", "48000"} << ""
+            << "Sample rate not changed|96000 Hz|This system does not let programs set it.|"
+               "The interface keeps the one it has."
+            << QStringList{"Linux has no device-wide sample rate", "Failed to set sample rate"};
+        QTest::newRow("buffer size, after a head bar's refusal")
+            << RefusingSystem::Simulated << "Chinese"
+            << "comboBox2" << true << QStringList{"64", "1024"} << "256"
+            << "缓冲区大小未更改|64|此系统不允许程序设置缓冲区大小。|音频接口保持原有设置。"
+            << QStringList{"设置BufferSize失败"};
+    }
+
+    void theAudioPageReturnsToTheValueInForce() {
+        QFETCH(RefusingSystem, system);
+        QFETCH(QString, language);
+        QFETCH(QString, list);
+        QFETCH(bool, headBarFirst);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, inForce);
+        QFETCH(QString, notice);
+        QFETCH(QStringList, warnings);
+        const auto expectWarnings = [&warnings] {
+            for (const QString& warning : warnings)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        };
+        const Simulation simulation;
+        SystemRoot root;
+        refuseAudioSettings(system, root, simulation);
+        USBAudioAPI& service = USBAudioAPI::mInstance;
+        QVERIFY(service.setDeviceToActiveByName("Q91"));
+        const auto valueInForce = [&service, &list] {
+            return list == u"comboBox1" ? service.getSampleRateOfActiveDevice() : service.getBufferSizeOfActiveDevice();
+        };
+        const unsigned before = valueInForce();
+        Shown<WidgetAudio1> audio("SettingsAudio");
+        audio.page.changeLanguage(language);
+        showAudioInForce(audio.page);
+        FieldHeadS1M1 head;
+        head.AppSettingsChanged({}, "Language", language);
+        showAudioInForce(head);
+        auto* choice = named<QComboBox>(audio.page, list);
+        QCOMPARE(choice->currentText(), inForce);
+
+        const NoticeWatch user;
+        const auto refuseInHeadBar = [&] {
+            auto* box = named<QComboBox>(head, list == u"comboBox1" ? "SampleRate" : "BufferSize");
+            expectWarnings();
+            box->setCurrentText(choices.first());
+            QTRY_COMPARE(box->currentText(), inForce);
+        };
+        if (headBarFirst)
+            refuseInHeadBar();
+        for (const QString& value : choices) {
+            expectWarnings();
+            audio.choose(list, choice->findData(value));
+            QTRY_COMPARE(choice->currentText(), inForce);
+        }
+        if (!headBarFirst)
+            refuseInHeadBar();
+
+        QCOMPARE(user.seen, QStringList{notice});
+        QCOMPARE(audio.changes(), "");
+        QCOMPARE(valueInForce(), before);
     }
 
     void theAudioPagesOneRowIsAsTallAsTheSystemPages() {
