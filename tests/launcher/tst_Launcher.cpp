@@ -32,6 +32,16 @@ QString guardPath() {
            QCoreApplication::applicationName() + ".lock";
 }
 
+/// Whether the guard is a lock that names the process, which has then taken it.
+bool isHeldBy(const QProcess& process) {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    // Reading a FIFO in its place would block.
+    return QFileInfo(guardPath()).isFile() && QLockFile(guardPath()).getLockInfo(&pid, &host, &application) &&
+           pid == process.processId();
+}
+
 QString storePath(const QTemporaryDir& settingsFolder) {
     return settingsFolder.filePath("QUARLIN/QUARLIN Consolair.conf");
 }
@@ -212,7 +222,7 @@ private slots:
             first.waitForFinished();
             QDir(guardPath() + ".1").removeRecursively();
         });
-        QCC_AWAIT(QFileInfo(guardPath()).isFile());
+        QCC_AWAIT(isHeldBy(first));
 
         const QTemporaryDir secondSettings;
         QProcess second;
