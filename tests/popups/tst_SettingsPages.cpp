@@ -238,8 +238,9 @@ private slots:
         refuseAudioSettings(system, root, simulation);
         USBAudioAPI& service = USBAudioAPI::mInstance;
         QVERIFY(service.setDeviceToActiveByName("Q91"));
-        const auto valueInForce = [&service, &list] {
-            return list == u"comboBox1" ? service.getSampleRateOfActiveDevice() : service.getBufferSizeOfActiveDevice();
+        const auto valueInForce = [&list] {
+            const USBAudioAPI& audio = USBAudioAPI::mInstance;
+            return list == u"comboBox1" ? audio.getSampleRateOfActiveDevice() : audio.getBufferSizeOfActiveDevice();
         };
         const unsigned before = valueInForce();
         Shown<WidgetAudio1> audio("SettingsAudio");
