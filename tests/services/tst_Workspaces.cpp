@@ -592,7 +592,7 @@ void WorkspacesTest::refusesFilesThatAreNoWorkspaces_data() {
     QTest::newRow("another page's workspace")
         << std::function<QString()>(holding("[ConfigFileHeader]\nDeviceName=Q91_Live\n[Input]\nGAIN=3\n"));
     QTest::newRow("UTF-16 without a byte-order mark")
-        << std::function<QString()>(holding(QByteArray("[\0C\0o\0n\0f\0i\0g\0]\0\n\0", 20)));
+        << std::function<QString()>(holding(QByteArray("[\0C\0o\0n\0f\0i\0g\0]\0\n\0", 18)));
     QTest::newRow("a workspace that this user cannot read") << std::function<QString()>(holding(header, {}));
 }
 
