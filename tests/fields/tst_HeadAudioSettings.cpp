@@ -67,13 +67,7 @@ private slots:
         QFETCH(QString, inForce);
         QFETCH(QString, notice);
         QFETCH(QStringList, warnings);
-        const auto expectWarnings = [&warnings] {
-            for (const QString& warning : warnings)
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-        };
-        const Simulation simulation;
-        SystemRoot root;
-        refuseAudioSettings(system, root, simulation);
+        const RefusedAudio refusing(system, warnings);
         const Page page(language);
         const Page otherPage(language);
         auto* selector = page.head.findChild<QComboBox*>(box);
@@ -83,7 +77,7 @@ private slots:
         const unsigned before =
             box == u"SampleRate" ? audio.getSampleRateOfActiveDevice() : audio.getBufferSizeOfActiveDevice();
         for (const QString& choice : choices) {
-            expectWarnings();
+            refusing.expectWarnings();
             if (selector->isVisible())
                 Gestures::choose(selector, selector->findText(choice));
             else
@@ -91,7 +85,7 @@ private slots:
             QTRY_COMPARE(selector->currentText(), inForce);
         }
         auto* other = otherPage.head.findChild<QComboBox*>(box);
-        expectWarnings();
+        refusing.expectWarnings();
         other->setCurrentText(choices.first());
         QTRY_COMPARE(other->currentText(), inForce);
 

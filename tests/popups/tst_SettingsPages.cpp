@@ -229,13 +229,7 @@ private slots:
         QFETCH(QString, inForce);
         QFETCH(QString, notice);
         QFETCH(QStringList, warnings);
-        const auto expectWarnings = [&warnings] {
-            for (const QString& warning : warnings)
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-        };
-        const Simulation simulation;
-        SystemRoot root;
-        refuseAudioSettings(system, root, simulation);
+        const RefusedAudio refusing(system, warnings);
         USBAudioAPI& service = USBAudioAPI::mInstance;
         QVERIFY(service.setDeviceToActiveByName("Q91"));
         const auto valueInForce = [&list] {
@@ -255,14 +249,14 @@ private slots:
         const NoticeWatch user;
         const auto refuseInHeadBar = [&] {
             auto* box = named<QComboBox>(head, list == u"comboBox1" ? "SampleRate" : "BufferSize");
-            expectWarnings();
+            refusing.expectWarnings();
             box->setCurrentText(choices.first());
             QTRY_COMPARE(box->currentText(), inForce);
         };
         if (headBarFirst)
             refuseInHeadBar();
         for (const QString& value : choices) {
-            expectWarnings();
+            refusing.expectWarnings();
             audio.choose(list, choice->findData(value));
             QTRY_COMPARE(choice->currentText(), inForce);
         }

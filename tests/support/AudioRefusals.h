@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 /// Where the interface's sample rate and buffer size are kept, when the system does not set them.
 enum class RefusingSystem { Linux, Simulated };
@@ -27,6 +30,25 @@ inline void refuseAudioSettings(RefusingSystem system, SystemRoot& root, const S
     root.write("proc/asound/card1/pcm0p/sub0/hw_params", "closed\n");
     Platform::install(std::make_shared<HostPlatform>());
 }
+
+/// A system that refuses every sample rate and buffer size, and the warnings that each refusal logs.
+class RefusedAudio {
+public:
+    RefusedAudio(RefusingSystem system, QStringList warnings) : mWarnings(std::move(warnings)) {
+        refuseAudioSettings(system, mRoot, mSimulation);
+    }
+
+    /// Lets the warnings of one more refusal pass.
+    void expectWarnings() const {
+        for (const QString& warning : mWarnings)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    }
+
+private:
+    const Simulation mSimulation;
+    SystemRoot mRoot;
+    const QStringList mWarnings;
+};
 
 /// Answers every notice that opens while it lives with Ok, and keeps its lines, joined by "|".
 struct NoticeWatch {
