@@ -22,6 +22,16 @@ QString shownText(const QByteArray& text) {
     return shown;
 }
 
+/// The first coding of a field's list that changes the bytes, or an empty text.
+QByteArray changingCoding(const QByteArray& codings, bool isTransfer) {
+    for (const QByteArray& coding : codings.split(',')) {
+        const QByteArray name = coding.trimmed().toLower();
+        if (!name.isEmpty() && name != "identity" && !(isTransfer && name == "chunked"))
+            return name;
+    }
+    return {};
+}
+
 bool isSecure(const QUrl& url) {
     return url.scheme() == u"https";
 }
@@ -127,17 +137,13 @@ QString Download::failure() const {
 /// deflate, br ...) would be stored, and installed, as if its bytes were the file. This is checked on the body and not
 /// on the head, since a redirect's head may name a coding of its own, and its body is not stored.
 QString Download::codingFailure() const {
-    for (const QByteArray field : {"Content-Encoding", "Transfer-Encoding"}) {
-        for (const QByteArray& coding : mReply->rawHeader(field).split(',')) {
-            const QByteArray name = coding.trimmed().toLower();
-            const bool isPlain =
-                name.isEmpty() || name == "identity" || (field == "Transfer-Encoding" && name == "chunked");
-            if (!isPlain)
-                return QString("sent in the coding \"%1\" that was not asked for, so it is not the file itself")
-                    .arg(shownText(name));
-        }
-    }
-    return {};
+    QByteArray coding = changingCoding(mReply->rawHeader("Content-Encoding"), false);
+    if (coding.isEmpty())
+        coding = changingCoding(mReply->rawHeader("Transfer-Encoding"), true);
+    if (coding.isEmpty())
+        return {};
+    return QString("sent in the coding \"%1\" that was not asked for, so it is not the file itself")
+        .arg(shownText(coding));
 }
 
 /// Whether the server marked the end of a body whose length it did not announce. Without a mark, an HTTP/1 body ends
