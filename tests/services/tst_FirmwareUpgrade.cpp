@@ -194,7 +194,7 @@ private slots:
     }
 
     /// The request asks for the file as it is; a server that codes it anyway has not sent an image.
-    void flashesADownloadOnlyAsItCame_data() {
+    void flashesOnlyADownloadThatIsNotCoded_data() {
         QTest::addColumn<ServerConduct>("conduct");
         QTest::addColumn<QByteArray>("coding");
         QTest::addColumn<bool>("installs");
@@ -207,7 +207,7 @@ private slots:
         QTest::newRow("identity") << ServerConduct::Encoded << QByteArray("Identity") << true;
     }
 
-    void flashesADownloadOnlyAsItCame() {
+    void flashesOnlyADownloadThatIsNotCoded() {
         QFETCH(ServerConduct, conduct);
         QFETCH(QByteArray, coding);
         QFETCH(bool, installs);
