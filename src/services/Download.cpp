@@ -11,6 +11,26 @@ namespace {
 
 constexpr int HttpOk = 200;
 constexpr qint64 ReadBufferSize = 1 << 20;
+constexpr qsizetype MaxCodingNameShown = 40;
+
+/// A server's word, fit for the log: visible ASCII alone, and not much of it.
+QString shownText(const QByteArray& text) {
+    QString shown = QString::fromLatin1(text.left(MaxCodingNameShown));
+    for (QChar& c : shown)
+        if (c.unicode() <= u' ' || c.unicode() > u'~')
+            c = u'?';
+    return shown;
+}
+
+/// The first coding of a field's list that changes the bytes, or an empty text.
+QByteArray changingCoding(const QByteArray& codings, bool isTransfer) {
+    for (const QByteArray& coding : codings.split(',')) {
+        const QByteArray name = coding.trimmed().toLower();
+        if (!name.isEmpty() && name != "identity" && !(isTransfer && name == "chunked"))
+            return name;
+    }
+    return {};
+}
 
 bool isSecure(const QUrl& url) {
     return url.scheme() == u"https";
@@ -81,8 +101,11 @@ void Download::checkAnnouncedSize() {
 
 void Download::store() {
     const QByteArray bytes = mReply->readAll();
+    const QString refused = mReceived == 0 ? codingFailure() : QString();
     mReceived += bytes.size();
-    if (mReceived > mMaxBytes)
+    if (!refused.isEmpty())
+        abort(refused);
+    else if (mReceived > mMaxBytes)
         abort(QString("larger than the %1 allowed").arg(byteSizeText(mMaxBytes)));
     else if (mTarget->write(bytes) != bytes.size())
         abort(mTarget->errorString());
@@ -102,10 +125,25 @@ QString Download::failure() const {
         return mReply->errorString();
     if (const int status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status != HttpOk)
         return QString("status code %1").arg(status);
+    if (const QString refused = codingFailure(); !refused.isEmpty())
+        return refused;
     const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid())
         return length.toLongLong() != mTarget->size() ? "cut short" : QString();
     return isDelimited() ? QString() : "ended without a length or a last chunk, so it may have been cut short";
+}
+
+/// The request asks for the file as it is, and Qt decodes only what it asked for itself, so a coded body (gzip,
+/// deflate, br ...) would be stored, and installed, as if its bytes were the file. This is checked on the body and not
+/// on the head, since a redirect's head may name a coding of its own, and its body is not stored.
+QString Download::codingFailure() const {
+    QByteArray coding = changingCoding(mReply->rawHeader("Content-Encoding"), false);
+    if (coding.isEmpty())
+        coding = changingCoding(mReply->rawHeader("Transfer-Encoding"), true);
+    if (coding.isEmpty())
+        return {};
+    return QString("sent in the coding \"%1\" that was not asked for, so it is not the file itself")
+        .arg(shownText(coding));
 }
 
 /// Whether the server marked the end of a body whose length it did not announce. Without a mark, an HTTP/1 body ends

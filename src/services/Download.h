@@ -48,6 +48,7 @@ private:
     void store();
     void abort(const QString& reason);
     QString failure() const;
+    QString codingFailure() const;
     bool isDelimited() const;
     void finish(const QString& failure);
 

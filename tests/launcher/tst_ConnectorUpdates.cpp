@@ -176,6 +176,7 @@ private slots:
         QTest::newRow("60 % without a length") << Conduct::Unannounced;
         QTest::newRow("60 % in chunks") << Conduct::ChunksCutShort;
         QTest::newRow("trickling") << Conduct::Trickles;
+        QTest::newRow("gzip-coded") << Conduct::Encoded;
     }
 
     void firmwareFromTheServerIsRetried() {

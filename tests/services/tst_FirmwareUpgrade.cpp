@@ -193,6 +193,45 @@ private slots:
         QTRY_COMPARE(QDir::temp().entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
     }
 
+    /// The request asks for the file as it is; a server that codes it anyway has not sent an image.
+    void flashesOnlyADownloadThatIsNotCoded_data() {
+        QTest::addColumn<ServerConduct>("conduct");
+        QTest::addColumn<QByteArray>("coding");
+        QTest::addColumn<bool>("installs");
+        QTest::newRow("gzip") << ServerConduct::Encoded << QByteArray("gzip") << false;
+        QTest::newRow("deflate") << ServerConduct::Encoded << QByteArray("deflate") << false;
+        QTest::newRow("br") << ServerConduct::Encoded << QByteArray("br") << false;
+        QTest::newRow("in capitals") << ServerConduct::Encoded << QByteArray(" GZIP ") << false;
+        QTest::newRow("after the identity") << ServerConduct::Encoded << QByteArray("identity, gzip") << false;
+        QTest::newRow("as the transfer coding") << ServerConduct::EncodedInChunks << QByteArray("gzip") << false;
+        QTest::newRow("identity") << ServerConduct::Encoded << QByteArray("Identity") << true;
+    }
+
+    void flashesOnlyADownloadThatIsNotCoded() {
+        QFETCH(ServerConduct, conduct);
+        QFETCH(QByteArray, coding);
+        QFETCH(bool, installs);
+        SimulatedUpdateServer& server = mSimulation->platform().updateServer();
+        const QString url = server.publish("/Q91_FW.bin", image()).toString();
+        server.setConduct(conduct);
+        server.setCoding(coding);
+
+        const UpdateReports reports(updater());
+        if (!installs)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sent in the coding \"" +
+                                                                  coding.split(',').last().trimmed().toLower() +
+                                                                  "\" that was not asked for"));
+        updater().update(url);
+        if (installs) {
+            QCOMPARE(reports.statesAtEnd().last(), "UpdateState=Success");
+            QCOMPARE(device().firmwareVersion(), NewVersion);
+            return;
+        }
+        QCOMPARE(reports.statesAtEnd(), (QStringList{"DownloadState=Start", "DownloadState=Failed"}));
+        QCOMPARE(bootloader().requestCount(), 0);
+        QCOMPARE(device().firmwareVersion(), OldVersion);
+    }
+
     void failsMidwayAndSucceedsOnTheNextTry_data() {
         QTest::addColumn<Conduct>("conduct");
         QTest::addColumn<QByteArray>("content");

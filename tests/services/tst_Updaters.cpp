@@ -65,6 +65,7 @@ private slots:
         QTest::newRow("trickles") << Conduct::Trickles << "took longer than 1.5 s";
         QTest::newRow("endless") << Conduct::Endless << "larger than the 1.0MB allowed";
         QTest::newRow("huge") << Conduct::Oversized << "announced 1024.0MB, larger than the 1.0MB allowed";
+        QTest::newRow("gzip") << Conduct::Encoded << "in the coding \"gzip\" that was not asked for";
     }
 
     void keepsTheManifestWhenAFetchFails() {
@@ -115,6 +116,8 @@ private slots:
                                            << "Failed to download";
         QTest::newRow("huge") << Conduct::Oversized << "/file"
                               << "announced 1024.0MB, larger than the 512.0MB allowed";
+        QTest::newRow("gzip") << Conduct::Encoded << "/file"
+                              << "in the coding \"gzip\" that was not asked for";
     }
 
     void installsNothingFromAFailedDownload() {

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "SimulatedImage.h"
+#include "dfu/DfuProtocol.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -41,6 +42,38 @@ QByteArray chunked(const QByteArray& bytes, bool cut) {
         body += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
     }
     return cut ? body : body + "0\r\n\r\n";
+}
+
+QByteArray littleEndian(quint32 number) {
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += char(number >> (8 * i));
+    return bytes;
+}
+
+/// zlib's stream, without the length that Qt puts in front of it.
+QByteArray deflated(const QByteArray& bytes) {
+    return qCompress(bytes, 9).mid(4);
+}
+
+/// The same deflated data, in gzip's frame: a header without a name or a time, then the CRC-32 and the length.
+QByteArray gzipped(const QByteArray& bytes) {
+    constexpr qsizetype ZlibHead = 2;
+    constexpr qsizetype ZlibTail = 4;
+    const QByteArray stream = deflated(bytes);
+    const quint32 crc = ~Dfu::checksum(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    return QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10) + stream.mid(ZlibHead, stream.size() - ZlibHead - ZlibTail) +
+           littleEndian(crc) + littleEndian(quint32(bytes.size()));
+}
+
+/// Of a list of codings, the last is applied last, and of the others only the identity is known here.
+QByteArray encoded(const QByteArray& bytes, const QByteArray& codings) {
+    const QByteArray coding = codings.split(',').last().trimmed().toLower();
+    if (coding == "gzip")
+        return gzipped(bytes);
+    if (coding == "deflate")
+        return deflated(bytes);
+    return bytes;
 }
 
 /// The path of the request that is waiting in a socket, once all of it has arrived.
@@ -124,6 +157,11 @@ void SimulatedUpdateServer::setConduct(Conduct conduct) {
     mConduct = conduct;
 }
 
+void SimulatedUpdateServer::setCoding(const QByteArray& coding) {
+    const std::scoped_lock lock(mMutex);
+    mCoding = coding;
+}
+
 void SimulatedUpdateServer::listen() {
     std::promise<quint16> port;
     std::future<quint16> listening = port.get_future();
@@ -174,6 +212,12 @@ void SimulatedUpdateServer::answer(QTcpSocket& socket, const QString& path) {
         socket.write(headWithoutLength("200 OK") + file->left(file->size() * CutPercent / 100));
     else if (mConduct == Conduct::Chunked)
         socket.write(headWithoutLength("200 OK", "Transfer-Encoding: chunked\r\n") + chunked(*file, false));
+    else if (mConduct == Conduct::Encoded)
+        socket.write(head("200 OK", encoded(*file, mCoding).size(), "Content-Encoding: " + mCoding + "\r\n") +
+                     encoded(*file, mCoding));
+    else if (mConduct == Conduct::EncodedInChunks)
+        socket.write(headWithoutLength("200 OK", "Transfer-Encoding: " + mCoding + ", chunked\r\n") +
+                     chunked(encoded(*file, mCoding), false));
     else if (mConduct == Conduct::ChunksCutShort)
         socket.write(headWithoutLength("200 OK", "Transfer-Encoding: chunked\r\n") +
                      chunked(file->left(file->size() * CutPercent / 100), true));

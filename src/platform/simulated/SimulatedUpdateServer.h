@@ -29,6 +29,9 @@ public:
         Trickles,       ///< Sends the head, and then a byte now and then, so that it never stalls.
         Endless,        ///< Sends without a length and without end (a few hundred megabytes, here).
         Oversized,      ///< Announces a gigabyte, and sends like Endless.
+        /// Sends the file in the coding that setCoding names, although the request asks for the file itself.
+        Encoded,
+        EncodedInChunks, ///< The same as a transfer coding, in chunks.
     };
 
     SimulatedUpdateServer(const QString& model, const QString& firmwareVersion);
@@ -43,6 +46,9 @@ public:
     QUrl publish(const QString& path, const QByteArray& content);
     QUrl redirect(const QString& path, const QUrl& target);
     void setConduct(Conduct conduct);
+    /// "gzip" and "deflate", last in the list, code the file as they say; any other name labels it as it is. At first
+    /// "gzip".
+    void setCoding(const QByteArray& coding);
 
     static constexpr const char* manifestPath = "/Jsons/UpdaterSeriesQ.json";
 
@@ -64,6 +70,7 @@ private:
     QHash<QString, QByteArray> mFiles;
     QHash<QString, QUrl> mRedirects;
     Conduct mConduct = Conduct::Normal;
+    QByteArray mCoding = "gzip";
     quint16 mPort = 0;
     std::unique_ptr<QThread> mThread;
 };
