@@ -1,5 +1,6 @@
 #include "CustomTreeWidget.h"
 
+#include "Blending.h"
 #include "ComboBoxS1M3.h"
 #include "SvgButton.h"
 
@@ -10,6 +11,8 @@ namespace {
 // How a row with a combo box shares its width.
 constexpr int spaceShare = 40;
 constexpr int comboBoxShare = 9;
+/// As its list's style sheet rounds it.
+constexpr qreal listRadius = 5;
 
 } // namespace
 
@@ -32,6 +35,7 @@ ComboBoxS1M3* CustomTreeWidget::setItemWidgetComboBox(QTreeWidgetItem* row, int 
     QWidget* popup = box->view()->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
+    Blending::cutCornersUnlessBlended(popup, listRadius);
     for (int entry = 0; entry < count; ++entry)
         box->addItem({});
     host(row, column, box, spaceShare, comboBoxShare);
