@@ -1,6 +1,5 @@
 #include "CustomTreeWidget.h"
 
-#include "Blending.h"
 #include "ComboBoxS1M3.h"
 #include "SvgButton.h"
 
@@ -11,8 +10,6 @@ namespace {
 // How a row with a combo box shares its width.
 constexpr int spaceShare = 40;
 constexpr int comboBoxShare = 9;
-/// As its list's style sheet rounds it.
-constexpr qreal listRadius = 5;
 
 } // namespace
 
@@ -32,10 +29,6 @@ QPushButton* CustomTreeWidget::setItemWidgetIndicator(QTreeWidgetItem* row, int 
 
 ComboBoxS1M3* CustomTreeWidget::setItemWidgetComboBox(QTreeWidgetItem* row, int column, int count) {
     auto* box = new ComboBoxS1M3(this, Qt::AlignRight | Qt::AlignVCenter);
-    QWidget* popup = box->view()->window();
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
-    Blending::cutCornersUnlessBlended(popup, listRadius);
     for (int entry = 0; entry < count; ++entry)
         box->addItem({});
     host(row, column, box, spaceShare, comboBoxShare);

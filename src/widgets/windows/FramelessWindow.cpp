@@ -99,6 +99,9 @@ void FramelessWindow::followDesktop() {
     const int growth = static_cast<int>(2 * (shadowMargin() - before) * mMarginScale);
     const auto grown = [growth](QSize size) { return (size + QSize(growth, growth)).expandedTo({0, 0}); };
 
+    // Read before the limits change, which can resize the window.
+    QRect place({}, grown(size()));
+    place.moveCenter(geometry().center());
     const QSize smallest = minimumSize();
     const QSize largest = maximumSize();
     setMinimumSize(0, 0);
@@ -108,18 +111,17 @@ void FramelessWindow::followDesktop() {
     if (largest != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         setMaximumSize(grown(largest));
 
-    QRect place({}, grown(size()));
-    place.moveCenter(geometry().center());
     setGeometry(place);
     layOut();
     updateShape();
     update();
 }
 
+// A shape once set is kept whole rather than cleared: an X11 window shown before can keep its old shape otherwise.
 void FramelessWindow::updateShape() {
-    if (mBlended)
-        clearMask();
-    else
+    if (mBlended && !mask().isEmpty())
+        setMask(rect());
+    else if (!mBlended)
         setMask(Blending::roundedShape(bodyRect(), bodyCornerRadius()));
 }
 
