@@ -35,4 +35,7 @@ public:
 
     /// Whether the desktop shows tray icons, through which a hidden window comes back. GUI thread only.
     virtual bool hasTray() = 0;
+
+    /// Whether a window's transparent pixels show what lies behind it (see desktopBlendsWindows()). GUI thread only.
+    virtual bool blendsWindows() = 0;
 };

@@ -29,9 +29,6 @@ QPushButton* CustomTreeWidget::setItemWidgetIndicator(QTreeWidgetItem* row, int 
 
 ComboBoxS1M3* CustomTreeWidget::setItemWidgetComboBox(QTreeWidgetItem* row, int column, int count) {
     auto* box = new ComboBoxS1M3(this, Qt::AlignRight | Qt::AlignVCenter);
-    QWidget* popup = box->view()->window();
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
     for (int entry = 0; entry < count; ++entry)
         box->addItem({});
     host(row, column, box, spaceShare, comboBoxShare);

@@ -5,6 +5,7 @@
 #include "HostHidBus.h"
 #include "HostInstaller.h"
 #include "Platform.h"
+#include "WindowBlending.h"
 #include "XdgLoginItems.h"
 
 #include <QSystemTrayIcon>
@@ -19,6 +20,7 @@ public:
     Installer& installer() override { return mInstaller; }
     LoginItems& loginItems() override { return mLoginItems; }
     bool hasTray() override { return QSystemTrayIcon::isSystemTrayAvailable(); }
+    bool blendsWindows() override { return desktopBlendsWindows(); }
 
 private:
     HostHidBus mHid;

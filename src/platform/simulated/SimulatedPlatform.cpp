@@ -1,6 +1,7 @@
 #include "SimulatedPlatform.h"
 
 #include "SimulatedImage.h"
+#include "WindowBlending.h"
 
 #include <QDebug>
 #include <QDir>
@@ -34,4 +35,8 @@ void SimulatedPlatform::offerNewerFirmware(bool alsoAsFile) {
 
 bool SimulatedPlatform::hasTray() {
     return mTray.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+bool SimulatedPlatform::blendsWindows() {
+    return mBlending.has_value() ? *mBlending : desktopBlendsWindows();
 }

@@ -35,6 +35,10 @@ public:
     void setTray(std::optional<bool> tray) { mTray = tray; }
     bool hasTray() override;
 
+    /// Without a word, the real desktop's answer.
+    void setBlending(std::optional<bool> blending) { mBlending = blending; }
+    bool blendsWindows() override;
+
 private:
     /// Shared with its open endpoints, which may outlive the platform.
     std::shared_ptr<SimulatedInterface> mDevice;
@@ -45,4 +49,5 @@ private:
     SimulatedInstaller mInstaller;
     XdgLoginItems mLoginItems;
     std::optional<bool> mTray = true;
+    std::optional<bool> mBlending;
 };

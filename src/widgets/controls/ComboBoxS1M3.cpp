@@ -1,5 +1,6 @@
 #include "ComboBoxS1M3.h"
 
+#include "Blending.h"
 #include "ComboScrollBar.h"
 #include "LayoutPass.h"
 #include "RightAlignDelegate.h"
@@ -8,6 +9,13 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QWheelEvent>
+
+namespace {
+
+/// As the list's style sheet rounds it.
+constexpr qreal listRadius = 5;
+
+} // namespace
 
 ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox(parent) {
     setItemDelegate(new RightAlignDelegate(this));
@@ -23,6 +31,10 @@ ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox
 
     mPopupContainer = view()->parentWidget();
     mPopupContainer->installEventFilter(this);
+    // The list's style sheet rounds it; an opaque window would show black where the corners are left out.
+    mPopupContainer->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    mPopupContainer->setAttribute(Qt::WA_TranslucentBackground);
+    Blending::cutCornersUnlessBlended(mPopupContainer, listRadius);
 }
 
 ComboBoxS1M3& ComboBoxS1M3::setFont(const QFont& font) {

@@ -1,5 +1,6 @@
 #include "FramelessWindow.h"
 
+#include "Blending.h"
 #include "SvgButton.h"
 #include "Theme.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr Qt::WindowFlags toolWindowFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
 
-constexpr qreal bodyCornerRadius = 10;
+constexpr qreal roundness = 10;
 constexpr QColor bodyOutline{70, 70, 70};
 constexpr int shadowAlpha = 110;
 
@@ -31,7 +32,7 @@ constexpr int grip = 10;
 
 FramelessWindow::FramelessWindow(QWidget* parent)
     : QDialog(parent, toolWindowFlags), mMinimizeButton(new SvgButton(this, ":/Icon/minimize.svg")),
-      mCloseButton(new SvgButton(this, ":/Icon/close.svg")) {
+      mCloseButton(new SvgButton(this, ":/Icon/close.svg")), mBlended(Blending::active()) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setAttribute(Qt::WA_Hover, mResizable);
@@ -78,7 +79,54 @@ void FramelessWindow::setWindowMode(WindowMode mode) {
 void FramelessWindow::setShadowRadius(int radius) {
     mShadowRadius = std::max(radius, 0);
     layOut();
+    updateShape();
     update();
+}
+
+void FramelessWindow::setVisible(bool visible) {
+    if (visible && isHidden())
+        followDesktop();
+    QDialog::setVisible(visible);
+}
+
+// The subclasses size their windows with the margin in force then, which may have changed while they were hidden.
+void FramelessWindow::followDesktop() {
+    const bool blended = Blending::active();
+    if (blended == mBlended)
+        return;
+    const int before = shadowMargin();
+    mBlended = blended;
+    const int growth = static_cast<int>(2 * (shadowMargin() - before) * mMarginScale);
+    const auto grown = [growth](QSize size) { return (size + QSize(growth, growth)).expandedTo({0, 0}); };
+
+    // Read before the limits change, which can resize the window.
+    QRect place({}, grown(size()));
+    place.moveCenter(geometry().center());
+    const QSize smallest = minimumSize();
+    const QSize largest = maximumSize();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!smallest.isNull())
+        setMinimumSize(grown(smallest));
+    if (largest != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        setMaximumSize(grown(largest));
+
+    setGeometry(place);
+    layOut();
+    updateShape();
+    update();
+}
+
+// A shape once set is kept whole rather than cleared: an X11 window shown before can keep its old shape otherwise.
+void FramelessWindow::updateShape() {
+    if (mBlended && !mask().isEmpty())
+        setMask(rect());
+    else if (!mBlended)
+        setMask(Blending::roundedShape(bodyRect(), bodyCornerRadius()));
+}
+
+qreal FramelessWindow::bodyCornerRadius() const {
+    return roundness;
 }
 
 void FramelessWindow::setResizable(bool resizable) {
@@ -133,14 +181,16 @@ void FramelessWindow::closeClicked() {
 }
 
 QRect FramelessWindow::bodyRect() const {
-    return rect().adjusted(mShadowRadius, mShadowRadius, -mShadowRadius, -mShadowRadius);
+    const int margin = shadowMargin();
+    return rect().adjusted(margin, margin, -margin, -margin);
 }
 
-QSize FramelessWindow::scaledWithShadow(QSize body, double factor) const {
+QSize FramelessWindow::scaledWithShadow(QSize body, double factor) {
     // The factor comes from the settings file, where anything may stand.
-    const double scale = factor > 0 && factor <= largestScale ? factor : 1;
-    return {static_cast<int>((body.width() + 2 * mShadowRadius) * scale),
-            static_cast<int>((body.height() + 2 * mShadowRadius) * scale)};
+    mMarginScale = factor > 0 && factor <= largestScale ? factor : 1;
+    const int margin = shadowMargin();
+    return {static_cast<int>((body.width() + 2 * margin) * mMarginScale),
+            static_cast<int>((body.height() + 2 * margin) * mMarginScale)};
 }
 
 void FramelessWindow::layOut() {
@@ -164,6 +214,7 @@ void FramelessWindow::layOut() {
 void FramelessWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     layOut();
+    updateShape();
 }
 
 // While an X11 window manager frames a window, Qt can take it to be in the screen's corner without telling the widget.
@@ -182,12 +233,13 @@ void FramelessWindow::showEvent(QShowEvent* event) {
     layOut();
 }
 
+// Bare, it leaves the central widget on a transparent ground, which only blending can show.
 void FramelessWindow::paintEvent(QPaintEvent* event) {
-    if (mMode == Bare)
+    if (mMode == Bare && mBlended)
         return;
     QPainter painter(this);
-    paintShadow(painter, event->rect(), bodyCornerRadius);
-    paintBody(painter, bodyCornerRadius);
+    paintShadow(painter, event->rect(), roundness);
+    paintBody(painter, roundness);
 }
 
 // Painted as rings: a graphics effect would render and blur the whole window for every change of a child.
@@ -195,6 +247,11 @@ void FramelessWindow::paintShadow(QPainter& painter, const QRect& dirty, qreal c
     const int corner = qRound(cornerRadius);
     if (bodyRect().adjusted(corner, corner, -corner, -corner).contains(dirty))
         return;
+    // The shape cuts the corners with a step, and the antialiased edge inside it must not show black either.
+    if (!mBlended) {
+        painter.fillRect(bodyRect(), Theme::band);
+        return;
+    }
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
@@ -269,7 +326,7 @@ void FramelessWindow::handleResizing(QPoint offset) {
         return edges.testFlag(near) ? -distance : edges.testFlag(far) ? distance : 0;
     };
 
-    const int twoGrips = 2 * (mShadowRadius + grip);
+    const int twoGrips = 2 * (shadowMargin() + grip);
     const QSize wanted = before.size() + QSize(growth(Qt::LeftEdge, Qt::RightEdge, offset.x()),
                                                growth(Qt::TopEdge, Qt::BottomEdge, offset.y()));
     QRect after(before.topLeft(),

@@ -9,6 +9,9 @@ class QPushButton;
 
 /// A tool window without the system's frame: a rounded body with a shadow around it, a title bar and one central
 /// widget. It is dragged by any spot that takes no clicks itself, and resized at its edges.
+///
+/// Where the desktop does not blend windows, it has no shadow and its shape leaves out the corners (see Blending).
+/// That is settled each time it is shown: the body keeps its size and the window grows or shrinks around it.
 class FramelessWindow : public QDialog {
     Q_OBJECT
 public:
@@ -33,7 +36,7 @@ public:
     void setWindowButtons(WindowButtons buttons);
     void setWindowMode(WindowMode mode);
 
-    /// The shadow's reach, which is also the margin around the body.
+    /// The shadow's reach, which is also the margin around the body where the desktop blends windows.
     void setShadowRadius(int radius);
     int getShadowRadius() const { return mShadowRadius; }
 
@@ -57,6 +60,7 @@ public:
     void showCentredOn(const QWidget& window);
 
     void reject() override;
+    void setVisible(bool visible) override;
 
 signals:
     void buttonClicked(FramelessWindow::WindowButtonType button);
@@ -72,8 +76,12 @@ protected:
     QRect bodyRect() const;
 
     /// The size of a window with this body at an interface scale; the shadow's margin is scaled along.
-    QSize scaledWithShadow(QSize body, double factor) const;
+    QSize scaledWithShadow(QSize body, double factor);
 
+    /// How round the body is drawn, for the window's shape where the desktop does not blend.
+    virtual qreal bodyCornerRadius() const;
+
+    /// Without blending there is no shadow: this lays an opaque ground under the body instead.
     void paintShadow(QPainter& painter, const QRect& dirty, qreal cornerRadius) const;
     void paintBody(QPainter& painter, qreal cornerRadius) const;
 
@@ -95,6 +103,9 @@ private:
     };
 
     void layOut();
+    int shadowMargin() const { return mBlended ? mShadowRadius : 0; }
+    void followDesktop();
+    void updateShape();
     void renewNativeWindow();
     void closeClicked();
     void alignNativeWindow();
@@ -109,6 +120,8 @@ private:
     WindowMode mMode = Framed;
     std::optional<Drag> mDrag;
     int mShadowRadius = 20;
+    double mMarginScale = 1; ///< by which scaledWithShadow() last grew the margin
+    bool mBlended;
     int mCloseCode = 0;
     bool mMovable = true;
     bool mResizable = true;

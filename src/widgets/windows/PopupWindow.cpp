@@ -137,17 +137,23 @@ void PopupWindow::hideEvent(QHideEvent* event) {
     mBackground = {};
 }
 
+qreal PopupWindow::bodyCornerRadius() const {
+    const QRect body = bodyRect();
+    if (mDesign.background.isEmpty())
+        return plainCornerShare * body.height();
+    return pictureCornerRadius * body.width() / mDesign.size.width();
+}
+
 void PopupWindow::paintEvent(QPaintEvent* event) {
     const QRect body = bodyRect();
     QPainter painter(this);
+    paintShadow(painter, event->rect(), bodyCornerRadius());
     if (mDesign.background.isEmpty()) {
-        paintShadow(painter, event->rect(), plainCornerShare * body.height());
-        paintBody(painter, plainCornerShare * body.height());
+        paintBody(painter, bodyCornerRadius());
         return;
     }
 
     if (mBackground.isNull() || mBackground.devicePixelRatio() != devicePixelRatio())
         mBackground = renderSvg(mDesign.background, body.size(), devicePixelRatio());
-    paintShadow(painter, event->rect(), pictureCornerRadius * body.width() / mDesign.size.width());
     painter.drawPixmap(body.topLeft(), mBackground);
 }

@@ -82,6 +82,7 @@ protected:
         emit attributeChanged(objectName(), attribute, value);
     }
 
+    qreal bodyCornerRadius() const override;
     void handleMoving(const QPointF& offset) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

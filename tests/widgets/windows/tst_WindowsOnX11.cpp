@@ -1,7 +1,9 @@
 // Moves and resizes windows with a real pointer on an X server of its own, without and with a window manager.
 
+#include "Daemon.h"
 #include "FramelessWindow.h"
 #include "Sandbox.h"
+#include "simulated/SimulatedPlatform.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -10,34 +12,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include <csignal>
-
-#include <sys/prctl.h>
-
 namespace {
 
-constexpr int patienceMs = 20'000;
+constexpr int patienceMs = Daemon::patienceMs;
 constexpr QRect start(300, 200, 340, 260);
-
-/// A program that runs for as long as this object lives, and no longer than the test.
-class Daemon : public QProcess {
-public:
-    /// Waits for the first line of its output.
-    Daemon(const QString& program, const QStringList& arguments) {
-        setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        setStandardErrorFile(nullDevice());
-        start(program, arguments);
-        while (!canReadLine()) {
-            if (!waitForReadyRead(patienceMs))
-                qFatal("%s did not start: %s", qPrintable(program), qPrintable(errorString()));
-        }
-    }
-
-    ~Daemon() override {
-        terminate();
-        waitForFinished();
-    }
-};
 
 QString xdotool(const QString& command) {
     QProcess process;
@@ -213,6 +191,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // stay out of the desktop that runs the tests
     const Sandbox sandbox(argc, argv);
+    // The rows grab the windows in their shadow's margin, which only a desktop that blends windows gives them.
+    dynamic_cast<SimulatedPlatform&>(Platform::current()).setBlending(true);
 
     WindowsOnX11Test test;
     const int failedAlone = QTest::qExec(&test, argc, argv);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+
+/// A program that runs for as long as this object lives, and no longer than the test.
+class Daemon : public QProcess {
+public:
+    static constexpr int patienceMs = 20'000;
+
+    /// Waits for the first line of its output, if it writes one when it is ready.
+    Daemon(const QString& program, const QStringList& arguments, bool tellsWhenReady = true) {
+        setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        setStandardErrorFile(nullDevice());
+        start(program, arguments);
+        if (!tellsWhenReady && !waitForStarted(patienceMs))
+            qFatal("%s did not start: %s", qPrintable(program), qPrintable(errorString()));
+        while (tellsWhenReady && !canReadLine()) {
+            if (!waitForReadyRead(patienceMs))
+                qFatal("%s did not start: %s", qPrintable(program), qPrintable(errorString()));
+        }
+    }
+
+    Daemon(const Daemon&) = delete;
+    Daemon& operator=(const Daemon&) = delete;
+
+    ~Daemon() override {
+        terminate();
+        waitForFinished();
+    }
+};

@@ -1,0 +1,178 @@
+// What shows around a message box and the settings window on an X server of its own with a window manager: first
+// without a compositor, then with one, then without again. Only a compositor blends a window's transparent pixels
+// with what lies behind it; without one they show black.
+
+#include "Blending.h"
+#include "Daemon.h"
+#include "MessageBoxWidget1.h"
+#include "RunMessageBox.h"
+#include "Sandbox.h"
+#include "TabWidgetS1M1.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+constexpr int patienceMs = Daemon::patienceMs;
+constexpr QColor backdrop(255, 255, 255);
+
+/// Darker than any part of the windows' own look: the black of a pixel that nothing was blended into.
+constexpr int black = 12;
+
+/// Lighter than the windows' bodies.
+constexpr int painted = 64;
+
+/// How far a check reaches into a body: past its rounded corners.
+constexpr int cornerReach = 14;
+
+/// What the window's part of the screen shows.
+struct Surroundings {
+    int darkestAround = 255; ///< in the window's margin, its corners and a little beyond it
+    int besideBody = 255;    ///< just left of the middle of the body's left edge
+    int insideBody = 255;    ///< just right of it
+};
+
+Surroundings lookAround(const QWidget& window, const QRect& body) {
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRect around = window.geometry().adjusted(-4, -4, 4, 4).intersected(screen.rect());
+    const QRect inner = body.adjusted(cornerReach, cornerReach, -cornerReach, -cornerReach);
+    Surroundings seen;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (inner.contains(x, y))
+                continue;
+            const QColor pixel = screen.pixelColor(x, y);
+            seen.darkestAround = std::min(seen.darkestAround, std::max({pixel.red(), pixel.green(), pixel.blue()}));
+        }
+    }
+    seen.besideBody = screen.pixelColor(body.left() - 2, body.center().y()).red();
+    seen.insideBody = screen.pixelColor(body.left() + 3, body.center().y()).red();
+    return seen;
+}
+
+/// The body of a framed window on the screen: its margin is as wide on every side as on the left.
+QRect bodyOnScreen(const FramelessWindow& window) {
+    const int margin = window.centralWidget()->x();
+    return window.geometry().adjusted(margin, margin, -margin, -margin);
+}
+
+/// Waits until the screen shows the window, drawn as a desktop that blends, or one that does not, should have it.
+/// Until it is drawn, the screen can show what lies under it.
+bool looksRight(const FramelessWindow& window, bool blended) {
+    Surroundings seen;
+    const bool right = QTest::qWaitFor(
+        [&] {
+            seen = lookAround(window, bodyOnScreen(window));
+            const bool shadowed = seen.besideBody < backdrop.red() && seen.besideBody > black;
+            const bool drawn = seen.insideBody < painted;
+            return drawn && seen.darkestAround > black && shadowed == blended;
+        },
+        patienceMs / 4);
+    if (!right)
+        qWarning("darkest around %d, beside the body %d, inside it %d", seen.darkestAround, seen.besideBody,
+                 seen.insideBody);
+    return right;
+}
+
+} // namespace
+
+class DrawnOnX11Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        mBackdrop.setWindowFlags(Qt::FramelessWindowHint);
+        mBackdrop.setPalette(QPalette(backdrop));
+        mBackdrop.setAutoFillBackground(true);
+        mBackdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        mBackdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mBackdrop, patienceMs));
+
+        // Shown in every state of the desktop, as the program's own settings window is.
+        mSettings.setParent(&mBackdrop);
+        mSettings.setResizable(false);
+        mSettings.addTab(new QWidget, "System");
+        mSettings.addTab(new QWidget, "About");
+    }
+
+    void nothingBlackAroundAMessageBox_data() { desktops(); }
+    void nothingBlackAroundAMessageBox() {
+        QFETCH(bool, compositor);
+        QVERIFY(runCompositor(compositor));
+
+        bool right = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<FramelessWindow*>(QApplication::activeModalWidget());
+            right = box && QTest::qWaitForWindowExposed(box, patienceMs) && looksRight(*box, compositor);
+            if (box)
+                box->done(MessageBoxResult::closed);
+        });
+        auto* content = new MessageBoxWidget1;
+        content->setLanguage("English");
+        content->showItemText("W2");
+        QVERIFY(runMessageBox(content, &mBackdrop, QHash<QString, int>{}));
+        QVERIFY(right);
+    }
+
+    void nothingBlackAroundTheSettingsWindow_data() {
+        QTest::addColumn<bool>("compositor");
+        QTest::addColumn<double>("scale");
+        for (const auto& [name, compositor] :
+             {std::pair{"no compositor", false}, {"compositor", true}, {"stopped", false}}) {
+            QTest::addRow("%s, 125 %%", name) << compositor << 1.25;
+            QTest::addRow("%s, 200 %%", name) << compositor << 2.0;
+        }
+    }
+    void nothingBlackAroundTheSettingsWindow() {
+        QFETCH(bool, compositor);
+        QFETCH(double, scale);
+        QVERIFY(runCompositor(compositor));
+
+        mSettings.setScaleFactor(scale);
+        mSettings.showCentredOn(mBackdrop);
+        QVERIFY(QTest::qWaitForWindowExposed(&mSettings, patienceMs));
+        QVERIFY(looksRight(mSettings, compositor));
+        mSettings.hide();
+    }
+
+private:
+    static void desktops() {
+        QTest::addColumn<bool>("compositor");
+        QTest::newRow("no compositor") << false;
+        QTest::newRow("compositor") << true;
+        QTest::newRow("stopped") << false;
+    }
+
+    bool runCompositor(bool run) {
+        if (run && !mCompositor)
+            mCompositor.emplace("xcompmgr", QStringList(), false);
+        else if (!run)
+            mCompositor.reset();
+        return QTest::qWaitFor([run] { return Blending::active() == run; }, patienceMs);
+    }
+
+    QWidget mBackdrop;
+    TabWidgetS1M1 mSettings{nullptr, "Settings"};
+    std::optional<Daemon> mCompositor;
+};
+
+int main(int argc, char* argv[]) {
+    Daemon server("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+    qputenv("DISPLAY", ':' + server.readLine().trimmed());
+    qputenv("QCC_TEST_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // stay out of the desktop that runs the tests
+    const Sandbox sandbox(argc, argv);
+    const Daemon windowManager("openbox", {"--sm-disable", "--startup", "echo ready"});
+
+    DrawnOnX11Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_DrawnOnX11.moc"
