@@ -49,7 +49,8 @@ void DenoiseS1M1::setNC(double amount, bool announced) {
 void DenoiseS1M1::loadSettings() {
     ensureDefaults();
     setStateSwitch(storedFlag(switchKey), true);
-    setNC(mDial->wholeValueOf(value(amountKey)), true);
+    // A value that is no number keeps the dial and is not sent: the device keeps its own.
+    setNC(mDial->wholeValueOf(value(amountKey)), !holdsNoNumber(amountKey));
 }
 
 PopupWindow::DefaultValues DenoiseS1M1::defaults() const {

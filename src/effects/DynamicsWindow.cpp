@@ -260,17 +260,19 @@ PopupWindow::DefaultValues DynamicsWindow::defaults() const {
 void DynamicsWindow::loadSettings() {
     ensureDefaults();
     const auto stored = [this](Parameter parameter) { return held(parameter, value(dialTable[parameter].key)); };
+    // A value that is no number keeps its dial and is not sent: the device keeps its own.
+    const auto readable = [this](Parameter parameter) { return !holdsNoNumber(dialTable[parameter].key); };
     // Read first: setting the gain ends the last workspace's automatic gain, and stores that in this one.
     const bool automatic = storedFlag(gainAutoKey);
 
-    setCompressGain(stored(Gain), true);
+    setCompressGain(stored(Gain), readable(Gain));
     setStateSwitch(storedFlag(switchKey), true);
     setCompressGainAuto(automatic, true);
-    setCompressThreshold(stored(Threshold), true);
-    setCompressAttack(stored(Attack), true);
-    setCompressRatio(stored(Ratio), true);
-    setCompressRelease(stored(Release), true);
-    setCompressMix(stored(Mix), true);
+    setCompressThreshold(stored(Threshold), readable(Threshold));
+    setCompressAttack(stored(Attack), readable(Attack));
+    setCompressRatio(stored(Ratio), readable(Ratio));
+    setCompressRelease(stored(Release), readable(Release));
+    setCompressMix(stored(Mix), readable(Mix));
     updateData();
 }
 

@@ -31,7 +31,17 @@ void TypedEffectStrip::loadSettings() {
     adoptType(mSection->storedType(), false);
     mSection->showValues(mSection->lastType());
     announce(mSection->table().typeKey, mTypeCurrent);
+    countUnreadableAsSent();
     sendValues();
+}
+
+/// A value that is no number keeps its dial and is not sent: the device keeps its own, which its report then shows.
+void TypedEffectStrip::countUnreadableAsSent() {
+    for (const QString& attribute : std::as_const(mSendOrder)) {
+        const QString key = mSection->table().key(attribute, mTypeCurrent);
+        if (!key.isEmpty() && holdsNoNumber(key))
+            lastSent().record(key, mSection->storedText(attribute, mTypeCurrent));
+    }
 }
 
 void TypedEffectStrip::adoptType(const QString& type, bool loadDials) {

@@ -35,6 +35,7 @@ private:
     void pickType(const QString& type);
     void turnDial(const QString& attribute, float value);
     void countCopyAsSent(const QString& type);
+    void countUnreadableAsSent();
     void sendType();
     void sendValues();
 

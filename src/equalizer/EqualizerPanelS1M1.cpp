@@ -330,8 +330,8 @@ QList<EqWidgetItemData> EqualizerPanelS1M1::getEqualizerData() const {
     return mEditor->getEqualizerData();
 }
 
-void EqualizerPanelS1M1::emitAllItemDatas() {
-    mEditor->emitAllItemDatas();
+void EqualizerPanelS1M1::emitAllItemDatas(const QList<quint8>& withheld) {
+    mEditor->emitAllItemDatas(withheld);
 }
 
 bool EqualizerPanelS1M1::isChecked(View view) const {

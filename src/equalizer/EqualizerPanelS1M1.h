@@ -37,7 +37,8 @@ public:
     void setEqualizerData(const QList<EqWidgetItemData>& bands);
     void setEqualizerData(const QString& band, const QString& key, const QString& value);
     QList<EqWidgetItemData> getEqualizerData() const;
-    void emitAllItemDatas();
+    /// Holds back, band by band, the fields that a mask names.
+    void emitAllItemDatas(const QList<quint8>& withheld = {});
 
     void setTargetChecked(bool checked) { setChecked(Target, checked); }
     void setSourceFRChecked(bool checked) { setChecked(Source, checked); }

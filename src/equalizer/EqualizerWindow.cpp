@@ -1,5 +1,6 @@
 #include "EqualizerWindow.h"
 
+#include "EqWidgetIem.h"
 #include "EqualizerPanelS1M1.h"
 #include "EqualizerSide.h"
 #include "FilterBand.h"
@@ -183,14 +184,19 @@ void EqualizerWindow::saveEqWidgetItemDatas(const QList<EqWidgetItemData>& bands
         saveEqWidgetItemData(band);
 }
 
-void EqualizerWindow::readEqWidgetItemDatas() {
+QList<quint8> EqualizerWindow::readEqWidgetItemDatas() {
+    QList<quint8> unread;
     for (int band = 1, bands = int(mPanel->getEqualizerData().size()); band <= bands; ++band) {
         const QStringList fields = storedText(bandKey(band)).split('|');
-        if (fields.size() != std::ssize(bandFields))
+        unread.append(fields.size() == std::ssize(bandFields) ? 0 : EqWidgetItemData::allFields);
+        if (unread.last() != 0)
             continue;
-        for (qsizetype i = 0; i < fields.size(); ++i)
+        for (qsizetype i = 0; i < fields.size(); ++i) {
             mPanel->setEqualizerData(QString::number(band), bandFields[i], fields[i]);
+            unread.last() |= EqWidgetIem::fieldLeftBy(bandFields[i], fields[i]);
+        }
     }
+    return unread;
 }
 
 PopupWindow::DefaultValues EqualizerWindow::defaults() const {
@@ -209,7 +215,7 @@ void EqualizerWindow::loadSettings() {
         mPanel->setEqualizerData({});
     ensureDefaults();
 
-    readEqWidgetItemDatas();
+    const QList<quint8> unread = readEqWidgetItemDatas();
     for (const ViewState& view : viewStates)
         (mPanel->*view.show)(storedInt(view.key) != 0);
     mPanel->updaEachBandChart();
@@ -218,7 +224,8 @@ void EqualizerWindow::loadSettings() {
     mPanel->setExpanded(storedFlag("Expanded"));
     restoreOwn();
 
-    mPanel->emitAllItemDatas();
+    // A field that the workspace does not say keeps its value and is not sent: the device keeps its own.
+    mPanel->emitAllItemDatas(unread);
     announce("Switch", flagText(on));
     announceGains();
 }

@@ -36,8 +36,9 @@ public:
 
     void saveEqWidgetItemData(const EqWidgetItemData& band);
     void saveEqWidgetItemDatas(const QList<EqWidgetItemData>& bands);
-    /// A band whose key is missing or damaged keeps its values.
-    void readEqWidgetItemDatas();
+    /// A band whose key is damaged keeps its values, and so does a field that is no number or type. Returns, band by
+    /// band, the mask of the fields kept so.
+    QList<quint8> readEqWidgetItemDatas();
 
     void loadSettings() override;
 

@@ -123,8 +123,12 @@ void DuckingWindow::loadSettings() {
     reset();
     ensureDefaults();
     setINChannelName(storedText("ChannelName"));
-    for (const DuckingDial* dial : mDials)
+    for (const DuckingDial* dial : mDials) {
         dial->dial()->setValue(static_cast<float>(storedDialValue(*dial)));
+        // Counted as sent, so that the device keeps its own, which a start's report then shows.
+        if (holdsNoNumber(dial->key()))
+            mLastSent.record(dial->key(), numberText(dial->dial()->value()));
+    }
     for (const Input input : DuckingMap::inputs) {
         for (int source = 0; source < mMap->sourceCount(); ++source)
             checkSilently(mMap->button(input, source), storedFlag(mMap->key(DuckingMap::nameOf(input), source)));

@@ -51,6 +51,10 @@ double WorkspaceObserver::storedWhole(QAnyStringView key, double minimum, double
     return StoredNumber::toWhole(value(key), minimum, maximum, kept);
 }
 
+bool WorkspaceObserver::holdsNoNumber(QAnyStringView key) const {
+    return StoredNumber::isNoNumber(value(key));
+}
+
 QString WorkspaceObserver::workspaceFolder() const {
     const WorkspaceStore* open = store();
     return open ? QFileInfo(open->fileName()).absolutePath() : QString();

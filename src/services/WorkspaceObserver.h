@@ -58,6 +58,9 @@ public:
     /// For a control of whole units, as StoredNumber::toWhole() reads it: `kept` is the control's present value.
     double storedWhole(QAnyStringView key, double minimum, double maximum, double kept) const;
 
+    /// Whether the key holds a text that is no number, as StoredNumber::isNoNumber() says.
+    bool holdsNoNumber(QAnyStringView key) const;
+
     /// The folder of the file being edited, which may be a temporary copy; empty while unbound.
     QString workspaceFolder() const;
 

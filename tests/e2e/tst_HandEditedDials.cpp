@@ -1,25 +1,9 @@
 #include "PageProgram.h"
 #include "TestMain.h"
 #include "ValueControl.h"
-
-#include <QDir>
-#include <QFile>
+#include "WrittenWorkspace.h"
 
 namespace {
-
-/// Writes a workspace as someone may have typed it, and makes it the one that the page opens first.
-bool writeWorkspace(const QString& page, const QString& name, const QByteArray& groups) {
-    const QString prefix = page.section('/', 0, 0) + '_' + page.section('/', 1) + '_';
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Workspace/" + page);
-    QFile file(folder.filePath(prefix + name + ".ini"));
-    if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray header =
-        "[ConfigFileHeader]\nCreateDate=2026-03-14 20:15:00\nCreateUser=ada\nDeviceName=" + prefix.chopped(1).toUtf8() +
-        "\n\n";
-    QSettings().setValue(page.section('/', 0, 0) + '/' + prefix + "Workspace", name);
-    return file.write(header + groups) == header.size() + groups.size();
-}
 
 /// What a control shows: a dial's or a slider's value, or a text.
 QString shown(PageProgram& program, const QString& path) {

@@ -67,8 +67,9 @@ private slots:
         for (const char* command :
              {"2105=26", "2205=26", "2305=0", "3103=-30", "3203=-30", "3102=1", "3303=0", "8601=1"})
             QVERIFY2(sent.contains(command), command);
-        // The equalisers load with the strips, and the other pop-ups join after this load, which they leave alone.
-        QCOMPARE(sent.filter(QRegularExpression("^7")), QStringList{});
+        // The pop-ups load with the strips.
+        for (const char* command : {"7102=", "7202=", "7302=", "7402=", "7502=", "7602=", "7701=-30"})
+            QCOMPARE(sent.filter(QRegularExpression(QString("^") + command)).size(), 1);
         QCOMPARE(sent.filter(QRegularExpression("^(5104|510C|6A04)=")),
                  (QStringList{"5104=632", "510C=632", "6A04=632"}));
 
@@ -105,18 +106,18 @@ private slots:
         QCOMPARE(HeldBands::of(program, equalizers[2]).stored.at(2), "0|0|1000|0.7|0");
     }
 
-    void firstDuckingChangeSendsTheDefaults() {
+    void theDuckingDefaultsGoOutWithTheFirstLoad() {
         J35Program program;
         // A device that reports nothing leaves the pop-up with the workspace's values alone.
         program.simulation->setConduct(SimulatedInterface::Conduct::Silent);
         program.launch();
         program.deliver(0x1101, 2);
-        program.settle();
+        const QStringList loaded = program.settle();
+        for (const char* command : {"7701=-30", "7702=200", "7703=16", "7704=1000", "7705=31"})
+            QVERIFY2(loaded.contains(command), qPrintable(loaded.join(' ')));
 
         Gestures::notches(program.part("widgetThreshold").findChild<Dial*>(), 1);
-        const QStringList sent = program.settle();
-        for (const char* command : {"7701=-29", "7702=200", "7703=16", "7704=1000", "7705=31"})
-            QVERIFY2(sent.contains(command), qPrintable(sent.join(' ')));
+        QCOMPARE(program.settle().filter(QRegularExpression("^770")), QStringList{"7701=-29"});
     }
 
     void answerChoosesThePage_data() {

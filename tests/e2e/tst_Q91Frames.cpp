@@ -242,9 +242,9 @@ private slots:
         QCOMPARE(withIds(sent, "A30[2345]"), (QStringList{"A302=1", "A303=0", "A304=632", "A305=7070"}));
         QCOMPARE(Q91Program::stored("EQ_HP", "Eq@2"), "0|12|100|1|1");
 
-        // A frequency that is no number keeps the one that the band has.
+        // A frequency that is no number keeps the one that the band has, and the interface its own.
         WorkspaceSubject::mInstance.store()->setValue("EQ_HP", "Eq@2", "0|88|nan|0.7|1");
-        QCOMPARE(withIds(program.reopenWorkspace(), "A20[345]"), (QStringList{"A203=120", "A204=100", "A205=7000"}));
+        QCOMPARE(withIds(program.reopenWorkspace(), "A20[345]"), (QStringList{"A203=120", "A205=7000"}));
     }
 
     /// Filter files as they are published and edited: a band rounded to Q 0.00 arrives at the dial's least Q, and a

@@ -147,17 +147,18 @@ private slots:
         Q91Program::await([&window] { return window.isNull(); });
     }
 
-    void onlyTheFirstLoadPassesTheEffectsBy_data() {
+    void everyLoadSendsTheEffects_data() {
         QTest::addColumn<QString>("mode");
         QTest::newRow("Mobile") << "mobile";
         QTest::newRow("Live") << "live";
     }
 
-    void onlyTheFirstLoadPassesTheEffectsBy() {
+    void everyLoadSendsTheEffects() {
         QFETCH(QString, mode);
         Q91Program program(mode);
         const QStringList first = program.start();
-        QCOMPARE(withIds(first, "4[46].."), QStringList{});
+        for (const char* id : {"4407", "440B", "4602"})
+            QCOMPARE(withIds(first, id).size(), 1);
         // The strip's EQ button sends the equaliser's switch, and so does the equaliser's own load.
         QCOMPARE(withIds(first, "4301|9B0F"), (QStringList{"4301=-30", "9B0F=0", "9B0F=0"}));
 

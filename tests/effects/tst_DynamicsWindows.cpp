@@ -4,6 +4,7 @@
 #include "ExpanderS1M1.h"
 #include "LevelMeter.h"
 #include "NamedControls.h"
+#include "StoredNumber.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "Triples.h"
@@ -146,7 +147,10 @@ private slots:
         Bench<CompressorS1M1> bench;
         bench.workspace.plant("Compressor", key, stored);
         bench.workspace.load();
-        QVERIFY(bench.changes().split(' ').contains(key + '=' + QString::number(held)));
+        // One that is no number keeps its dial and is not sent, so the interface keeps its own.
+        const QStringList sent = bench.changes().split(' ').filter(QRegularExpression('^' + key + '='));
+        QCOMPARE(sent.contains(key + '=' + QString::number(held)), !StoredNumber::isNoNumber(stored));
+        QCOMPARE(sent.isEmpty(), StoredNumber::isNoNumber(stored));
         QCOMPARE(dialValue(bench.window, key), held);
         QCOMPARE(bench.stored(key), QString::number(held));
 

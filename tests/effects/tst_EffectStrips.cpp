@@ -151,7 +151,7 @@ private slots:
             << QVariantMap{{"ReverbType", "STUDIO"}, {"ReverbStudio", 0.5}} << "dialRoom"
             << "Room=1" << 1.F;
         QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "LIVE"}, {"DecayLive", "x"}} << "dialDecay"
-                                         << "Decay=11" << 11.F;
+                                         << "Decay" << 11.F;
         QTest::newRow("dry/wet fraction")
             << QVariantMap{{"ReverbType", "STUDIO"}, {"DryWetStudio", 12.5}} << "dialDryWet"
             << "DryWet=12" << 12.F;
@@ -164,7 +164,11 @@ private slots:
         QFETCH(float, shown);
         Bench<EffectS1M4> bench;
         bench.load();
-        QVERIFY2(bench.load(stored).split(' ').contains(sent), qPrintable(sent));
+        // An attribute without a value is one that keeps its dial and goes nowhere, so the interface keeps its own.
+        const QStringList changes = bench.load(stored).split(' ');
+        QVERIFY2(sent.contains('=') ? changes.contains(sent)
+                                    : changes.filter(QRegularExpression('^' + sent + '=')).isEmpty(),
+                 qPrintable(sent));
         QCOMPARE(dialValue(bench.strip, dial), shown);
 
         // What the interface reports counts as sent, and is shown and stored as the dial takes it.

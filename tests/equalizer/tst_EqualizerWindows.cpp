@@ -169,7 +169,7 @@ private slots:
                  {"Eq@5", "0|9|983|1|1"}});
         QCOMPARE(eq.loaded.mid(5, 7),
                  QStringList({"EQ_IN2@2 Type=4", "EQ_IN2@2 Gain=3.5", "EQ_IN2@2 Freq=983", "EQ_IN2@2 Q=0.707",
-                              "EQ_IN2@2 Switch=1", "EQ_IN2@3 Type=", "EQ_IN2@3 Gain=0"}));
+                              "EQ_IN2@2 Switch=1", "EQ_IN2@4 Type=", "EQ_IN2@4 Gain=0"}));
         // Band 1's Q of 0 is held to its dial's 0.1, which leaves the bell's full 6 dB at its centre.
         QCOMPARE(eq.loaded.at(3), "EQ_IN2@1 Q=0.1");
         QCOMPARE(eq.level("Combined"), 6 + 1.75);
@@ -234,7 +234,17 @@ private slots:
             QCOMPARE(damaged.stored("Eq@1"), held);
             sent = damaged.triples.take();
         }
-        QCOMPARE(sent.first(5), sound.loaded.first(5));
+        QStringList expected = sound.loaded.first(5);
+        if (route == u"workspace") {
+            // A field that the workspace does not say keeps its value and is not sent: the interface keeps its own.
+            const QStringList keys{"Type", "Gain", "Freq", "Q", "Switch"};
+            for (int field = 0; field < 5; ++field) {
+                if (EqWidgetIem::fieldLeftBy(keys[field], band.split('|')[field]) != 0)
+                    expected.removeIf(
+                        [&](const QString& each) { return each.startsWith("EQ_HP@1 " + keys[field] + '='); });
+            }
+        }
+        QCOMPARE(sent.first(expected.size()), expected);
         QCOMPARE(damaged.shownBand(), sound.shownBand());
         QCOMPARE(damaged.level("Combined"), sound.level("Combined"));
         QCOMPARE(damaged.exportedFilters().section('\n', 0, 1), sound.exportedFilters().section('\n', 0, 1));

@@ -6,6 +6,7 @@
 #include "Link.h"
 #include "Q91_PrivateWidget1.h"
 #include "Q91_PrivateWidget1_1.h"
+#include "StoredNumber.h"
 #include "Styling.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
@@ -204,7 +205,10 @@ private slots:
         q91.workspace.plant("Ducking", {{key, stored}});
         q91.triples.take();
         q91.workspace.load();
-        QVERIFY(q91.triples.takeChanges().contains(key + '=' + QString::number(held)));
+        // One that is no number keeps its dial and is not sent, so the interface keeps its own.
+        const QStringList sent = q91.triples.takeChanges().filter(QRegularExpression('^' + key + '='));
+        QCOMPARE(sent,
+                 StoredNumber::isNoNumber(stored) ? QStringList{} : QStringList{key + '=' + QString::number(held)});
         QCOMPARE(q91.dial(key)->value(), held);
 
         bool isNumber = false;
@@ -228,7 +232,7 @@ private slots:
         j35.workspace.plant("Ducking", {{"Attack", "fast"}, {"Release", ""}});
         j35.workspace.load();
         const QString changes = j35.changes();
-        QVERIFY2(changes.startsWith("Threshold=-30 Attack=450 Reduction=16 Release=1000 "), qPrintable(changes));
+        QVERIFY2(changes.startsWith("Threshold=-30 Reduction=16 "), qPrintable(changes));
         QCOMPARE(j35.dial("Attack")->value(), 450);
     }
 

@@ -22,22 +22,12 @@ void ModePage::activate(QMainWindow& window) {
     const WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
     assignWorkspaces();
     mHead->modifyWorkspaceList(workspaces.getWorkspaceList(), workspaces.lastWorkspaceName());
-    admitLatePopups();
     adjustGeometry(window);
 }
 
 void ModePage::addPopups(std::initializer_list<PopupWindow*> popups) {
     for (PopupWindow* popup : popups)
         addWorkspaceObserver(popup);
-}
-
-void ModePage::admitLatePopups() {
-    for (PopupWindow* popup : std::exchange(mLatePopups, {})) {
-        addWorkspaceObserver(popup);
-        WorkspaceSubject::mInstance.addObserver(popup);
-        // Otherwise the next load would take the edits made until then for a new group, and overwrite them.
-        popup->ensureDefaults();
-    }
 }
 
 void ModePage::adjustGeometry(QMainWindow& window) {

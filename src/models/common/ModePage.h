@@ -45,10 +45,6 @@ protected:
     /// The pop-ups that load behind the page's strips, from the first load on, like them.
     void addPopups(std::initializer_list<PopupWindow*> popups);
 
-    /// The pop-ups that join the page's observers after its first load. That load thus sends nothing from them, and
-    /// they show what the device reports.
-    void setLatePopups(const QList<PopupWindow*>& popups) { mLatePopups = popups; }
-
 private:
     struct Split {
         QSplitter* splitter;
@@ -56,13 +52,11 @@ private:
         QList<int> defaultSizes;
     };
 
-    void admitLatePopups();
     void restoreSplit(const Split& split);
     QString widthKey() const { return settingKey("Width"); }
 
     Widths mWidths;
     WorkspaceBar* mHead = nullptr;
-    QList<PopupWindow*> mLatePopups;
     QList<Split> mSplits;
     GatheredSettings mSettings;
 };

@@ -42,10 +42,10 @@ J35ProPage::J35ProPage(DeviceJ35& device, J35Popups& popups)
                                               headphoneGain.bottom);
     linkHeadphones(*this, headphones, popups.equalizerHeadphones);
 
-    // A start sends the equalisers' bands, as it sends the strips' values.
-    addPopups({&popups.equalizers[0], &popups.equalizers[1], &popups.equalizerHeadphones});
-    setLatePopups({&popups.noiseReductions[0], &popups.noiseReductions[1], &popups.compressors[0],
-                   &popups.compressors[1], &popups.expanders[0], &popups.expanders[1], &popups.ducking});
+    // A start sends the pop-ups' values, as it sends the strips' values.
+    addPopups({&popups.equalizers[0], &popups.equalizers[1], &popups.equalizerHeadphones, &popups.noiseReductions[0],
+               &popups.noiseReductions[1], &popups.compressors[0], &popups.compressors[1], &popups.expanders[0],
+               &popups.expanders[1], &popups.ducking});
 }
 
 void J35ProPage::buildForm() {
@@ -89,7 +89,7 @@ void J35ProPage::initPageProfFieldMixer() {
 }
 
 void J35ProPage::initPageProfFieldEffect() {
-    effects.setIsLoadDatas(false).setMinimumWidth(effectPanelWidth);
+    effects.setMinimumWidth(effectPanelWidth);
     fillField(*mEffects, "FieldEffect", slotOf(mDevice, &DeviceJ35::in_fieldEffect_attributeChanged),
               {{&effects, "Effect_Integration", "Effect_Integration"}});
 }

@@ -24,15 +24,8 @@ Q91LivePage::Q91LivePage(DeviceQ91& device, Q91Popups& popups) : Q91MixingPage(d
     popups.linkDucking<MicrophoneStrip>(in1, in2);
     popups.linkEqualizers<MicrophoneStrip>(in1, in2);
     popups.linkCompressor(effects);
-    // A start sends the equalisers' bands, as it sends the strips' values.
-    addPopups({&popups.equalizerIn1, &popups.equalizerIn2});
-    setLatePopups({&popups.compressor});
-}
-
-void Q91LivePage::activate(QMainWindow& window) {
-    ModePage::activate(window);
-    // The first load sent nothing from the panel; the device's own state fills it.
-    effects.setIsLoadDatas(true);
+    // A start sends the pop-ups' values, as it sends the strips' values.
+    addPopups({&popups.equalizerIn1, &popups.equalizerIn2, &popups.compressor});
 }
 
 void Q91LivePage::buildForm() {
@@ -46,7 +39,6 @@ void Q91LivePage::buildForm() {
 }
 
 void Q91LivePage::initFieldEffect() {
-    effects.setIsLoadDatas(false);
     fillField(*mEffects, "FieldEffect", slotOf(mDevice, &DeviceQ91::in_fieldEffect_attributeChanged),
               {{&effects, "Effect_Integration", "Effect_Integration"}});
 }

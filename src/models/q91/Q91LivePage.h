@@ -30,8 +30,6 @@ class Q91LivePage : public Q91MixingPage<Q91LiveStrips> {
 public:
     Q91LivePage(DeviceQ91& device, Q91Popups& popups);
 
-    void activate(QMainWindow& window) override;
-
     MixerS1M2 mixEffects;
     Q91_PrivateWidget3 effects;
 

@@ -51,16 +51,8 @@ Q91MobilePage::Q91MobilePage(DeviceQ91& device, Q91Popups& popups)
     popups.linkDucking<MobileMicrophoneStrip>(in1, in2);
     popups.linkEqualizers<MobileMicrophoneStrip>(in1, in2);
     popups.linkCompressor(compressor);
-    // A start sends the equalisers' bands, as it sends the strips' values.
-    addPopups({&popups.equalizerIn1, &popups.equalizerIn2});
-    setLatePopups({&popups.compressor});
-}
-
-void Q91MobilePage::activate(QMainWindow& window) {
-    ModePage::activate(window);
-    // The first load sent nothing from these; the device's own state fills them.
-    noiseReduction.setIsLoadDatas(true);
-    reverb.setIsLoadDatas(true);
+    // A start sends the pop-ups' values, as it sends the strips' values.
+    addPopups({&popups.equalizerIn1, &popups.equalizerIn2, &popups.compressor});
 }
 
 void Q91MobilePage::buildForm() {
@@ -87,8 +79,6 @@ void Q91MobilePage::initFieldInput(DeviceQ91& device) {
 }
 
 void Q91MobilePage::initFieldEffect(DeviceQ91& device) {
-    noiseReduction.setIsLoadDatas(false);
-    reverb.setIsLoadDatas(false);
     fillField(*mEffects, "FieldEffect", slotOf(device, &DeviceQ91::in_fieldEffect_attributeChanged),
               {{&noiseReduction, "Effect_NC", "NC"},
                {&compressor, "Effect_Compressor", "Compressor"},

@@ -22,8 +22,6 @@ class Q91MobilePage : public ModePage {
 public:
     Q91MobilePage(DeviceQ91& device, Q91Popups& popups);
 
-    void activate(QMainWindow& window) override;
-
     OriginS1M10 in1;
     OriginS1M11 in2;
     OriginS1M12 aux;

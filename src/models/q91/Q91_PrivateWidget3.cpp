@@ -168,8 +168,11 @@ void Q91_PrivateWidget3::applyAndSend(TypedEffectSection& effect, const QStringL
     effect.takeType(type);
     effect.showValues(effect.lastType());
     announce(effect.table().typeKey, type);
-    for (const QString& attribute : attributes)
-        announce(attribute, effect.storedText(attribute, effect.lastType()));
+    for (const QString& attribute : attributes) {
+        // One that is no number keeps its dial and is not sent: the device keeps its own.
+        if (!holdsNoNumber(effect.table().key(attribute, effect.lastType())))
+            announce(attribute, effect.storedText(attribute, effect.lastType()));
+    }
 }
 
 void Q91_PrivateWidget3::AppSettingsChanged(const QString&, const QString& attribute, const QString& value) {

@@ -96,6 +96,9 @@ void OriginS1M4::loadSettings() {
     echoEffect(dryWet, numberText(storedDryWet()));
     echoEffect(noiseType, storedText(noiseType));
     echoEffect(reverbType, storedText(reverbType));
+    // A dry/wet that is no number keeps the dial and is not sent: the device keeps its own.
+    if (holdsNoNumber(dryWet))
+        lastSent().record(dryWet, numberText(storedDryWet()));
     updateAttribute();
 }
 

@@ -187,6 +187,19 @@ void EqWidgetIem::updateGainEnabled() {
     mGain->setEnabled(hasGain(mType->currentIndex()));
 }
 
+quint8 EqWidgetIem::fieldLeftBy(const QString& key, const QString& value) {
+    if (key == u"Type")
+        return typeIn(value) ? 0 : Band::Type;
+    const auto numberField = [&value](Band::Field bit) { return numberIn(value) ? 0 : bit; };
+    if (key == u"Gain")
+        return numberField(Band::Gain);
+    if (key == u"Freq")
+        return numberField(Band::Frequency);
+    if (key == u"Q")
+        return numberField(Band::Q);
+    return 0;
+}
+
 QList<std::pair<QString, QString>> EqWidgetIem::attributesOf(const EqWidgetItemData& band, quint8 mask) {
     QList<std::pair<QString, QString>> attributes;
     const auto add = [&](Band::Field bit, const char* key, const QString& value) {

@@ -36,6 +36,9 @@ public:
     /// Lowpass and highpass filters have no gain.
     void updateGainEnabled();
 
+    /// The bit of the field that setData(key, value) leaves as it was, for a text that it cannot read; else 0.
+    static quint8 fieldLeftBy(const QString& key, const QString& value);
+
     /// Key and value of each field of a band that the mask names, in the form that setData() reads.
     static QList<std::pair<QString, QString>> attributesOf(const EqWidgetItemData& band, quint8 mask);
 

@@ -9,6 +9,7 @@
 struct EqWidgetItemData {
     /// The bits of changedMask.
     enum Field : quint8 { Type = 0x01, Gain = 0x02, Frequency = 0x04, Q = 0x08, Switch = 0x10 };
+    static constexpr quint8 allFields = Type | Gain | Frequency | Q | Switch;
 
     /// Counted from 1.
     int index = 0;

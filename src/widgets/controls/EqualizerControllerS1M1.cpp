@@ -159,9 +159,10 @@ QList<EqWidgetItemData> EqualizerControllerS1M1::getEqualizerData() const {
     return bands;
 }
 
-void EqualizerControllerS1M1::emitAllItemDatas() {
-    for (const EqWidgetItemData& band : getEqualizerData())
-        emitAttributes(band.index, band, allFields);
+void EqualizerControllerS1M1::emitAllItemDatas(const QList<quint8>& withheld) {
+    const QList<EqWidgetItemData> bands = getEqualizerData();
+    for (qsizetype position = 0; position < bands.size(); ++position)
+        emitAttributes(bands[position].index, bands[position], allFields & ~withheld.value(position));
 }
 
 void EqualizerControllerS1M1::resizeEvent(QResizeEvent* /*event*/) {

@@ -41,7 +41,8 @@ public:
     /// Silently sets all bands. Those beyond the list's end are reset and switched off.
     void setEqualizerData(const QList<EqWidgetItemData>& bands);
     QList<EqWidgetItemData> getEqualizerData() const;
-    void emitAllItemDatas();
+    /// Sends every field of every band, but those that the mask of the band's place holds back.
+    void emitAllItemDatas(const QList<quint8>& withheld = {});
 
 signals:
     /// The user has acted on a band. The triples of the fields that changed follow.

@@ -116,7 +116,7 @@ private slots:
             << QVariantMap{{"ReverbType", "STUDIO"}, {"ReverbStudio", 0.5}} << "dialRoom"
             << "Room=1";
         QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "HALL"}, {"DecayHall", "x"}} << "dialDecay"
-                                         << "Decay=11";
+                                         << "Decay";
         QTest::newRow("dry/wet fraction") << QVariantMap{{"ReverbType", "LIVE"}, {"DryWetLive", 12.5}} << "dialDryWet"
                                           << "DryWet=12";
     }
@@ -128,10 +128,15 @@ private slots:
         Bench bench;
         bench.workspace.plant(group, stored);
         bench.workspace.load();
-        QVERIFY2(bench.changes().split(' ').contains(sent), qPrintable(sent));
+        // An attribute without a value is one that keeps its control and goes nowhere, so the interface keeps its own.
+        const QStringList changes = bench.changes().split(' ');
+        QVERIFY2(sent.contains('=') ? changes.contains(sent)
+                                    : changes.filter(QRegularExpression('^' + sent + '=')).isEmpty(),
+                 qPrintable(sent));
         const auto* slider = bench.panel.findChild<QSlider*>(control);
         const float shown = slider ? float(slider->value()) : dialValue(bench.panel, control);
-        QCOMPARE(shown, sent.section('=', 1).toFloat());
+        // 11 is the decay that the dial had before the load.
+        QCOMPARE(shown, sent.contains('=') ? sent.section('=', 1).toFloat() : 11.F);
     }
 
     void reportsAreHeldToTheirControls() {

@@ -162,10 +162,9 @@ private slots:
         bench.workspace.plant("Effect",
                               {{"Effect", true}, {"NCType", "NC3"}, {"ReverbType", "Cave"}, {"DryWet", "nan"}});
         bench.workspace.load();
-        // A dry/wet that is no number leaves the dial where it stands.
+        // A dry/wet that is no number leaves the dial where it stands, and the interface with its own.
         QCOMPARE(bench.triples.take(),
-                 (QStringList{"Effect_Reverb DryWet=25", "Effect_NC NCType=NC3", "Effect_Reverb ReverbType=Cave"} +
-                  throughEffects));
+                 (QStringList{"Effect_NC NCType=NC3", "Effect_Reverb ReverbType=Cave"} + throughEffects));
         QVERIFY(button(bench.panel, "buttonNC3")->isChecked());
         QVERIFY(button(bench.panel, "buttonNC3")->isHidden());
         QVERIFY(button(bench.panel, "buttonReverbOFF")->isChecked());

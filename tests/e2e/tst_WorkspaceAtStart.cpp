@@ -1,0 +1,146 @@
+#include "PageProgram.h"
+#include "TestMain.h"
+#include "ValueControl.h"
+#include "WrittenWorkspace.h"
+
+namespace {
+
+/// "4602=-30" as an id and a value.
+std::pair<quint16, qint32> frameIn(const QString& entry) {
+    return {entry.section('=', 0, 0).toUShort(nullptr, 16), entry.section('=', 1).toInt()};
+}
+
+/// A stored number in the form in which the control sends it; a text as it stands.
+QString storedText(const QString& group, const QString& key) {
+    const QString text = ConsoleProgram::stored(group, key);
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return isNumber ? numberText(number) : text;
+}
+
+} // namespace
+
+/// The last workspace of a page was edited while the program was closed, and the interface holds other values.
+class tst_WorkspaceAtStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aStartSendsWhatTheWorkspaceSays_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("groups");
+        QTest::addColumn<QStringList>("interface"); ///< before the start
+        QTest::addColumn<QStringList>("expected");  ///< what the interface holds after it
+        QTest::addColumn<QStringList>("kept");      ///< "Group/Key=value" of the open workspace after it
+        QTest::addColumn<QStringList>("withheld");  ///< ids of which the start sends nothing
+
+        QTest::newRow("Live compressor and reverb")
+            << "live"
+            << "Q91/Live"
+            << QByteArray("[Compressor]\nCompressor=true\nThreshold=-20\nAttack=50\n\n"
+                          "[Effect_Integration]\nEffect_Integration=true\nReverbType=STUDIO\nDryWetStudio=40\n"
+                          "ReverbStudio=5\n")
+            << QStringList{"4602=-30", "4604=5", "4408=30", "4409=2", "440B=1"}
+            << QStringList{"4602=-20", "4604=50", "4408=40", "4409=5", "440B=2"}
+            << QStringList{"Compressor/Threshold=-20", "Compressor/Attack=50", "Effect_Integration/ReverbType=STUDIO",
+                           "Effect_Integration/DryWetStudio=40", "Effect_Integration/ReverbStudio=5"}
+            << QStringList{};
+        QTest::newRow("Mobile compressor, noise reduction and reverb")
+            << "mobile"
+            << "Q91/Mble"
+            << QByteArray("[Compressor]\nCompressor=true\nThreshold=-20\nAttack=50\n\n"
+                          "[Effect_NC]\nEffect_NC=true\nNoiseReductionType=NC2\nNoiseReductionNC2=40\n\n"
+                          "[Effect_Reverb]\nEffect_Reverb=true\nReverbType=HALL\nDryWetHall=40\nReverbHall=5\n")
+            << QStringList{"4602=-30", "4604=5", "4406=10", "4407=15", "4408=30", "4409=2", "440B=1"}
+            << QStringList{"4602=-20", "4604=50", "4406=40", "4407=30", "4408=40", "4409=5", "440B=4"}
+            << QStringList{"Compressor/Threshold=-20", "Effect_NC/NoiseReductionNC2=40",
+                           "Effect_Reverb/ReverbType=HALL", "Effect_Reverb/DryWetHall=40"}
+            << QStringList{};
+        QTest::newRow("J35 processors and ducking")
+            << "j35"
+            << "J35/Prof"
+            << QByteArray("[Compressor_IN1]\nCompressor_IN1=true\nThreshold=-20\nAttack=50\n\n"
+                          "[Denoise_IN1]\nDenoise_IN1=true\nNoiseReduction=40\n\n"
+                          "[Expander_IN1]\nExpander_IN1=true\nThreshold=-20\n\n"
+                          "[Ducking]\nDucking=true\nThreshold=-20\n")
+            << QStringList{"7302=-30", "7304=5", "7102=10", "7502=-30", "7701=-40"}
+            << QStringList{"7302=-20", "7304=50", "7102=40", "7502=-20", "7701=-20"}
+            << QStringList{"Compressor_IN1/Threshold=-20", "Denoise_IN1/NoiseReduction=40",
+                           "Expander_IN1/Threshold=-20", "Ducking/Threshold=-20"}
+            << QStringList{};
+
+        // A text that is no number leaves the value to the interface, and the rest goes out. What the interface reports
+        // takes its place in the file; the Q91 reports neither its ducking dials nor the Easy page's reverb, so there
+        // the text stays.
+        QTest::newRow("Live ducking, compressor and reverb")
+            << "live"
+            << "Q91/Live"
+            << QByteArray("[Ducking]\nDucking=true\nThreshold=abc\nAttack=212\n\n"
+                          "[Compressor]\nCompressor=true\nThreshold=abc\nAttack=50\n\n"
+                          "[Effect_Integration]\nEffect_Integration=true\nReverbType=STUDIO\nDryWetStudio=abc\n"
+                          "ReverbStudio=5\n")
+            << QStringList{"4301=-40", "4302=100", "4602=-30", "4408=30"}
+            << QStringList{"4301=-40", "4302=212", "4602=-30", "4604=50", "4408=30", "4409=5"}
+            << QStringList{"Ducking/Threshold=abc", "Compressor/Threshold=-30", "Effect_Integration/DryWetStudio=30"}
+            << QStringList{"4301", "4602", "4408"};
+        QTest::newRow("Mobile noise reduction")
+            << "mobile"
+            << "Q91/Mble" << QByteArray("[Effect_NC]\nEffect_NC=true\nNoiseReductionType=NC1\nNoiseReductionNC1=abc\n")
+            << QStringList{"4406=10"} << QStringList{"4406=10", "4407=15"}
+            << QStringList{"Effect_NC/NoiseReductionNC1=10"} << QStringList{"4406"};
+        QTest::newRow("Easy reverb") << "easy"
+                                     << "Q91/Tyro"
+                                     << QByteArray("[Effect]\nEffect=true\nNCType=OFF\nReverbType=STU\nDryWet=abc\n")
+                                     << QStringList{"4408=30"} << QStringList{"4408=30"}
+                                     << QStringList{"Effect/DryWet=abc"} << QStringList{"4408"};
+        QTest::newRow("Pro band gain") << "pro"
+                                       << "Q91/Prof" << QByteArray("[EQ_HP]\nEQ_HP=true\nEq%404=0|nan|500|1|1\n")
+                                       << QStringList{"A403=-20"} << QStringList{"A403=-20", "A404=500"}
+                                       << QStringList{"EQ_HP/Eq@4=0|-2|500|1|1"} << QStringList{"A403"};
+        QTest::newRow("J35 noise reduction and ducking")
+            << "j35"
+            << "J35/Prof"
+            << QByteArray("[Denoise_IN1]\nDenoise_IN1=true\nNoiseReduction=abc\n\n"
+                          "[Ducking]\nDucking=true\nThreshold=abc\n")
+            << QStringList{"7102=10", "7701=-40"} << QStringList{"7102=10", "7701=-40"}
+            << QStringList{"Denoise_IN1/NoiseReduction=10", "Ducking/Threshold=-40"} << QStringList{"7102", "7701"};
+    }
+
+    /// Whatever the workspace holds goes out, and the interface's report of it leaves the file as it was.
+    void aStartSendsWhatTheWorkspaceSays() {
+        QFETCH(QString, mode);
+        QFETCH(QString, page);
+        QFETCH(QByteArray, groups);
+        QFETCH(QStringList, interface);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, withheld);
+        PageProgram program(mode);
+        const QString name = mode == u"easy" ? "configFile" : "Edited";
+        QVERIFY(writeWorkspace(page, name, groups));
+        for (const QString& entry : std::as_const(interface))
+            program.simulation->turnKnob(frameIn(entry).first, frameIn(entry).second);
+
+        const QStringList sent = program.start();
+        QCOMPARE(WorkspaceSubject::mInstance.openWorkspaceName(), name);
+        const QStringList sentOfWithheld =
+            sent.filter(QRegularExpression("^(" + (withheld.isEmpty() ? "-" : withheld.join('|')) + ")="));
+        QCOMPARE(sentOfWithheld, QStringList{});
+        QStringList held;
+        for (const QString& entry : std::as_const(expected)) {
+            const quint16 id = frameIn(entry).first;
+            held.append(Simulation::text(id, program.simulation->value(id)));
+        }
+        QCOMPARE(held, expected);
+        QStringList stored;
+        for (const QString& entry : std::as_const(kept)) {
+            const QString group = entry.section('/', 0, 0);
+            const QString key = entry.section('/', 1).section('=', 0, 0);
+            stored.append(group + '/' + key + '=' + storedText(group, key));
+        }
+        QCOMPARE(stored, kept);
+    }
+};
+
+QCC_TEST_MAIN(tst_WorkspaceAtStart)
+#include "tst_WorkspaceAtStart.moc"
