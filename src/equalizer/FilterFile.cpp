@@ -72,7 +72,8 @@ public:
         if (mRefusal)
             mContent.refusal = mRefusal;
         else if (mReadLine == &Reader::seekDialect)
-            mContent.refusal = mSawFilterLine ? FilterFile::Refusal::NoPreampLine : FilterFile::Refusal::NoDialect;
+            mContent.refusal =
+                mFilterLinesBefore > 0 ? FilterFile::Refusal::NoPreampLine : FilterFile::Refusal::NoDialect;
         else if (mTakenLines == 0)
             mContent.refusal =
                 mContent.refusedLines > 0 ? FilterFile::Refusal::NoUsableBand : FilterFile::Refusal::NoBandLines;
@@ -85,14 +86,24 @@ private:
 
     void seekDialect(QStringView line) {
         if (line == u"EQFilterParameters") {
-            mReadLine = &Reader::readCommaLine;
+            beginDialect(&Reader::readCommaLine);
         } else if (const QList<QStringView> fields = line.split(u' ');
                    fields[0] == u"Preamp:" || (fields.size() == 3 && line.contains(u"Preamp"))) {
             // The pre-gain line whatever follows: "Preamp: -6 3 dB" holds no one number, and refuses the file.
-            mReadLine = &Reader::readPreampLine;
+            beginDialect(&Reader::readPreampLine);
             takePreGain(fields.size() == 3 ? fields[1] : QStringView());
         } else if (isFilterLine(line)) {
-            mSawFilterLine = true;
+            if (mFilterLinesBefore++ == 0)
+                mFirstFilterLine = mLine;
+        }
+    }
+
+    /// The band lines before it were not used.
+    void beginDialect(void (Reader::*readLine)(QStringView)) {
+        mReadLine = readLine;
+        if (mFilterLinesBefore > 0) {
+            mContent.refusedLines = mFilterLinesBefore;
+            mContent.firstRefusedLine = mFirstFilterLine;
         }
     }
 
@@ -191,7 +202,8 @@ private:
     std::optional<FilterFile::Refusal> mRefusal;
     int mLine = 0;
     int mTakenLines = 0;
-    bool mSawFilterLine = false;
+    int mFilterLinesBefore = 0;
+    int mFirstFilterLine = 0;
 };
 
 } // namespace

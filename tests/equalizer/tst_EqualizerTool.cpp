@@ -255,6 +255,8 @@ private slots:
         QTest::newRow("no Preamp line") << good << Outcome::NoPreampLine << 0 << QList<int>{};
         QTest::newRow("no Preamp line, notes first")
             << "# made by hand\n" + good << Outcome::NoPreampLine << 0 << QList<int>{};
+        QTest::newRow("pre-gain after its bands")
+            << good + "Preamp: -3 dB" << Outcome::NoUsableBand << 2 << QList<int>{};
         QTest::newRow("no band line") << QByteArray("notes\n1,1,0,100,6,1") << Outcome::Invalid << 0 << QList<int>{};
     }
 
