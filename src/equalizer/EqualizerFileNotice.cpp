@@ -19,21 +19,29 @@ constexpr Bilingual tooLarge{"It is larger than %1 MB.", "文件大于 %1 MB。"
 constexpr Bilingual noCurve{"It holds no usable frequency response.", "文件中没有可用的频响曲线。"};
 constexpr Bilingual noFilters{"It holds no filter parameters.", "文件中没有滤波参数。"};
 constexpr Bilingual unreadablePreGain{"Its pre-gain is no number.", "其前级增益不是数字。"};
+constexpr Bilingual noPreampLine{"It has no “Preamp:” line.", "文件中没有“Preamp:”行。"};
+constexpr Bilingual noUsableBand{"It holds no band that this equaliser can use.", "文件中没有本均衡器可用的频段。"};
 
 constexpr Bilingual oneLineRefused{"1 line could not be used.", "有 1 行无法使用。"};
 constexpr Bilingual linesRefused{"%1 lines could not be used.", "有 %1 行无法使用。"};
+constexpr Bilingual oneLacking{"This equaliser has no band %1.", "本均衡器没有频段 %1。"};
+constexpr Bilingual severalLacking{"This equaliser has no bands %1.", "本均衡器没有频段 %1。"};
+constexpr Bilingual andMore{"%1 and %2 more", "%1 等另外 %2 个"};
 /// The bands, the field and the value that it was held to.
 constexpr Bilingual heldValue{"%1: %2 held to %3", "%1：%2已限制为 %3"};
 constexpr Bilingual oneBand{"Band %1", "频段 %1"};
 constexpr Bilingual severalBands{"Bands %1", "频段 %1"};
 constexpr Bilingual bandSeparator{", ", "、"};
-constexpr Bilingual lineSeparator{"; ", "；"};
 
-/// Room for this many lines between the heading and the answer; the last takes the rest.
-constexpr int rows = 4;
+/// Lines between the heading and the answer: four fit the usual box, and it grows by a row for each further one, and
+/// by half a row that keeps the lines off the answer.
 constexpr qreal linesTop = 22;
 constexpr qreal linesRoom = 51;
 constexpr qreal rowHeight = 11;
+
+/// Band numbers named in one line, in characters, so that it keeps to the box's width; the rest are counted. The
+/// first run is always named.
+constexpr qsizetype namesRoom = 14;
 
 QString reasonFor(EqualizerFileNotice::FileKind kind, Outcome outcome, Language language) {
     switch (outcome) {
@@ -43,6 +51,10 @@ QString reasonFor(EqualizerFileNotice::FileKind kind, Outcome outcome, Language 
         return tooLarge.in(language).arg(EqualizerTool::largestFile >> 20);
     case Outcome::UnreadablePreGain:
         return unreadablePreGain.in(language);
+    case Outcome::NoPreampLine:
+        return noPreampLine.in(language);
+    case Outcome::NoUsableBand:
+        return noUsableBand.in(language);
     default:
         return (kind == EqualizerFileNotice::FileKind::Curve ? noCurve : noFilters).in(language);
     }
@@ -66,50 +78,96 @@ QString valueText(Field field, float value) {
     return field == Field::Frequency ? number + " Hz" : number;
 }
 
-/// One line for each field and value held to, in the order of the band's columns.
-QStringList heldLines(const QList<EqualizerFileNotice::HeldValue>& held, Language language) {
-    QStringList lines;
-    for (const Field field : {Field::Gain, Field::Frequency, Field::Q}) {
-        std::map<float, QStringList> bandsByValue;
-        for (const EqualizerFileNotice::HeldValue& value : held) {
-            if (value.field == field)
-                bandsByValue[value.held].append(QString::number(value.band));
+/// Ascending numbers, each once, as "1–3, 5": a published file of ten bands on four gives "5–10".
+QString numbersText(const QList<int>& numbers, Language language) {
+    const QString separator = bandSeparator.in(language);
+    QString named;
+    // Measured as in English, where a separator takes two characters and the Chinese one as much room.
+    qsizetype length = 0;
+    qsizetype unnamed = 0;
+    for (qsizetype first = 0; first < numbers.size();) {
+        qsizetype last = first;
+        while (last + 1 < numbers.size() && qint64(numbers[last + 1]) == qint64(numbers[last]) + 1)
+            ++last;
+        const QString from = QString::number(numbers[first]);
+        const QString to = QString::number(numbers[last]);
+        const bool pair = last == first + 1;
+        const QString run = last == first ? from : from + (pair ? separator : QStringLiteral("–")) + to;
+        const qsizetype runLength = from.size() + (last == first ? 0 : (pair ? 2 : 1) + to.size());
+        if (named.isEmpty()) {
+            named = run;
+            length = runLength;
+        } else if (unnamed == 0 && length + 2 + runLength <= namesRoom) {
+            named += separator + run;
+            length += 2 + runLength;
+        } else {
+            unnamed += last - first + 1;
         }
-        for (const auto& [value, bands] : bandsByValue) {
-            const QString named =
-                (bands.size() == 1 ? oneBand : severalBands).in(language).arg(bands.join(bandSeparator.in(language)));
-            lines.append(heldValue.in(language).arg(named, nameOf(field).in(language), valueText(field, value)));
-        }
+        first = last + 1;
     }
-    return lines;
+    return unnamed == 0 ? named : andMore.in(language).arg(named).arg(unnamed);
+}
+
+QStringList lackingLines(const QList<int>& bands, Language language) {
+    if (bands.isEmpty())
+        return {};
+    return {(bands.size() == 1 ? oneLacking : severalLacking).in(language).arg(numbersText(bands, language))};
+}
+
+QStringList refusedLines(int count, Language language) {
+    if (count <= 0)
+        return {};
+    return {count == 1 ? oneLineRefused.in(language) : linesRefused.in(language).arg(count)};
+}
+
+/// One line for each field and value held to, in the order of the first band that each names, and for a band, in
+/// the order of its columns.
+QStringList heldLines(const QList<EqualizerFileNotice::HeldValue>& held, Language language) {
+    std::map<std::pair<Field, float>, QList<int>> bandsByValue;
+    for (const EqualizerFileNotice::HeldValue& value : held)
+        bandsByValue[{value.field, value.held}].append(value.band);
+    std::map<std::pair<int, Field>, QString> lines;
+    for (auto& [fieldAndValue, bands] : bandsByValue) {
+        const auto [field, value] = fieldAndValue;
+        std::sort(bands.begin(), bands.end());
+        bands.erase(std::unique(bands.begin(), bands.end()), bands.end());
+        const QString named =
+            (bands.size() == 1 ? oneBand : severalBands).in(language).arg(numbersText(bands, language));
+        lines[{bands.first(), field}] =
+            heldValue.in(language).arg(named, nameOf(field).in(language), valueText(field, value));
+    }
+    QStringList ordered;
+    for (const auto& [order, line] : lines)
+        ordered.append(line);
+    return ordered;
 }
 
 } // namespace
 
-EqualizerFileNotice::EqualizerFileNotice(FileKind kind, Outcome outcome, Language language, QWidget* parent)
-    : MessageBoxContent(parent), mLines{reasonFor(kind, outcome, language), nothingChanged.in(language)} {
+EqualizerFileNotice::EqualizerFileNotice(FileKind kind, const EqualizerTool::ImportReport& report, Language language,
+                                         QWidget* parent)
+    : MessageBoxContent(parent), mLines{reasonFor(kind, report.outcome, language)} {
     addLabel(Role::Heading, {8, 4, 84, 16}, notImported);
+    if (report.outcome == Outcome::NoUsableBand)
+        mLines << refusedLines(report.refusedLines, language) << lackingLines(report.lackingBands, language);
+    mLines.append(nothingChanged.in(language));
     showLines(language);
 }
 
-EqualizerFileNotice::EqualizerFileNotice(int refusedLines, const QList<HeldValue>& held, Language language,
-                                         QWidget* parent)
+EqualizerFileNotice::EqualizerFileNotice(const EqualizerTool::ImportReport& report, const QList<HeldValue>& held,
+                                         Language language, QWidget* parent)
     : MessageBoxContent(parent) {
     addLabel(Role::Heading, {8, 4, 84, 16}, importedInPart);
-    if (refusedLines == 1)
-        mLines.append(oneLineRefused.in(language));
-    else if (refusedLines > 1)
-        mLines.append(linesRefused.in(language).arg(refusedLines));
-    mLines += heldLines(held, language);
+    mLines << refusedLines(report.refusedLines, language) << lackingLines(report.lackingBands, language)
+           << heldLines(held, language);
     showLines(language);
 }
 
 void EqualizerFileNotice::showLines(Language language) {
-    if (mLines.size() > rows)
-        mLines.replace(rows - 1, mLines.mid(rows - 1).join(lineSeparator.in(language)));
-    mLines.resize(std::min<qsizetype>(mLines.size(), rows));
-
-    const qreal top = linesTop + (linesRoom - rowHeight * qreal(mLines.size())) / 2;
+    const qreal needed = rowHeight * qreal(mLines.size());
+    const qreal room = needed > linesRoom ? needed - linesRoom + rowHeight / 2 : 0;
+    addRoom(room);
+    const qreal top = linesTop + (linesRoom + room - needed) / 2;
     for (qsizetype line = 0; line < mLines.size(); ++line)
         showText(addLabel(Role::Body, {6, top + rowHeight * qreal(line), 88, rowHeight}), mLines[line]);
     addAnswer({okText, "Ok", Theme::buttonOn});

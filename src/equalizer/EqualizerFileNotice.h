@@ -5,7 +5,8 @@
 #include "MessageBoxContent.h"
 
 /// Tells, after an import, what became of a file that was not taken whole: why it changed nothing, or how many of its
-/// lines could not be used and which of its values were held to their dials. Answers "Ok".
+/// lines could not be used, which bands the equaliser lacks and which of its values were held to their dials.
+/// Answers "Ok". It grows to show every line whole.
 class EqualizerFileNotice : public MessageBoxContent {
     Q_OBJECT
 public:
@@ -19,12 +20,13 @@ public:
     };
 
     /// For a file that changes nothing.
-    EqualizerFileNotice(FileKind kind, EqualizerTool::ImportReport::Outcome outcome, Language language,
+    EqualizerFileNotice(FileKind kind, const EqualizerTool::ImportReport& report, Language language,
                         QWidget* parent = nullptr);
     /// For a file that was imported in part.
-    EqualizerFileNotice(int refusedLines, const QList<HeldValue>& held, Language language, QWidget* parent = nullptr);
+    EqualizerFileNotice(const EqualizerTool::ImportReport& report, const QList<HeldValue>& held, Language language,
+                        QWidget* parent = nullptr);
 
-    /// What it says below its heading, line by line and unshortened.
+    /// What it says below its heading, line by line.
     const QStringList& lines() const { return mLines; }
 
 private:

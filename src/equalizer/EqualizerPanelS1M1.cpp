@@ -411,16 +411,16 @@ void EqualizerPanelS1M1::importFilters() {
     emit allItemDatasChanged();
     emit importPreGain(mTool.preGain());
 
-    const int refusedLines = mTool.lastImport().refusedLines;
+    const EqualizerTool::ImportReport& report = mTool.lastImport();
     const QList<EqualizerFileNotice::HeldValue> held = heldValues(bands, getEqualizerData());
-    if (refusedLines > 0 || !held.isEmpty())
-        showNotice(new EqualizerFileNotice(refusedLines, held, noticeLanguage()));
+    if (report.refusedLines > 0 || !held.isEmpty())
+        showNotice(new EqualizerFileNotice(report, held, noticeLanguage()));
 }
 
 void EqualizerPanelS1M1::tellOfRefusal(EqualizerFileNotice::FileKind kind) {
-    if (const EqualizerTool::ImportReport::Outcome outcome = mTool.lastImport().outcome;
-        outcome != EqualizerTool::ImportReport::Outcome::Cancelled)
-        showNotice(new EqualizerFileNotice(kind, outcome, noticeLanguage()));
+    if (const EqualizerTool::ImportReport& report = mTool.lastImport();
+        report.outcome != EqualizerTool::ImportReport::Outcome::Cancelled)
+        showNotice(new EqualizerFileNotice(kind, report, noticeLanguage()));
 }
 
 Language EqualizerPanelS1M1::noticeLanguage() const {

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 
 namespace {
 
@@ -261,17 +260,14 @@ QString EqualizerTool::importBandData(const QString& path) {
     const std::optional<QString> text = readText(file, __func__, "filter parameters file");
     if (!text)
         return {};
-    const std::variant<FilterFile::Content, FilterFile::Refusal> parsed = FilterFile::parse(*text);
-    if (const auto* refusal = std::get_if<FilterFile::Refusal>(&parsed)) {
-        if (*refusal == FilterFile::Refusal::UnreadablePreGain) {
-            mLastImport.outcome = Outcome::UnreadablePreGain;
-            return refuse(__func__, "The pre-gain of the current filter parameters file is no number");
-        }
-        mLastImport.outcome = Outcome::Invalid;
-        return refuse(__func__, "The current filter parameters file is invalid");
-    }
-    const auto& content = std::get<FilterFile::Content>(parsed);
+    QStringList names;
+    for (const BandData& band : std::as_const(mBands))
+        names.append(band.name);
+    const FilterFile::Content content = FilterFile::parse(*text, names);
     mLastImport.refusedLines = content.refusedLines;
+    mLastImport.lackingBands = content.lackingBands;
+    if (content.refusal)
+        return refuseFilters(*content.refusal);
     if (content.refusedLines > 0)
         qWarning("EqualizerTool::importBandData //ignored %d unusable lines of the filter parameters file, "
                  "the first being line %d",
@@ -283,6 +279,24 @@ QString EqualizerTool::importBandData(const QString& path) {
     }
     modifyPreGain(content.preGain.value_or(mPreGain));
     return file;
+}
+
+QString EqualizerTool::refuseFilters(FilterFile::Refusal refusal) {
+    using Refusal = FilterFile::Refusal;
+    switch (refusal) {
+    case Refusal::UnreadablePreGain:
+        mLastImport.outcome = Outcome::UnreadablePreGain;
+        return refuse("importBandData", "The pre-gain of the current filter parameters file is no number");
+    case Refusal::NoPreampLine:
+        mLastImport.outcome = Outcome::NoPreampLine;
+        return refuse("importBandData", "The current filter parameters file has no Preamp line");
+    case Refusal::NoUsableBand:
+        mLastImport.outcome = Outcome::NoUsableBand;
+        return refuse("importBandData", "The current filter parameters file has no usable band");
+    default:
+        mLastImport.outcome = Outcome::Invalid;
+        return refuse("importBandData", "The current filter parameters file is invalid");
+    }
 }
 
 QString EqualizerTool::exportBandData(const QString& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FilterBand.h"
+#include "FilterFile.h"
 #include "Language.h"
 
 #include <QObject>
@@ -24,10 +25,21 @@ public:
 
     /// What the last import made of its file, so that the user can be told.
     struct ImportReport {
-        enum class Outcome { Imported, Cancelled, Unopened, TooLarge, Invalid, UnreadablePreGain };
+        enum class Outcome {
+            Imported,
+            Cancelled,
+            Unopened,
+            TooLarge,
+            Invalid,
+            UnreadablePreGain,
+            NoPreampLine,
+            NoUsableBand
+        };
         Outcome outcome = Outcome::Imported;
         /// Of a filter file: the lines that had the shape of a band but could not be used.
         int refusedLines = 0;
+        /// Of a filter file: the numbers of the bands that it names and the equaliser lacks, ascending.
+        QList<int> lackingBands;
     };
 
     /// The grid holds whole frequencies, each once, and therefore fewer than count.
@@ -77,6 +89,9 @@ private:
     /// Fills a named curve with a level for each index of the grid.
     template <typename LevelAt>
     void setCurve(const QString& name, const LevelAt& levelAt);
+
+    /// Notes why a filter file changes nothing, and returns the empty path.
+    QString refuseFilters(FilterFile::Refusal refusal);
 
     /// The text of a file to import. Without one, the import has logged why, and changes nothing.
     std::optional<QString> readText(const QString& path, const char* operation, const char* kind);

@@ -1,5 +1,6 @@
 #include "FilterFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,36 +47,72 @@ struct BandFields {
     QStringView q;
 };
 
+/// The equaliser names its bands by their numbers, so a file's "01" is band "1". A name that is no number stays as it
+/// is, and names no band.
+std::optional<int> numberOf(const QString& name) {
+    bool isNumber = false;
+    const int number = name.toInt(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
 /// Takes a file line by line.
 class Reader {
 public:
+    explicit Reader(const QStringList& bandNames) : mBandNames(bandNames) {}
+
     void read(QStringView line) {
         ++mLine;
         (this->*mReadLine)(line);
     }
 
-    std::variant<FilterFile::Content, FilterFile::Refusal> result() const {
+    FilterFile::Content result() {
+        std::sort(mContent.lackingBands.begin(), mContent.lackingBands.end());
+        mContent.lackingBands.erase(std::unique(mContent.lackingBands.begin(), mContent.lackingBands.end()),
+                                    mContent.lackingBands.end());
         if (mRefusal)
-            return *mRefusal;
-        if (mReadLine == &Reader::seekDialect)
-            return FilterFile::Refusal::NoDialect;
+            mContent.refusal = mRefusal;
+        else if (mReadLine == &Reader::seekDialect)
+            mContent.refusal =
+                mFilterLinesBefore > 0 ? FilterFile::Refusal::NoPreampLine : FilterFile::Refusal::NoDialect;
+        else if (mTakenLines == 0)
+            mContent.refusal =
+                mContent.refusedLines > 0 ? FilterFile::Refusal::NoUsableBand : FilterFile::Refusal::NoBandLines;
         return mContent;
     }
 
 private:
+    /// Filter 2: ON LSC Fc 100 Hz Gain -3.5 dB Q 0.707, whose first field may come with a number.
+    static bool isFilterLine(QStringView line) { return line.startsWith(u"Filter"); }
+
     void seekDialect(QStringView line) {
         if (line == u"EQFilterParameters") {
-            mReadLine = &Reader::readCommaLine;
-        } else if (line.contains(u"Preamp") && line.count(u' ') == 2) {
-            mReadLine = &Reader::readPreampLine;
-            takePreGain(line.split(u' ')[1]);
+            beginDialect(&Reader::readCommaLine);
+        } else if (const QList<QStringView> fields = line.split(u' ');
+                   fields[0] == u"Preamp:" || (fields.size() == 3 && line.contains(u"Preamp"))) {
+            // The pre-gain line whatever follows: "Preamp: -6 3 dB" holds no one number, and refuses the file.
+            beginDialect(&Reader::readPreampLine);
+            takePreGain(fields.size() == 3 ? fields[1] : QStringView());
+        } else if (isFilterLine(line)) {
+            if (mFilterLinesBefore++ == 0)
+                mFirstFilterLine = mLine;
         }
     }
 
-    /// Filter 2: ON LSC Fc 100 Hz Gain -3.5 dB Q 0.707
+    /// The band lines before it were not used.
+    void beginDialect(void (Reader::*readLine)(QStringView)) {
+        mReadLine = readLine;
+        if (mFilterLinesBefore > 0) {
+            mContent.refusedLines = mFilterLinesBefore;
+            mContent.firstRefusedLine = mFirstFilterLine;
+        }
+    }
+
     void readPreampLine(QStringView line) {
-        if (line.count(u' ') != 11)
+        if (line.count(u' ') != 11) {
+            if (isFilterLine(line))
+                refuseLine();
             return;
+        }
         const QList<QStringView> fields = line.split(u' ');
         takeBand({.name = fields[1].toString().remove(u':'),
                   .enabled = fields[2] == u"ON",
@@ -88,8 +125,9 @@ private:
     /// 2,1,3,100,-3.5,0.707 or PreGain,-4
     void readCommaLine(QStringView line) {
         const QList<QStringView> fields = line.split(u',');
-        if (fields.size() == 2 && fields[0] == u"PreGain") {
-            takePreGain(fields[1]);
+        if (fields[0] == u"PreGain") {
+            // "PreGain,-6,3" holds a decimal comma, and so no one number.
+            takePreGain(fields.size() == 2 ? fields[1] : QStringView());
         } else if (fields.size() == 6) {
             takeBand({.name = fields[0].toString(),
                       .enabled = fields[1].toInt() != 0,
@@ -97,6 +135,9 @@ private:
                       .frequency = fields[3],
                       .gain = fields[4],
                       .q = fields[5]});
+        } else if (fields.size() > 1) {
+            // A band with a decimal comma, "1,1,0,100,6,7,0.7", or one that misses a field.
+            refuseLine();
         }
     }
 
@@ -113,12 +154,23 @@ private:
 
     void skipLine(QStringView) {}
 
-    void takeBand(const BandFields& fields) {
+    void takeBand(BandFields fields) {
+        const std::optional<int> number = numberOf(fields.name);
+        if (number)
+            fields.name = QString::number(*number);
+        const bool held = mBandNames.contains(fields.name);
         const std::optional<double> frequency = numberIn(fields.frequency);
-        // An unused slot, as many tools write one: "Filter 6: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00".
+        // An unused slot, as many tools write one: "Filter 6: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00". One of a band that
+        // the equaliser lacks loses nothing.
         if (!fields.enabled && frequency == 0.0) {
-            mContent.bands.remove(fields.name);
+            if (held)
+                takeLine(fields.name, std::nullopt);
             return;
+        }
+        if (!held) {
+            if (number && *number >= 1 && *number <= FilterFile::highestNamedBand)
+                mContent.lackingBands.append(*number);
+            return refuseLine();
         }
         const std::optional<double> gain = numberIn(fields.gain);
         const std::optional<double> q = numberIn(fields.q);
@@ -127,7 +179,16 @@ private:
         const FilterBand band{fields.name, fields.enabled, *fields.type, *frequency, *gain, *q};
         if (!isUsable(band))
             return refuseLine();
-        mContent.bands.insert(band.name, band);
+        takeLine(band.name, band);
+    }
+
+    /// A later line of the same band replaces an earlier one; none resets the band.
+    void takeLine(const QString& name, const std::optional<FilterBand>& band) {
+        ++mTakenLines;
+        if (band)
+            mContent.bands.insert(name, *band);
+        else
+            mContent.bands.remove(name);
     }
 
     void refuseLine() {
@@ -136,15 +197,19 @@ private:
     }
 
     void (Reader::*mReadLine)(QStringView) = &Reader::seekDialect;
+    const QStringList& mBandNames;
     FilterFile::Content mContent;
     std::optional<FilterFile::Refusal> mRefusal;
     int mLine = 0;
+    int mTakenLines = 0;
+    int mFilterLinesBefore = 0;
+    int mFirstFilterLine = 0;
 };
 
 } // namespace
 
-std::variant<FilterFile::Content, FilterFile::Refusal> FilterFile::parse(const QString& text) {
-    Reader reader;
+FilterFile::Content FilterFile::parse(const QString& text, const QStringList& bandNames) {
+    Reader reader(bandNames);
     for (const QStringView line : QStringView(text).tokenize(u'\n'))
         reader.read(line);
     return reader.result();

@@ -3,6 +3,7 @@
 #include "TextFiles.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -131,11 +132,12 @@ private slots:
         const QByteArray commas = "EQFilterParameters\n";
         row("plain", "notes\r\nPreamp: -3.5 dB\r\nFilter 2: ON LSC Fc 100 Hz Gain -40 dB Q 0.707\r\n", "-3.5",
             "ON LSC Fc 100 Hz Gain -40 dB Q 0.707");
-        row("two blanks", preamp + "Filter 2: ON PK Fc  9 Hz Gain 1 dB Q 2", "-3", reset);
         row("commas", commas + "2,1,0,5,5,5\n2,1,4,8000,-2,0.7\nPreGain,-4", "-4",
             "ON HSC Fc 8000 Hz Gain -2 dB Q 0.7");
-        row("byte-order mark", "\xEF\xBB\xBF" + commas + "PreGain,-2", "-2", reset);
-        row("no flag, no pre-gain", commas + "2,yes,1,80,0,1\npreGain,-4", "-1", "OFF LP Fc 80 Hz Gain 0 dB Q 1");
+        row("byte-order mark", "\xEF\xBB\xBF" + commas + "PreGain,-2\n2,0,0,0,0,0", "-2", reset);
+        row("leading zero", preamp + "Filter 02: ON HP Fc 90 Hz Gain 0 dB Q 1", "-3", "ON HP Fc 90 Hz Gain 0 dB Q 1");
+        row("commas, leading zero", commas + "02,1,2,90,0,1", "-1", "ON HP Fc 90 Hz Gain 0 dB Q 1");
+        row("no flag, no pre-gain", commas + "2,yes,1,80,0,1", "-1", "OFF LP Fc 80 Hz Gain 0 dB Q 1");
     }
 
     void readsFilterFiles() {
@@ -145,6 +147,7 @@ private slots:
         Tool tool;
         tool.modifyPreGain(-1);
         QVERIFY(!tool.importBandData(mFiles.write(content)).isEmpty());
+        QCOMPARE(tool.lastImport().refusedLines, 0);
         const QString reset = "OFF PK Fc 632 Hz Gain 0 dB Q 0.707";
         QCOMPARE(TextFiles::read(tool.exportBandData(mFiles.path("export.txt"))),
                  QString("Preamp: %1 dB\nFilter 1: %3\nFilter 2: %2\nFilter 3: %3\n").arg(preGain, secondBand, reset));
@@ -168,9 +171,14 @@ private slots:
         row("empty gain", preamp + "Filter 2: ON PK Fc 100 Hz Gain  dB Q 1", 3);
         row("not a number", preamp + "Filter 2: ON PK Fc 100 Hz Gain nan dB Q 1", 3);
         row("infinite", preamp + "\nFilter 2: ON PK Fc 100 Hz Gain inf dB Q 1", 4);
+        row("two blanks", preamp + "Filter 2: ON PK Fc  9 Hz Gain 1 dB Q 2", 3);
+        row("a field short", preamp + "Filter 2: ON PK Fc 100 Hz Gain 1 dB Q", 3);
         row("type beyond the list", commas + "2,1,5,80,0,1", 4);
         row("type far beyond", commas + "2,1,100,80,0,1", 4);
         row("type no number", commas + "2,1,x,80,0,1", 4);
+        row("commas, decimal comma", commas + "2,1,0,100,6,7,0.7", 4);
+        row("commas, pre-gain in small letters", commas + "preGain,-4", 4);
+        row("commas, a field short", commas + "\n2,1,0,100,6", 5);
         row("unused slot after a damaged line",
             preamp + "Filter 2: ON PK Fc 1 Hz Gain x dB Q 1\n"
                      "Filter 2: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00",
@@ -190,6 +198,83 @@ private slots:
         QCOMPARE(tool.preGain(), -1.0);
         QCOMPARE(tool.bands().at(1), FilterBand{"2"});
         QCOMPARE(tool.bands().at(0).type, FilterType::HSC);
+    }
+
+    /// A band that the equaliser lacks is a line that could not be used, and is named; an unused slot of one loses
+    /// nothing.
+    void countsTheBandsThatItLacks_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<QList<int>>("lacking");
+        const QByteArray first = "Filter 1: ON HSC Fc 100 Hz Gain 1 dB Q 1\n";
+        QTest::newRow("beyond the last")
+            << "Preamp: -6 dB\n" + first +
+                   "Filter 12: ON PK Fc 100 Hz Gain 6 dB Q 1\nFilter 4: ON PK Fc 90 Hz Gain 1 dB Q 1\n"
+                   "Filter 11: OFF PK Fc 0 Hz Gain 0 dB Q 0\nFilter 12: ON PK Fc 200 Hz Gain 1 dB Q 1"
+            << 3 << QList<int>{4, 12};
+        QTest::newRow("commas")
+            << QByteArray(
+                   "EQFilterParameters\nPreGain,-1\n1,1,4,100,1,1\n0,1,0,100,6,1\n13,1,0,100,6,1\n1000,1,0,100,6,1")
+            << 3 << QList<int>{13};
+        QTest::newRow("no number") << "Preamp: -6 dB\n" + first + "Filter A: ON PK Fc 100 Hz Gain 6 dB Q 1" << 1
+                                   << QList<int>{};
+    }
+
+    void countsTheBandsThatItLacks() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, refused);
+        QFETCH(QList<int>, lacking);
+        Tool tool;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored \\d unusable lines"));
+        QVERIFY(!tool.importBandData(mFiles.write(content)).isEmpty());
+        QCOMPARE(tool.lastImport().refusedLines, refused);
+        QCOMPARE(tool.lastImport().lackingBands, lacking);
+        QCOMPARE(tool.bands().size(), 3);
+        QCOMPARE(tool.bands().at(0).type, FilterType::HSC);
+    }
+
+    /// Such a file would only switch every band off and reset it, or could not begin its dialect.
+    void refusesAFileThatGivesNoBand_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<EqualizerTool::ImportReport::Outcome>("outcome");
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<QList<int>>("lacking");
+        using Outcome = EqualizerTool::ImportReport::Outcome;
+        const QByteArray good =
+            "Filter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1\nFilter 2: ON PK Fc 200 Hz Gain 5.5 dB Q 1\n";
+        QTest::newRow("no type of ours")
+            << QByteArray("Preamp: -9.0 dB\nFilter 1: ON LS Fc 100 Hz Gain 3 dB Q 1\n"
+                          "Filter 2: ON LS Fc 200 Hz Gain 3 dB Q 1\nFilter 3: ON LS Fc 300 Hz Gain 3 dB Q 1")
+            << Outcome::NoUsableBand << 3 << QList<int>{};
+        QTest::newRow("only bands it lacks")
+            << QByteArray("EQFilterParameters\nPreGain,-3\n5,1,0,100,6,1\n6,1,0,200,6,1\n4,1,0,200,6,1")
+            << Outcome::NoUsableBand << 3 << QList<int>{4, 5, 6};
+        QTest::newRow("pre-gain alone") << QByteArray("Preamp: -3 dB\n") << Outcome::Invalid << 0 << QList<int>{};
+        QTest::newRow("commas, pre-gain alone")
+            << QByteArray("EQFilterParameters\nPreGain,-3\n\n") << Outcome::Invalid << 0 << QList<int>{};
+        QTest::newRow("no Preamp line") << good << Outcome::NoPreampLine << 0 << QList<int>{};
+        QTest::newRow("no Preamp line, notes first")
+            << "# made by hand\n" + good << Outcome::NoPreampLine << 0 << QList<int>{};
+        QTest::newRow("pre-gain after its bands")
+            << good + "Preamp: -3 dB" << Outcome::NoUsableBand << 2 << QList<int>{};
+        QTest::newRow("no band line") << QByteArray("notes\n1,1,0,100,6,1") << Outcome::Invalid << 0 << QList<int>{};
+    }
+
+    void refusesAFileThatGivesNoBand() {
+        QFETCH(QByteArray, content);
+        QFETCH(EqualizerTool::ImportReport::Outcome, outcome);
+        QFETCH(int, refused);
+        QFETCH(QList<int>, lacking);
+        Tool tool;
+        tool.modifyPreGain(-1);
+        const QList<FilterBand> bands = tool.bands();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^EqualizerTool::importBandData //The current filter"));
+        QCOMPARE(tool.importBandData(mFiles.write(content)), QString());
+        QCOMPARE(tool.lastImport().outcome, outcome);
+        QCOMPARE(tool.lastImport().refusedLines, refused);
+        QCOMPARE(tool.lastImport().lackingBands, lacking);
+        QCOMPARE(tool.preGain(), -1.0);
+        QVERIFY(tool.bands() == bands);
     }
 
     /// A finite number is the file's, even where no dial reaches: the band editor holds it, as it holds a workspace's.
@@ -235,6 +320,12 @@ private slots:
         QTest::newRow("infinite") << "Preamp: -inf dB" + bands;
         QTest::newRow("a word") << "Preamp: loud dB" + bands;
         QTest::newRow("commas") << QByteArray("EQFilterParameters\n1,1,0,100,6.7,1\nPreGain,0x10");
+        QTest::newRow("two fields") << "Preamp: -6 3 dB" + bands;
+        QTest::newRow("no number") << "Preamp:  dB" + bands;
+        QTest::newRow("no unit") << "Preamp: -6.3" + bands;
+        QTest::newRow("commas, decimal comma")
+            << QByteArray("EQFilterParameters\nPreGain,-6,3\n1,1,0,100,6.7,0.7\n2,1,0,200,5.5,1");
+        QTest::newRow("commas, nothing after") << QByteArray("EQFilterParameters\n1,1,0,100,6.7,0.7\nPreGain");
         QTest::newRow("commas, a second one")
             << QByteArray("EQFilterParameters\nPreGain,-6\n1,1,0,100,6.7,1\nPreGain,x");
     }

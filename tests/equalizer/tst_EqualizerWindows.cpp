@@ -8,7 +8,9 @@
 #include "FileDialogs.h"
 #include "GainMeter.h"
 #include "Gestures.h"
+#include "GlobalFont.h"
 #include "ImportNotice.h"
+#include "RunMessageBox.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "TextFiles.h"
@@ -475,7 +477,8 @@ private slots:
         QVERIFY(eq.exportedFilters().startsWith(filterFile));
 
         for (const auto& [preamp, taken] : {std::pair("4", 0.), std::pair("-6.3", -7.), std::pair("-1e300", -60.)}) {
-            eq.choose("Import Filters", eq.files.write(QByteArray("Preamp: ") + preamp + " dB"));
+            eq.choose("Import Filters",
+                      eq.files.write(QByteArray("Preamp: ") + preamp + " dB\nFilter 1: OFF PK Fc 0 Hz Gain 0 dB Q 0"));
             QCOMPARE(eq.triples.take().last(), "EQ_HP GainInputRight=" + QString::number(taken));
             QCOMPARE(eq.level("Combined"), taken);
         }
@@ -507,17 +510,49 @@ private slots:
             "Filter 2: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00",
             {"File imported in part", "Band 1: Q held to 0.1"});
         row("refused and held", "Import Filters", damaged,
-            {"File imported in part", "2 lines could not be used.", "Band 5: gain held to -12 dB",
-             "Bands 1, 3: gain held to +12 dB", "Band 1: frequency held to 22000 Hz; Band 1: Q held to 0.1"});
+            {"File imported in part", "2 lines could not be used.", "Bands 1, 3: gain held to +12 dB",
+             "Band 1: frequency held to 22000 Hz", "Band 1: Q held to 0.1", "Band 5: gain held to -12 dB"});
         row("refused and held in Chinese", "导入滤波器", damaged,
-            {"文件仅部分导入", "有 2 行无法使用。", "频段 5：增益已限制为 -12 dB", "频段 1、3：增益已限制为 +12 dB",
-             "频段 1：频率已限制为 22000 Hz；频段 1：Q 值已限制为 0.1"},
+            {"文件仅部分导入", "有 2 行无法使用。", "频段 1、3：增益已限制为 +12 dB", "频段 1：频率已限制为 22000 Hz",
+             "频段 1：Q 值已限制为 0.1", "频段 5：增益已限制为 -12 dB"},
             "Chinese");
+        const QByteArray lacking = filterFile +
+                                   "Filter 11: ON PK Fc 100 Hz Gain 6 dB Q 1\n"
+                                   "Filter 12: ON PK Fc 200 Hz Gain 1 dB Q 1\nFilter 02: ON PK Fc 9 Hz Gain 1 dB Q 1";
+        row("bands it lacks", "Import Filters", lacking,
+            {"File imported in part", "2 lines could not be used.", "This equaliser has no bands 11, 12.",
+             "Band 2: frequency held to 20 Hz"});
+        row("bands it lacks in Chinese", "导入滤波器", lacking,
+            {"文件仅部分导入", "有 2 行无法使用。", "本均衡器没有频段 11、12。", "频段 2：频率已限制为 20 Hz"},
+            "Chinese");
+        row("band with a decimal comma", "Import Filters",
+            "EQFilterParameters\nPreGain,-6\n1,1,0,100,6,7,0.7\n2,1,0,200,5.5,1",
+            {"File imported in part", "1 line could not be used."});
         row("one refused", "Import Filters", filterFile + "Filter 2: ON PK Fc 100 Hz Gain 5,5 dB Q 1",
             {"File imported in part", "1 line could not be used."});
         row("pre-gain with a decimal comma", "Import Filters",
             "Preamp: -6,3 dB\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1\nFilter 2: ON PK Fc 3000 Hz Gain 5.5 dB Q 2",
             {"File not imported", "Its pre-gain is no number.", "Nothing was changed."});
+        row("pre-gain with a decimal comma among commas", "Import Filters",
+            "EQFilterParameters\nPreGain,-6,3\n1,1,0,100,6.7,0.7\n2,1,0,200,5.5,1",
+            {"File not imported", "Its pre-gain is no number.", "Nothing was changed."});
+        QByteArray noTypeOfOurs = "Preamp: -9.0 dB\n";
+        QByteArray noPreamp;
+        for (int band = 1; band <= 10; ++band) {
+            noTypeOfOurs += QString("Filter %1: ON LS Fc %1000 Hz Gain 3 dB Q 1\n").arg(band).toUtf8();
+            noPreamp += QString("Filter %1: ON PK Fc %1000 Hz Gain -3 dB Q 1\n").arg(band).toUtf8();
+        }
+        row("no band of ours", "Import Filters", noTypeOfOurs,
+            {"File not imported", "It holds no band that this equaliser can use.", "10 lines could not be used.",
+             "Nothing was changed."});
+        row("no band of ours in Chinese", "导入滤波器", noTypeOfOurs,
+            {"文件未导入", "文件中没有本均衡器可用的频段。", "有 10 行无法使用。", "未做任何更改。"}, "Chinese");
+        row("pre-gain alone", "Import Filters", "Preamp: -9 dB\n",
+            {"File not imported", "It holds no filter parameters.", "Nothing was changed."});
+        row("no Preamp line", "Import Filters", noPreamp,
+            {"File not imported", "It has no “Preamp:” line.", "Nothing was changed."});
+        row("no Preamp line in Chinese", "导入滤波器", noPreamp,
+            {"文件未导入", "文件中没有“Preamp:”行。", "未做任何更改。"}, "Chinese");
         row("pre-gain in Chinese", "导入滤波器", "Preamp: loud dB\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1",
             {"文件未导入", "其前级增益不是数字。", "未做任何更改。"}, "Chinese");
         row("no filters", "Import Filters", flatResponse("3"),
@@ -557,9 +592,70 @@ private slots:
         }
     }
 
+    /// As many lines as a file can give, each as wide as it can be: every one shows whole, one below the other and
+    /// above the answer, at every scale of the main window.
+    void theNoticeShowsEveryLineWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("windowHeight");
+        for (const char* language : {"English", "Chinese"}) {
+            for (const int height : {360, 645, 806, 968, 1290, 1613})
+                QTest::addRow("%s, %d", language, height) << language << height;
+        }
+    }
+
+    void theNoticeShowsEveryLineWhole() {
+        QFETCH(QString, language);
+        QFETCH(int, windowHeight);
+        QList<EqualizerFileNotice::HeldValue> held;
+        for (int band = 1; band <= 10; ++band) {
+            const bool odd = band % 2 != 0;
+            held << EqualizerFileNotice::HeldValue{EqWidgetItemData::Gain, band, odd ? 12.F : -12.F}
+                 << EqualizerFileNotice::HeldValue{EqWidgetItemData::Frequency, band, odd ? 22000.F : 20.F}
+                 << EqualizerFileNotice::HeldValue{EqWidgetItemData::Q, band, odd ? 0.1F : 15.F};
+        }
+        const EqualizerTool::ImportReport report{.refusedLines = 1234, .lackingBands = {11, 13, 15, 17, 19, 21, 23}};
+        auto* notice = new EqualizerFileNotice(report, held, *languageNamed(language));
+        QCOMPARE(notice->lines().size(), 8);
+
+        QWidget mainWindow;
+        mainWindow.setGeometry(0, 0, windowHeight * 1100 / 645, windowHeight);
+        AppSettingsSubject::mInstance.setMainWindow(&mainWindow);
+        const auto forget = qScopeGuard([] { AppSettingsSubject::mInstance.setMainWindow(nullptr); });
+        QStringList cut;
+        MessageBoxes::whenOpen([&](QDialog& box) {
+            QVERIFY(box.height() < windowHeight);
+            const QList<QLabel*> labels = notice->findChildren<QLabel*>();
+            QCOMPARE(labels.size(), 9);
+            const QRect answer = notice->findChild<QAbstractButton*>("buttonOk")->geometry();
+            for (qsizetype line = 0; line < labels.size(); ++line) {
+                const QLabel* label = labels[line];
+                const QString whole = line == 0 ? label->text() : notice->lines().at(line - 1);
+                if (label->text() != whole || !GlobalFont::isSuitable(label->font(), whole, label->width()) ||
+                    QFontMetrics(label->font()).height() > label->height() ||
+                    label->geometry().bottom() >= answer.top() ||
+                    (line > 0 && label->geometry().intersects(labels[line - 1]->geometry())))
+                    cut.append(QString("%1 [%2 %3x%4 px %5, font %6 high]")
+                                   .arg(whole, label->text())
+                                   .arg(label->width())
+                                   .arg(label->height())
+                                   .arg(label->y())
+                                   .arg(QFontMetrics(label->font()).height()));
+            }
+            box.done(0);
+        });
+        (void)runMessageBox(notice, &mainWindow, {{"Ok", 0}});
+        QCOMPARE(cut.join(u'\n'), QString());
+    }
+
     void inputWindowHasNoPreGainAndNoCurves() {
         Input eq;
-        eq.choose("Import Filters", eq.files.write(filterFile));
+        QByteArray tenBands = filterFile;
+        for (int band = 2; band <= 10; ++band)
+            tenBands += QString("Filter %1: ON PK Fc 1000 Hz Gain 1 dB Q 1\n").arg(band).toUtf8();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored 6 unusable lines"));
+        QCOMPARE(
+            eq.import("Import Filters", eq.files.write(tenBands)),
+            QStringList({"File imported in part", "6 lines could not be used.", "This equaliser has no bands 5–10."}));
         QCOMPARE(eq.triples.count(), 20);
         QVERIFY(eq.exportedFilters().startsWith("Preamp: 0 dB\nFilter 1: ON PK Fc 100 Hz"));
         for (const char* entry : {"Target", "Source FR", "Export Filters Curve"})

@@ -71,7 +71,7 @@ void MessageBoxContent::addAnswer(const Answer& choice, const QRectF& percent) {
     auto* button = mCaptions.add(new DialogButton(this, choice.fill), choice.text);
     button->setObjectName("button" + choice.key);
     connect(button, &QPushButton::clicked, this, [this, key = choice.key] { answer(key); });
-    place(button, Role::Button, percent);
+    mItems.append({button, Role::Button, percent, true});
 }
 
 void MessageBoxContent::answer(const QString& key) {
@@ -90,17 +90,20 @@ void MessageBoxContent::resizeEvent(QResizeEvent*) {
 
 void MessageBoxContent::layOut() {
     const qreal across = width() / 100.0;
-    const qreal down = height() / 100.0;
-    for (const auto& [widget, role, percent] : std::as_const(mItems)) {
-        widget->setGeometry(qRound(percent.x() * across), qRound(percent.y() * down), qRound(percent.width() * across),
-                            qRound(percent.height() * down));
+    const qreal down = height() / 100.0 / tallness();
+    for (const auto& [widget, role, percent, belowRoom] : std::as_const(mItems)) {
+        // Edges, not sizes, are rounded, so that rows that touch never overlap.
+        const QRectF place = percent.translated(0, belowRoom ? mRoom : 0);
+        const QPoint topLeft(qRound(place.left() * across), qRound(place.top() * down));
+        const QPoint bottomRight(qRound(place.right() * across), qRound(place.bottom() * down));
+        widget->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));
     }
     for (const Role role : {Role::Heading, Role::Body, Role::Value, Role::Note, Role::Button})
         fitTexts(role);
 }
 
 void MessageBoxContent::fitTexts(Role role) {
-    const int lineHeight = qRound(lineHeights[static_cast<int>(role)] * height());
+    const int lineHeight = qRound(lineHeights[static_cast<int>(role)] * height() / tallness());
     const int fullSize = GlobalFont::getSuitablePixelSize(mFont, lineHeight);
 
     int size = fullSize;

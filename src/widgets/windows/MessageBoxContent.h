@@ -18,6 +18,9 @@ public:
     /// "English" or "Chinese"; anything else changes nothing.
     void setLanguage(const QString& language);
 
+    /// How many times as tall as a box of its kind it wants to be; see addRoom().
+    qreal tallness() const { return 1 + mRoom / 100; }
+
 signals:
     void attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
 
@@ -37,6 +40,9 @@ protected:
     explicit MessageBoxContent(QWidget* parent);
 
     void place(QWidget* widget, Role role, const QRectF& percent);
+    /// Room for more lines above the answers, in per cent of the box's usual height. Places and line heights stay in
+    /// per cent of that height, so the texts keep their size and the answers move down by the room.
+    void addRoom(qreal percent) { mRoom += percent; }
     QLabel* addLabel(Role role, const QRectF& percent, const Bilingual& text = {},
                      Qt::Alignment alignment = Qt::AlignHCenter);
 
@@ -62,6 +68,7 @@ private:
         QWidget* widget;
         Role role;
         QRectF percent;
+        bool belowRoom = false; ///< an answer, which the room pushes down
     };
 
     void addAnswer(const Answer& choice, const QRectF& percent);
@@ -71,4 +78,5 @@ private:
     QList<Item> mItems;
     QHash<QLabel*, QString> mFullTexts;
     QFont mFont;
+    qreal mRoom = 0;
 };

@@ -18,6 +18,10 @@ QRect referenceGeometry(const QWidget& box) {
 
 } // namespace
 
+QSizeF shareFor(const MessageBoxContent& content, QSizeF size) {
+    return {size.width(), size.height() * content.tallness()};
+}
+
 QRect centredOn(const QRect& window, QSizeF share) {
     const int width = static_cast<int>(share.width() * window.height());
     const int height = static_cast<int>(share.height() * window.height());
@@ -31,7 +35,7 @@ std::optional<MessageBoxResult> runMessageBox(MessageBoxContent* content, QWidge
     box->setCloseButtonReturnCode(MessageBoxResult::closed);
     box->setMovable(false);
     box->setResizable(false);
-    box->setGeometry(centredOn(referenceGeometry(*box), size));
+    box->setGeometry(centredOn(referenceGeometry(*box), shareFor(*content, size)));
 
     MessageBoxResult result;
     const auto takeAnswer = [&](const QString&, const QString& key, const QString& value) {

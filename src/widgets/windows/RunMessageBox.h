@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,9 @@ using MessageBoxHandler = std::function<std::optional<int>(const QString& key, c
 [[nodiscard]] std::optional<MessageBoxResult> runMessageBox(MessageBoxContent* content, QWidget* parent,
                                                             const QHash<QString, int>& codes,
                                                             QSizeF size = MessageBoxSize::normal);
+
+/// The share of a box of the given size that is as tall as its content wants.
+QSizeF shareFor(const MessageBoxContent& content, QSizeF size);
 
 /// A rectangle on the middle of a window, whose sides are shares of that window's height.
 QRect centredOn(const QRect& window, QSizeF share);

@@ -31,7 +31,8 @@ Content* addBox(Sheet& sheet, const Camera& camera, int windowHeight, QSizeF siz
     auto* box = new MessageBoxS3M1(content);
     box->setModal(false);
     box->setWindowFlags(Qt::Widget);
-    sheet.add(Content::staticMetaObject.className(), box, centredOn({0, 0, 1, windowHeight}, size).size());
+    sheet.add(Content::staticMetaObject.className(), box,
+              centredOn({0, 0, 1, windowHeight}, shareFor(*content, size)).size());
     return content;
 }
 
@@ -57,12 +58,27 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
     addBox(sheet, camera, height, MessageBoxSize::compact, new AudioSettingNotice(AudioSetting::SampleRate, "96000"));
     sheet.nextRow();
     using Held = EqualizerFileNotice::HeldValue;
+    using Report = EqualizerTool::ImportReport;
     addBox(sheet, camera, height, MessageBoxSize::normal,
-           new EqualizerFileNotice(2, {Held{EqWidgetItemData::Gain, 2, 12}, Held{EqWidgetItemData::Q, 3, 0.1F}},
+           new EqualizerFileNotice(Report{.refusedLines = 2},
+                                   {Held{EqWidgetItemData::Gain, 2, 12}, Held{EqWidgetItemData::Q, 3, 0.1F}},
                                    camera.language()));
     addBox(sheet, camera, height, MessageBoxSize::normal,
            new EqualizerFileNotice(EqualizerFileNotice::FileKind::Filters,
-                                   EqualizerTool::ImportReport::Outcome::UnreadablePreGain, camera.language()));
+                                   Report{.outcome = Report::Outcome::UnreadablePreGain}, camera.language()));
+    addBox(sheet, camera, height, MessageBoxSize::normal,
+           new EqualizerFileNotice(
+               EqualizerFileNotice::FileKind::Filters,
+               Report{.outcome = Report::Outcome::NoUsableBand, .refusedLines = 12, .lackingBands = {11, 12}},
+               camera.language()));
+    sheet.nextRow();
+    // As many lines as a file can give: the notice grows to show each whole.
+    const QList<Held> manyHeld{
+        {EqWidgetItemData::Frequency, 6, 22000}, {EqWidgetItemData::Q, 4, 0.1F},  {EqWidgetItemData::Q, 5, 15},
+        {EqWidgetItemData::Gain, 7, -12},        {EqWidgetItemData::Gain, 1, 12}, {EqWidgetItemData::Gain, 3, 12},
+        {EqWidgetItemData::Frequency, 9, 20},    {EqWidgetItemData::Q, 8, 0.1F}};
+    addBox(sheet, camera, height, MessageBoxSize::normal,
+           new EqualizerFileNotice(Report{.refusedLines = 3, .lackingBands = {11, 12}}, manyHeld, camera.language()));
     camera.shoot(name, sheet);
 }
 
