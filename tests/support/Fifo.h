@@ -31,6 +31,8 @@ public:
 
     const QString& path() const { return mPath; }
     bool isMade() const { return mMade; }
+    /// Whether somebody waited to read it, and was let go.
+    bool heldAReader() const { return mHeldAReader; }
 
 private:
     void release(std::chrono::milliseconds patience) {
@@ -40,13 +42,16 @@ private:
             if (std::chrono::steady_clock::now() < end)
                 continue;
             // Without a reader, the open fails at once.
-            if (const int writer = ::open(QFile::encodeName(mPath).constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+            if (const int writer = ::open(QFile::encodeName(mPath).constData(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+                mHeldAReader = true;
                 ::close(writer);
+            }
         }
     }
 
     const QString mPath;
     const bool mMade;
     std::atomic<bool> mDone = false;
+    std::atomic<bool> mHeldAReader = false;
     std::thread mReleaser;
 };
