@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,7 +78,8 @@ Entry entryAt(const QByteArray& name, const PlainFile::Rule& rule) {
     using PlainFile::Folder;
     struct stat entry {};
     if (lstat(name.constData(), &entry) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? Entry::Clear : Entry::Unknown;
+        // What cannot be named, Qt cannot open either.
+        return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? Entry::Clear : Entry::Unknown;
     if (S_ISREG(entry.st_mode))
         return Entry::Clear;
     if (S_ISLNK(entry.st_mode) && rule.link == PlainFile::Link::KeptToAFile && leadsToAFileOrNowhere(name))
@@ -103,5 +105,17 @@ bool PlainFile::clearPlace(const QString& path, const Rule& rule) {
     if (::unlink(name.constData()) != 0)
         return false;
     qWarning("%s was no file, and was removed", rule.place);
+    return true;
+}
+
+bool PlainFile::clearRemovalLocks(const QString& lock, const Rule& rule) {
+    // Qt looks at the next only while there is a file at this one, and no name is longer than a few hundred bytes.
+    for (QString path = lock + ".rmlock"; QFile::encodeName(QFileInfo(path).fileName()).size() <= NAME_MAX;
+         path += ".rmlock") {
+        if (!clearPlace(path, rule))
+            return false;
+        if (!QFileInfo::exists(path))
+            return true;
+    }
     return true;
 }

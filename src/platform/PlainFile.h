@@ -44,4 +44,9 @@ bool isClear(const QString& path, const Rule& rule);
 /// regular file.
 bool clearPlace(const QString& path, const Rule& rule);
 
+/// QLockFile removes a lock that a process left as it died under a second lock, the first's name with ".rmlock" added,
+/// and that one, when it was left the same way, under a third, and so on. Clears each of them by the rule, as far as
+/// the chain goes. True when every one is free or a regular file.
+bool clearRemovalLocks(const QString& lock, const Rule& rule);
+
 } // namespace PlainFile

@@ -134,7 +134,7 @@ void makeRoomForStore() {
         PlainFile::clearPlace(storePath(), storeRule),
         PlainFile::clearPlace(organisationStorePath(), organisationStoreRule),
         PlainFile::clearPlace(lock, lockRule),
-        PlainFile::clearPlace(lock + ".rmlock", lockRule),
+        PlainFile::clearRemovalLocks(lock, lockRule),
     };
     if (std::ranges::all_of(cleared, std::identity()))
         return;

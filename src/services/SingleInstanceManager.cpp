@@ -51,8 +51,8 @@ constexpr std::chrono::seconds listenCheckInterval{1};
 bool clearPlaceOfGuard(const QString& path) {
     const bool guard = PlainFile::clearPlace(
         path, {PlainFile::Folder::SetAside, PlainFile::Link::Removed, "SingleInstanceManager::check //the guard"});
-    return PlainFile::clearPlace(path + ".rmlock", {PlainFile::Folder::SetAside, PlainFile::Link::Removed,
-                                                    "SingleInstanceManager::check //the guard's removal lock"}) &&
+    return PlainFile::clearRemovalLocks(path, {PlainFile::Folder::SetAside, PlainFile::Link::Removed,
+                                               "SingleInstanceManager::check //the guard's removal lock"}) &&
            guard;
 }
 

@@ -49,7 +49,7 @@ QString storePath(const QTemporaryDir& settingsFolder) {
 
 /// The program's own files, and those that Qt keeps beside them: its lock of the store and of its lock's removal, and
 /// the organisation's store, which it reads after the program's.
-enum class Place { Store, Guard, StoreLock, StoreLockRemoval, GuardRemoval, OrganisationStore };
+enum class Place { Store, Guard, StoreLock, StoreLockRemoval, GuardRemoval, GuardSecondRemoval, OrganisationStore };
 
 QString pathOf(Place place, const QTemporaryDir& settingsFolder) {
     switch (place) {
@@ -63,6 +63,8 @@ QString pathOf(Place place, const QTemporaryDir& settingsFolder) {
         return storePath(settingsFolder) + ".lock.rmlock";
     case Place::GuardRemoval:
         return guardPath() + ".rmlock";
+    case Place::GuardSecondRemoval:
+        return guardPath() + ".rmlock.rmlock";
     case Place::OrganisationStore:
         return settingsFolder.filePath("QUARLIN.conf");
     }
@@ -242,6 +244,7 @@ private slots:
             QTest::addRow("folder as the %s", name) << place << Thing::Folder;
             QTest::addRow("link to a FIFO as the %s", name) << place << Thing::LinkToFifo;
         }
+        QTest::newRow("FIFO beyond a removal lock left by a crash") << Place::GuardSecondRemoval << Thing::Fifo;
         QTest::newRow("empty folder as the guard") << Place::Guard << Thing::EmptyFolder;
         QTest::newRow("guard that names no process") << Place::Guard << Thing::Ownerless;
     }
@@ -256,11 +259,13 @@ private slots:
         const QTemporaryDir elsewhere;
         const QString path = pathOf(place, firstSettings);
         // left by the program that the last test killed
-        for (const QString& left : {guardPath(), guardPath() + ".rmlock"})
+        for (const QString& left : {guardPath(), guardPath() + ".rmlock", guardPath() + ".rmlock.rmlock"})
             QFile::remove(left);
         QVERIFY(putInPlace(path, thing, elsewhere));
-        if (place == Place::GuardRemoval)
+        if (place == Place::GuardRemoval || place == Place::GuardSecondRemoval)
             QVERIFY(putDeadLock(guardPath()));
+        if (place == Place::GuardSecondRemoval)
+            QVERIFY(putDeadLock(guardPath() + ".rmlock"));
         if (place == Place::StoreLockRemoval)
             QVERIFY(putDeadLock(pathOf(Place::StoreLock, firstSettings)));
         QProcess first;
