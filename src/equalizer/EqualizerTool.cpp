@@ -2,6 +2,7 @@
 
 #include "FileFolders.h"
 #include "FilterFile.h"
+#include "PlainFile.h"
 #include "ResponseFile.h"
 
 #include <QDebug>
@@ -194,13 +195,14 @@ const QList<QPointF>* EqualizerTool::getCurve(const QString& name) const {
 }
 
 std::optional<QString> EqualizerTool::readText(const QString& path, const char* operation, const char* kind) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO would block the window until somebody writes to it, and a device need never end.
+    QFile file;
+    if (!PlainFile::open(file, path)) {
         mLastImport.outcome = Outcome::Unopened;
         qWarning("EqualizerTool::%s //failed to open %s", operation, kind);
         return std::nullopt;
     }
-    // What is no plain file has no size, so the read itself stops beyond the limit too.
+    // The file may grow while it is read.
     QByteArray bytes;
     if (file.size() <= largestFile)
         bytes = file.read(largestFile + 1);

@@ -1,6 +1,7 @@
 #include "AppSettingsSubject.h"
 
 #include "IniText.h"
+#include "PlainFile.h"
 #include "StoredNumber.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -82,36 +85,64 @@ bool writeStore(QIODevice& device, const QSettings::SettingsMap& settings) {
     return bytes && device.write(*bytes) == bytes->size();
 }
 
+QString settingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/';
+}
+
 /// Where QSettings keeps the store, worked out without a QSettings, which would open it.
 QString storePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
-           QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName() + ".conf";
+    return settingsFolder() + QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName() +
+           ".conf";
 }
+
+/// The store of every program of the organisation, which QSettings reads after ours, and never writes.
+QString organisationStorePath() {
+    return settingsFolder() + QCoreApplication::organizationName() + ".conf";
+}
+
+using PlainFile::Folder;
+using PlainFile::Link;
+
+/// What QSettings opens before it has read a value. A FIFO would block it for good, and a device need never end. A
+/// link is followed, as QSettings follows it, and one that leads nowhere is a store that is missing.
+const PlainFile::Rule storeRule{Folder::TakesThePlace, Link::KeptToAFile,
+                                "AppSettingsSubject::init //the settings store"};
+const PlainFile::Rule organisationStoreRule{Folder::Harmless, Link::KeptToAFile,
+                                            "AppSettingsSubject::init //the organisation's settings store"};
+/// What QSettings opens as it writes: its lock of the store, and the lock it takes to remove the first when it was
+/// left by a process that died. Reading a FIFO there to learn whose lock it is would block, and a folder would never
+/// be taken, so that QSettings would wait for it for good.
+const PlainFile::Rule lockRule{Folder::SetAside, Link::Removed, "AppSettingsSubject::init //the settings store's lock"};
 
 /// Set once the store of this run is kept in a folder of its own.
 bool storeMoved = false;
 
-/// Whether a QSettings may open the store: it is a file or missing. A FIFO would block it for good, and a device need
-/// never end. A link is followed, as QSettings follows it, and one that leads nowhere is a store that is missing.
+/// Whether a QSettings may read the store.
 bool isStoreReadable() {
-    const QFileInfo store(storePath());
-    return storeMoved || store.isFile() || !store.exists();
+    return storeMoved || (PlainFile::isClear(storePath(), storeRule) &&
+                          PlainFile::isClear(organisationStorePath(), organisationStoreRule));
 }
 
-/// What is no file gives up the store's name, a link and not what it names; a folder is never removed.
+/// What is no file gives up the store's name, a link and not what it names; a folder in the store's place is never
+/// removed, and the run then keeps its store elsewhere.
 void makeRoomForStore() {
-    if (isStoreReadable())
+    if (storeMoved)
         return;
-    const QString path = storePath();
-    const QFileInfo entry(path);
-    if ((entry.isSymLink() || !entry.isDir()) && QFile::remove(path)) {
-        qWarning("AppSettingsSubject::init //the settings store was no file, and starts afresh");
+    const QString lock = storePath() + ".lock";
+    // Each is tried, so that what can be cleared is.
+    const bool cleared[] = {
+        PlainFile::clearPlace(storePath(), storeRule),
+        PlainFile::clearPlace(organisationStorePath(), organisationStoreRule),
+        PlainFile::clearPlace(lock, lockRule),
+        PlainFile::clearRemovalLocks(lock, lockRule),
+    };
+    if (std::ranges::all_of(cleared, std::identity()))
         return;
-    }
     static const QTemporaryDir elsewhere;
     QSettings::setPath(QSettings::defaultFormat(), QSettings::UserScope, elsewhere.path());
     storeMoved = true;
-    qWarning("AppSettingsSubject::init //the settings store is no file and cannot be replaced: nothing is kept");
+    qWarning("AppSettingsSubject::init //the settings store, or a file of Qt's beside it, is no file and cannot be "
+             "replaced: nothing is kept");
 }
 
 } // namespace

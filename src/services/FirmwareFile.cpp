@@ -1,6 +1,7 @@
 #include "FirmwareFile.h"
 
 #include "ByteSize.h"
+#include "PlainFile.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <unistd.h>
 
 namespace {
 
@@ -51,11 +54,12 @@ std::optional<QByteArray> readOutput(QProcess& process, const QString& entry) {
     }
 }
 
-std::optional<QByteArray> unzip(const QString& archive, const QString& entry) {
-    // The archive's own name would be a pattern too, so it comes as the standard input. The empty password keeps
-    // unzip from asking for one.
+std::optional<QByteArray> unzip(const QFile& archive, const QString& entry) {
+    // The archive's own name would be a pattern too, so it comes as the standard input. It is the file that was opened
+    // and checked, and not what its path may lead to by now. The empty password keeps unzip from asking for one.
     QProcess process;
-    process.setStandardInputFile(archive);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.setChildProcessModifier([descriptor = archive.handle()] { ::dup2(descriptor, STDIN_FILENO); });
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start("unzip", {"-p", "-P", "", "/dev/stdin", literalPattern(entry)});
     if (!process.waitForStarted(UnzipLimitMs)) {
@@ -79,9 +83,10 @@ std::optional<QByteArray> unzip(const QString& archive, const QString& entry) {
 } // namespace
 
 std::optional<QByteArray> readFirmwareFile(const QString& path, const QString& name) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Failed to open the firmware file" << path << file.errorString();
+    // On the update's thread, a FIFO would wait for a writer that never comes.
+    QFile file;
+    if (QString why; !PlainFile::open(file, path, &why)) {
+        qWarning().noquote() << "Failed to open the firmware file" << path + ':' << why;
         return std::nullopt;
     }
     if (file.size() > firmwareSizeLimit) {
@@ -89,7 +94,7 @@ std::optional<QByteArray> readFirmwareFile(const QString& path, const QString& n
         return std::nullopt;
     }
     if (name.endsWith(".zip", Qt::CaseInsensitive) || file.peek(ZipSignature.size()) == ZipSignature)
-        return unzip(path, QFileInfo(name).completeBaseName() + ".bin");
+        return unzip(file, QFileInfo(name).completeBaseName() + ".bin");
     QByteArray image = file.readAll();
     if (file.error() != QFile::NoError) {
         qWarning() << "Failed to read the firmware file" << path << file.errorString();

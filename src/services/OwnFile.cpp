@@ -1,5 +1,7 @@
 #include "OwnFile.h"
 
+#include "PlainFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,8 +22,8 @@ bool OwnFile::isOwn(const QString& path) {
 }
 
 bool OwnFile::replaceWithCopy(const QString& path, const QString& original) {
-    QFile source(original);
-    if (!source.open(QIODevice::ReadOnly))
+    QFile source;
+    if (!PlainFile::open(source, original))
         return false;
     // QSaveFile would write to where a link leads.
     if (QFileInfo(path).isSymLink() && !QFile::remove(path))

@@ -1,13 +1,13 @@
 #include "SingleInstanceManager.h"
 
 #include "AppSettingsSubject.h"
+#include "PlainFile.h"
 #include "TrayIcon.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -43,35 +43,17 @@ constexpr std::chrono::milliseconds turnLength{100};
 /// A server that fails to accept a connection, for want of descriptors, closes itself.
 constexpr std::chrono::seconds listenCheckInterval{1};
 
-/// Only a lock file can be the guard. Whatever else bears its name was left there or put there, and is no guard: a FIFO
-/// would block the reading that tells whose lock it is, and a folder could never be taken. It is cleared away without
-/// being followed: a link goes, not what it names, and a folder that holds anything is moved aside whole. True when the
-/// place is free or holds a file.
+/// Only a lock file can be the guard, and only one can be the lock that QLockFile takes while it removes a guard left
+/// by a process that died. Whatever else bears either name was left there or put there: a FIFO would block the reading
+/// that tells whose lock it is, and a folder could never be taken. It is cleared away without being followed: a link
+/// goes, not what it names, and a folder that holds anything is moved aside whole. True when both places are free or
+/// hold a file.
 bool clearPlaceOfGuard(const QString& path) {
-    const QFileInfo entry(path);
-    if (!entry.isSymLink() && (entry.isFile() || !entry.exists()))
-        return true;
-    if (entry.isSymLink() || !entry.isDir()) {
-        if (!QFile::remove(path))
-            return false;
-        qWarning("SingleInstanceManager::check //replaced what stood in place of the guard, which was no file");
-        return true;
-    }
-    if (QDir().rmdir(path)) {
-        qWarning("SingleInstanceManager::check //removed an empty folder that stood in place of the guard");
-        return true;
-    }
-    for (int number = 1; number <= 99; ++number) {
-        const QString aside = path + '.' + QString::number(number);
-        if (QDir().rename(path, aside)) {
-            qWarning().noquote()
-                << "SingleInstanceManager::check //moved the folder that stood in place of the guard to" << aside;
-            return true;
-        }
-        if (!QFileInfo::exists(aside))
-            break;
-    }
-    return false;
+    const bool guard = PlainFile::clearPlace(
+        path, {PlainFile::Folder::SetAside, PlainFile::Link::Removed, "SingleInstanceManager::check //the guard"});
+    return PlainFile::clearRemovalLocks(path, {PlainFile::Folder::SetAside, PlainFile::Link::Removed,
+                                               "SingleInstanceManager::check //the guard's removal lock"}) &&
+           guard;
 }
 
 /// True only when the running instance has answered.
@@ -188,7 +170,7 @@ bool SingleInstanceManager::isOwnerless(const QString& path) const {
 
 bool SingleInstanceManager::takeOwnerless() {
     qWarning("SingleInstanceManager::check //the guard names no process, and is taken over");
-    return mGuard->removeStaleLockFile() && mGuard->tryLock();
+    return mGuard->removeStaleLockFile() && clearPlaceOfGuard(mGuard->fileName()) && mGuard->tryLock();
 }
 
 void SingleInstanceManager::listen() {

@@ -1,6 +1,7 @@
 #include "WorkspaceFile.h"
 
 #include "IniText.h"
+#include "PlainFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -21,10 +22,10 @@ constexpr char digestName[] = "ExportCheckSum";
 /// Far beyond a workspace of every strip and band, and still read in a moment.
 constexpr qint64 largestFile = 4 * 1024 * 1024;
 
-/// The size is checked again once the file is open, since it may have changed meanwhile.
+/// The size is checked again once the file is open, since it may have changed meanwhile, and so may what it is.
 std::optional<QByteArray> bytesOf(const QString& path) {
-    QFile file(path);
-    if (!WorkspaceFile::fits(path) || !file.open(QIODevice::ReadOnly) || file.size() > largestFile)
+    QFile file;
+    if (!WorkspaceFile::fits(path) || !PlainFile::open(file, path) || file.size() > largestFile)
         return std::nullopt;
     const QByteArray bytes = file.read(largestFile + 1);
     if (file.error() != QFile::NoError || bytes.size() > largestFile)

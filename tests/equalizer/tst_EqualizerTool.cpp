@@ -1,4 +1,5 @@
 #include "EqualizerTool.h"
+#include "Fifo.h"
 #include "TestMain.h"
 #include "TextFiles.h"
 
@@ -352,7 +353,6 @@ private slots:
             const QString kind = *curve ? curve : "filters";
             QTest::addRow("%s just beyond", qPrintable(kind)) << curve << EqualizerTool::largestFile + 1;
             QTest::addRow("%s of a gigabyte", qPrintable(kind)) << curve << (qint64(1) << 30);
-            QTest::addRow("%s without end", qPrintable(kind)) << curve << qint64(-1);
         }
     }
 
@@ -361,13 +361,10 @@ private slots:
         QFETCH(qint64, size);
         const QByteArray content =
             curve.isEmpty() ? "Preamp: -3 dB\nFilter 1: ON PK Fc 100 Hz Gain 6 dB Q 1\n" : header + "20,4\n30,4\n";
-        // The rest is zeros, in a sparse file; a device that never ends stands for a file that tells no size.
-        QString path = "/dev/zero";
-        if (size >= 0) {
-            QFile file(mFiles.write(content + '\n'));
-            QVERIFY(file.resize(size));
-            path = file.fileName();
-        }
+        // The rest is zeros, in a sparse file.
+        QFile file(mFiles.write(content + '\n'));
+        QVERIFY(file.resize(size));
+        const QString path = file.fileName();
         Tool tool;
         const QString kind = curve.isEmpty() ? "importBandData //The current filter parameters file"
                                              : "importCurve //The current curve file";
@@ -377,6 +374,43 @@ private slots:
         QCOMPARE(tool.lastImport().outcome, EqualizerTool::ImportReport::Outcome::TooLarge);
         QCOMPARE(tool.level("Combined", middle), 0.0);
         QCOMPARE(tool.level("FilteredRaw", middle), 0.0);
+    }
+
+    /// Only a regular file is read: a FIFO would block the window until somebody wrote to it, and a device need never
+    /// end. Each is refused as a file that cannot be opened, and changes nothing.
+    void refusesWhatIsNoFileUnopened_data() {
+        QTest::addColumn<QString>("curve");
+        QTest::addColumn<QString>("thing");
+        for (const char* curve : {"Target", "Source", ""}) {
+            const QString kind = *curve ? curve : "filters";
+            for (const char* thing : {"FIFO", "link to a FIFO", "device", "folder"})
+                QTest::addRow("%s from a %s", qPrintable(kind), thing) << curve << thing;
+        }
+    }
+
+    void refusesWhatIsNoFileUnopened() {
+        QFETCH(QString, curve);
+        QFETCH(QString, thing);
+        const Fifo fifo(mFiles.path("fifo"));
+        QVERIFY(fifo.isMade());
+        QString path = thing == u"device" ? "/dev/zero" : thing == u"folder" ? mFiles.path(".") : fifo.path();
+        if (thing == u"link to a FIFO") {
+            path = mFiles.path("link");
+            QVERIFY(QFile::link(fifo.path(), path));
+        }
+        Tool tool;
+        tool.modifyPreGain(-1);
+        const QList<FilterBand> bands = tool.bands();
+        QTest::ignoreMessage(QtWarningMsg, curve.isEmpty()
+                                               ? "EqualizerTool::importBandData //failed to open filter parameters file"
+                                               : "EqualizerTool::importCurve //failed to open curve file");
+        const QString imported = curve.isEmpty() ? tool.importBandData(path) : tool.importCurve(curve, path);
+        QCOMPARE(imported, QString());
+        QCOMPARE(tool.lastImport().outcome, EqualizerTool::ImportReport::Outcome::Unopened);
+        QCOMPARE(tool.preGain(), -1.0);
+        QVERIFY(tool.bands() == bands);
+        QCOMPARE(tool.level("Target", middle), 0.0);
+        QFile::remove(mFiles.path("link"));
     }
 
     void exportsTheCombinedCurve() {

@@ -5,6 +5,7 @@
 #include "EqualizerPanelS1M1.h"
 #include "EqualizerS1M1.h"
 #include "EqualizerS1M2.h"
+#include "Fifo.h"
 #include "FileDialogs.h"
 #include "GainMeter.h"
 #include "Gestures.h"
@@ -645,6 +646,36 @@ private slots:
         });
         (void)runMessageBox(notice, &mainWindow, {{"Ok", 0}});
         QCOMPARE(cut.join(u'\n'), QString());
+    }
+
+    /// A FIFO chosen in the file dialog would hold the window until somebody wrote to it.
+    void tellsThatWhatIsNoFileCannotBeOpened_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("notice");
+        const QStringList english{"File not imported", "It cannot be opened.", "Nothing was changed."};
+        QTest::newRow("filters") << "Import Filters"
+                                 << "English" << english;
+        QTest::newRow("target") << "Target"
+                                << "English" << english;
+        QTest::newRow("source in Chinese")
+            << "源频响"
+            << "Chinese" << QStringList{"文件未导入", "无法打开该文件。", "未做任何更改。"};
+    }
+
+    void tellsThatWhatIsNoFileCannotBeOpened() {
+        QFETCH(QString, entry);
+        QFETCH(QString, language);
+        QFETCH(QStringList, notice);
+        Headphones eq;
+        eq.window.setLanguage(language);
+        eq.load({{"Eq@1", "0|2|500|1|1"}});
+        const Fifo fifo(eq.files.path("chosen.txt"));
+        QVERIFY(fifo.isMade());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^EqualizerTool::import.* //failed to open"));
+        QCOMPARE(eq.import(entry, fifo.path()), notice);
+        QVERIFY(eq.triples.take().isEmpty());
+        QCOMPARE(eq.stored("Eq@1"), "0|2|500|1|1");
     }
 
     void inputWindowHasNoPreGainAndNoCurves() {

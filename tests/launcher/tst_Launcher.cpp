@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -46,7 +47,45 @@ QString storePath(const QTemporaryDir& settingsFolder) {
     return settingsFolder.filePath("QUARLIN/QUARLIN Consolair.conf");
 }
 
-enum class Place { Store, Guard };
+/// The program's own files, and those that Qt keeps beside them: its lock of the store and of its lock's removal, and
+/// the organisation's store, which it reads after the program's.
+enum class Place { Store, Guard, StoreLock, StoreLockRemoval, GuardRemoval, GuardSecondRemoval, OrganisationStore };
+
+QString pathOf(Place place, const QTemporaryDir& settingsFolder) {
+    switch (place) {
+    case Place::Store:
+        return storePath(settingsFolder);
+    case Place::Guard:
+        return guardPath();
+    case Place::StoreLock:
+        return storePath(settingsFolder) + ".lock";
+    case Place::StoreLockRemoval:
+        return storePath(settingsFolder) + ".lock.rmlock";
+    case Place::GuardRemoval:
+        return guardPath() + ".rmlock";
+    case Place::GuardSecondRemoval:
+        return guardPath() + ".rmlock.rmlock";
+    case Place::OrganisationStore:
+        return settingsFolder.filePath("QUARLIN.conf");
+    }
+    return {};
+}
+
+/// A lock as a start that died leaves it: it names a process that is no more.
+bool putDeadLock(const QString& path) {
+    QProcess gone;
+    gone.start("sleep", {"60"});
+    const qint64 pid = gone.waitForStarted() ? gone.processId() : 0;
+    gone.kill();
+    if (pid == 0 || !gone.waitForFinished())
+        return false;
+    const QByteArray content =
+        QByteArray::number(pid) + "\nq-control-center\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    QFile lock(path);
+    return QDir().mkpath(QFileInfo(path).path()) && lock.open(QIODevice::WriteOnly) &&
+           lock.write(content) == content.size();
+}
+
 enum class Thing { Fifo, Folder, EmptyFolder, LinkToFifo, Ownerless };
 
 bool makeFifo(const QString& path) {
@@ -196,31 +235,46 @@ private slots:
     void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside_data() {
         QTest::addColumn<Place>("place");
         QTest::addColumn<Thing>("thing");
-        for (const auto& [place, name] : {std::pair(Place::Store, "store"), std::pair(Place::Guard, "guard")}) {
+        for (const auto& [place, name] :
+             {std::pair(Place::Store, "store"), std::pair(Place::Guard, "guard"),
+              std::pair(Place::StoreLock, "store's lock"), std::pair(Place::StoreLockRemoval, "store's removal lock"),
+              std::pair(Place::GuardRemoval, "guard's removal lock"),
+              std::pair(Place::OrganisationStore, "organisation's store")}) {
             QTest::addRow("FIFO as the %s", name) << place << Thing::Fifo;
             QTest::addRow("folder as the %s", name) << place << Thing::Folder;
             QTest::addRow("link to a FIFO as the %s", name) << place << Thing::LinkToFifo;
         }
+        QTest::newRow("FIFO beyond a removal lock left by a crash") << Place::GuardSecondRemoval << Thing::Fifo;
         QTest::newRow("empty folder as the guard") << Place::Guard << Thing::EmptyFolder;
         QTest::newRow("guard that names no process") << Place::Guard << Thing::Ownerless;
     }
 
     /// The program starts and answers a second start. A FIFO gives up its name, and so does a link, without being
-    /// followed; a folder is kept with what it holds, and a lock that names no process is taken over.
+    /// followed; a folder is kept with what it holds, and a lock that names no process is taken over. A removal lock
+    /// is taken when the lock beside it names a process that died, as a crash leaves it.
     void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside() {
         QFETCH(Place, place);
         QFETCH(Thing, thing);
         const QTemporaryDir firstSettings;
         const QTemporaryDir elsewhere;
-        const QString path = place == Place::Store ? storePath(firstSettings) : guardPath();
-        QFile::remove(guardPath()); // left by the program that the last test killed
+        const QString path = pathOf(place, firstSettings);
+        // left by the program that the last test killed
+        for (const QString& left : {guardPath(), guardPath() + ".rmlock", guardPath() + ".rmlock.rmlock"})
+            QFile::remove(left);
         QVERIFY(putInPlace(path, thing, elsewhere));
+        if (place == Place::GuardRemoval || place == Place::GuardSecondRemoval)
+            QVERIFY(putDeadLock(guardPath()));
+        if (place == Place::GuardSecondRemoval)
+            QVERIFY(putDeadLock(guardPath() + ".rmlock"));
+        if (place == Place::StoreLockRemoval)
+            QVERIFY(putDeadLock(pathOf(Place::StoreLock, firstSettings)));
         QProcess first;
         startProgram(first, firstSettings);
         const auto endFirst = qScopeGuard([&] {
             first.kill();
             first.waitForFinished();
-            QDir(guardPath() + ".1").removeRecursively();
+            for (const QString& aside : {guardPath() + ".1", guardPath() + ".rmlock.1"})
+                QDir(aside).removeRecursively();
         });
         QCC_AWAIT(isHeldBy(first));
 
@@ -231,11 +285,16 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
 
-        const QString kept = place == Place::Store ? path + "/kept" : path + ".1/kept";
+        // Only the stores are left in place, since Qt reads no folder as a file.
+        const bool isStore = place == Place::Store || place == Place::OrganisationStore;
+        const QString kept = isStore ? path + "/kept" : path + ".1/kept";
         if (thing == Thing::Folder) {
             QVERIFY(QFileInfo(kept).isFile() && QFileInfo(kept).size() == 4);
         } else {
-            QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+            // Qt removes its locks once it is done with them.
+            const bool isLeft = place == Place::Store || place == Place::Guard;
+            QVERIFY(isLeft ? QFileInfo(path).isFile() : !QFileInfo::exists(path));
+            QVERIFY(!QFileInfo(path).isSymLink());
             QVERIFY(thing != Thing::LinkToFifo || isFifo(elsewhere.filePath("fifo")));
         }
     }

@@ -1,3 +1,4 @@
+#include "Fifo.h"
 #include "FirmwareFile.h"
 #include "Simulation.h"
 #include "TestMain.h"
@@ -268,11 +269,41 @@ private slots:
         QCOMPARE(reports.statesAtEnd().last(), "UpdateState=Success");
     }
 
+    /// Only a regular file is read: on the update's thread, a FIFO would wait for a writer that never comes.
+    void failsWithoutAFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("missing") << "Q91_FW.bin"
+                                 << "nothing"
+                                 << "No such file";
+        QTest::newRow("FIFO") << "Q91_FW.bin"
+                              << "FIFO"
+                              << "no regular file";
+        QTest::newRow("FIFO named as an archive") << "Q91_FW.zip"
+                                                  << "FIFO"
+                                                  << "no regular file";
+        QTest::newRow("folder") << "Q91_FW.bin"
+                                << "folder"
+                                << "no regular file";
+    }
+
     void failsWithoutAFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, thing);
+        QFETCH(QString, warning);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const Fifo fifo(thing == u"FIFO" ? path : folder.filePath("unused"));
+        QVERIFY(fifo.isMade());
+        if (thing == u"folder")
+            QVERIFY(QDir().mkpath(path));
+        const auto removeFolder = qScopeGuard([&] { QDir().rmdir(path); });
         const UpdateReports reports(updater());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failed to open the firmware file"));
-        updater().doUpdate(mFolder.filePath("missing.bin"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failed to open the firmware file .*" + warning));
+        updater().doUpdate(path);
         QCOMPARE(reports.statesAtEnd(), (QStringList{"UpdateState=Start", "UpdateState=Failed"}));
+        QCOMPARE(bootloader().requestCount(), 0);
     }
 
     void failsWithoutADevice() {

@@ -2,6 +2,7 @@
 #include "AutoStartManager.h"
 #include "Crowd.h"
 #include "DebugManager.h"
+#include "Fifo.h"
 #include "GlobalFont.h"
 #include "LoginItems.h"
 #include "Platform.h"
@@ -337,6 +338,16 @@ void ProcessServicesTest::startsAtLogIn() {
     for (int i = 0; i < 2; ++i)
         QVERIFY(AutoStartManager::instance().setAutoStart(false));
     QVERIFY(!QFile::exists(path));
+
+    // Reading a FIFO in the entry's place to compare it would hold the window until somebody wrote to it.
+    {
+        const Fifo fifo(path, std::chrono::seconds(1));
+        QVERIFY(fifo.isMade());
+        QVERIFY(AutoStartManager::instance().setAutoStart(true));
+        QVERIFY(entry().startsWith("[Desktop Entry]\n"));
+        QVERIFY(!fifo.heldAReader());
+    }
+    QVERIFY(AutoStartManager::instance().setAutoStart(false));
 
     QVERIFY(QDir().mkpath(path));
     QTest::ignoreMessage(QtWarningMsg, "AutoStartManager::setAutoStart //failed to add the log-in item");

@@ -1,5 +1,7 @@
 #include "XdgLoginItems.h"
 
+#include "PlainFile.h"
+
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -31,7 +33,7 @@ bool XdgLoginItems::add(const QString& name, const QString& program) {
     const QByteArray entry = QString("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n")
                                  .arg(escapedValue(name), escapedValue(quotedArgument(program)))
                                  .toUtf8();
-    if (QFile present(entryPath(name)); present.open(QIODevice::ReadOnly) && present.readAll() == entry)
+    if (QFile present; PlainFile::open(present, entryPath(name)) && present.readAll() == entry)
         return true;
 
     QSaveFile file(entryPath(name));
