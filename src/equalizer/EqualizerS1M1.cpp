@@ -32,10 +32,10 @@ QString curveCopyName(const QString& window, const QString& curve) {
 
 /// Whether the copy holds a curve. One that is missing is created empty.
 bool holdsCurve(const QString& copyPath) {
-    QFile copy(copyPath);
-    if (!copyPath.isEmpty() && !copy.exists())
-        copy.open(QIODevice::WriteOnly | QIODevice::Text);
-    return copy.size() > 0;
+    if (copyPath.isEmpty())
+        return false;
+    OwnFile::createEmpty(copyPath);
+    return OwnFile::isOwn(copyPath) && QFileInfo(copyPath).size() > 0;
 }
 
 } // namespace

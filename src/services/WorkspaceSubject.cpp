@@ -213,9 +213,8 @@ bool WorkspaceSubject::createWorkspace(const QString& name) {
     if (!accepts("createWorkspace", name))
         return false;
     // A link of that name makes way, and what it leads to stays as it is.
-    if (QFileInfo(pathOf(name)).isSymLink())
-        QFile::remove(pathOf(name));
-    return writeStored(pathOf(name), WorkspaceFile::stamped(WorkspaceFile::withDeviceName({}, deviceName()))) ||
+    const WorkspaceContent content = WorkspaceFile::stamped(WorkspaceFile::withDeviceName({}, deviceName()));
+    return writeStored(pathOf(name), content, QFileInfo(pathOf(name)).isSymLink()) ||
            fail("createWorkspace", "failed to write file");
 }
 
@@ -341,9 +340,10 @@ std::optional<WorkspaceContent> WorkspaceSubject::readWorkspace(const QString& p
 
 /// When the file is that of the open workspace, what is being edited follows it. A file that is there and does not
 /// read as a workspace of this page is never written over.
-bool WorkspaceSubject::writeStored(const QString& path, const WorkspaceContent& content) {
+bool WorkspaceSubject::writeStored(const QString& path, const WorkspaceContent& content, bool replacesLink) {
     const QFileInfo file(path);
-    if (!isOpen(path) && (file.exists() || file.isSymLink()) && !readWorkspace(path))
+    if (!isOpen(path) && !(replacesLink && file.isSymLink()) && (file.exists() || file.isSymLink()) &&
+        !readWorkspace(path))
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!isOpen(path))

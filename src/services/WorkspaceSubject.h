@@ -109,7 +109,7 @@ private:
 
     std::optional<WorkspaceContent> readStored(const QString& path) const;
     std::optional<WorkspaceContent> readWorkspace(const QString& path) const;
-    bool writeStored(const QString& path, const WorkspaceContent& content);
+    bool writeStored(const QString& path, const WorkspaceContent& content, bool replacesLink = false);
     bool openFile(const QString& name, FilePreprocessing mode);
     bool reopenFile(const WorkspaceContent& stored);
     void releaseStore();

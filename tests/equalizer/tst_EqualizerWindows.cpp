@@ -22,6 +22,9 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 constexpr int middle = 300; // 983 Hz
@@ -651,6 +654,27 @@ private slots:
             QCOMPARE(TextFiles::read(victim), before);
         else
             QVERIFY(TextFiles::read(victim).startsWith("[ConfigFileHeader]"));
+    }
+
+    /// Against a process that keeps putting a link in the place of the missing copy and taking it away again, a load
+    /// never follows the link, so what it leads to is never emptied.
+    void aMissingCurveCopyIsCreatedWithoutFollowingALink() {
+        Headphones eq;
+        const QString copy = eq.workspace.folder() + "/EQ_HP_EQTargetFile.csv";
+        const QString victim = eq.files.write(flatResponse("7"), "notes");
+        std::atomic<bool> running = true;
+        std::thread swapper([&] {
+            while (running) {
+                QFile::link(victim, copy);
+                std::this_thread::yield();
+                QFile::remove(copy);
+            }
+        });
+        for (int load = 0; load < 400 && TextFiles::read(victim) == flatResponse("7"); ++load)
+            eq.workspace.load();
+        running = false;
+        swapper.join();
+        QCOMPARE(TextFiles::read(victim), flatResponse("7"));
     }
 
     void survivesBeingDeletedUnderAFileDialog() {
