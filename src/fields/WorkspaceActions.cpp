@@ -73,7 +73,7 @@ bool WorkspaceActions::change(const QString& key, const QString& name) {
     if (key == u"ItemSaveAs")
         return written(workspaces().workspaceSaveAs(name), name);
     if (key == u"RemoveItem")
-        return workspaces().removeWorkspace(name);
+        return told(workspaces().removeWorkspace(name), MessageBoxUnsaved::Kind::NotDeleted, name);
     if (key == u"RestoreDefault") {
         const bool isOpen = name == workspaces().openWorkspaceName();
         return written(isOpen ? workspaces().clearWorkspace() : workspaces().clearWorkspace(name), name) && open(name);
@@ -89,9 +89,13 @@ bool WorkspaceActions::open(const QString& name) {
 }
 
 bool WorkspaceActions::written(bool isWritten, const QString& name) {
-    if (!isWritten)
-        tell(MessageBoxUnsaved::Kind::NotWritten, name);
-    return isWritten;
+    return told(isWritten, MessageBoxUnsaved::Kind::NotWritten, name);
+}
+
+bool WorkspaceActions::told(bool succeeded, MessageBoxUnsaved::Kind failure, const QString& name) {
+    if (!succeeded)
+        tell(failure, name);
+    return succeeded;
 }
 
 /// The interface may change its mode, and so the page, while a question is up. The answer must not then delete or

@@ -40,6 +40,8 @@ private:
     bool change(const QString& key, const QString& name);
     bool open(const QString& name);
     bool written(bool isWritten, const QString& name);
+    /// Tells the user of a failure of that kind.
+    bool told(bool succeeded, MessageBoxUnsaved::Kind failure, const QString& name);
 
     void askForImport();
     void askForExport(const QString& proposedName);

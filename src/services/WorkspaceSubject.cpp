@@ -186,8 +186,11 @@ bool WorkspaceSubject::modifyWorkspacePreprocessing(FilePreprocessing mode) {
         return true;
 
     const WorkspaceContent content = mStore->content();
-    if (mode == EditDirectly && !(WorkspaceFile::write(mStoredPath, content) && bringCompanionsBack()))
+    if (mode == EditDirectly && !(WorkspaceFile::write(mStoredPath, content) && bringCompanionsBack())) {
+        // The copy stays in use, and nothing reaches the file until it can be written.
+        emit writeFailed(mStore->fileName());
         return fail("modifyFilePreprocessing", copyBackFailed);
+    }
     const std::optional<QString> edited =
         mode == EditCopy ? writeCopy(mStoredPath, content, companionFiles()) : mStoredPath;
     if (!edited)

@@ -6,9 +6,11 @@
 #include "EqualizerS1M1.h"
 #include "EqualizerS1M2.h"
 #include "FileDialogs.h"
+#include "FilePermissions.h"
 #include "GainMeter.h"
 #include "Gestures.h"
 #include "ImportNotice.h"
+#include "MessageBoxUnsaved.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "TextFiles.h"
@@ -16,11 +18,15 @@
 #include "VSliderS1M2.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -116,6 +122,8 @@ struct Input : Fixture<EqualizerS1M2> {
 class EqualizerWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { bindFilePermissionsForEveryone(); }
+
     void fileDialogsStartInTheDocumentsOrWhereTheLastFileOfTheirKindWas() {
         // Where the system keeps the user's documents.
         const TextFiles documents;
@@ -675,6 +683,36 @@ private slots:
         running = false;
         swapper.join();
         QCOMPARE(TextFiles::read(victim), flatResponse("7"));
+    }
+
+    /// In a folder that cannot be written, the curve is drawn for this run, and the user learns that it is not kept.
+    void anImportedCurveThatCannotBeKeptIsToldOf() {
+        Headphones eq;
+        const QString folder = eq.workspace.folder();
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(folder, readable));
+        const auto writable = qScopeGuard([&] { QFile::setPermissions(folder, readable | QFile::WriteOwner); });
+        QStringList lines;
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            const MessageBoxUnsaved* notice = box ? box->findChild<MessageBoxUnsaved*>() : nullptr;
+            if (!notice || !lines.isEmpty())
+                return;
+            for (const QLabel* line : notice->findChildren<QLabel*>())
+                lines.append(line->text());
+            QTest::mouseClick(box->findChild<QAbstractButton*>("buttonOk"), Qt::LeftButton);
+        });
+        watch.start(1);
+
+        QTest::ignoreMessage(QtWarningMsg, "EqualizerS1M1::replaceCopy //failed to copy curve file");
+        eq.choose("Target", eq.files.write(flatResponse("3")));
+        QTRY_VERIFY(!lines.isEmpty());
+        QCOMPARE(lines.mid(0, 4),
+                 (QStringList{"Workspace not saved", "\" First \"", "The imported curve cannot be kept with it.",
+                              "It is shown until the program closes."}));
+        QCOMPARE(eq.level("Target"), 3.0);
+        QVERIFY(TextFiles::read(folder + "/EQ_HP_EQTargetFile.csv").isEmpty());
     }
 
     void survivesBeingDeletedUnderAFileDialog() {
