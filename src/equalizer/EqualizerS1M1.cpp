@@ -3,11 +3,15 @@
 #include "EqualizerPanelS1M1.h"
 #include "EqualizerSide.h"
 #include "LastSent.h"
+#include "MessageBoxUnsaved.h"
 #include "OwnFile.h"
+#include "RunMessageBox.h"
 #include "VSliderS1M2.h"
 #include "VolumeMeterS1M5.h"
+#include "WorkspaceSubject.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -18,12 +22,14 @@ constexpr int lowestPreGain = -60;
 constexpr float defaultOutputGain = -50;
 
 /// The old copy stays unless the new one has been written completely, and a link in its place is never written
-/// through.
-void replaceCopy(const QString& original, const QString& copyPath) {
+/// through. Returns false when the copy could not be written.
+bool replaceCopy(const QString& original, const QString& copyPath) {
     if (copyPath.isEmpty() || QFileInfo(original) == QFileInfo(copyPath))
-        return;
-    if (!OwnFile::replaceWithCopy(copyPath, original))
-        qWarning("EqualizerS1M1::replaceCopy //failed to copy curve file");
+        return true;
+    if (OwnFile::replaceWithCopy(copyPath, original))
+        return true;
+    qWarning("EqualizerS1M1::replaceCopy //failed to copy curve file");
+    return false;
 }
 
 QString curveCopyName(const QString& window, const QString& curve) {
@@ -32,10 +38,10 @@ QString curveCopyName(const QString& window, const QString& curve) {
 
 /// Whether the copy holds a curve. One that is missing is created empty.
 bool holdsCurve(const QString& copyPath) {
-    QFile copy(copyPath);
-    if (!copyPath.isEmpty() && !copy.exists())
-        copy.open(QIODevice::WriteOnly | QIODevice::Text);
-    return copy.size() > 0;
+    if (copyPath.isEmpty())
+        return false;
+    OwnFile::createEmpty(copyPath);
+    return OwnFile::isOwn(copyPath) && QFileInfo(copyPath).size() > 0;
 }
 
 } // namespace
@@ -122,10 +128,20 @@ void EqualizerS1M1::announceGains() {
 }
 
 void EqualizerS1M1::panelChanged(const QString& attribute, const QString& value) {
-    if (attribute == u"TargetFile" || attribute == u"SourceFile")
-        replaceCopy(value, curveCopyPath(attribute));
-    else
+    if (attribute == u"TargetFile" || attribute == u"SourceFile") {
+        if (!replaceCopy(value, curveCopyPath(attribute)))
+            QTimer::singleShot(0, this, &EqualizerS1M1::tellCurveNotKept);
+    } else
         EqualizerWindow::panelChanged(attribute, value);
+}
+
+/// The curve is drawn all the same, and is gone at the next start.
+void EqualizerS1M1::tellCurveNotKept() {
+    auto* notice = new MessageBoxUnsaved(MessageBoxUnsaved::Kind::CurveNotKept);
+    notice->setFont(baseFont());
+    notice->setLanguage(languageName(mCaptions.language()));
+    notice->showItemText("\" " + WorkspaceSubject::mInstance.openWorkspaceName() + " \"");
+    static_cast<void>(runMessageBox(notice, this, {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact));
 }
 
 void EqualizerS1M1::in_mInputSlider_valueChanged(float gain) {

@@ -35,6 +35,7 @@ private:
 
     void in_mInputSlider_valueChanged(float gain);
     void in_mOutputSlider_valueChanged(float gain);
+    void tellCurveNotKept();
     void announceBothChannels(const QString& attribute, const QString& value);
 
     /// Where the copy for "TargetFile" or "SourceFile" lies; empty while no workspace is open.

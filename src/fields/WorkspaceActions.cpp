@@ -39,9 +39,18 @@ WorkspaceActions::WorkspaceActions(WorkspaceBar& bar) : mBar(bar) {
 
 void WorkspaceActions::adoptActivePage(const QList<QString>& names, const QString& current) {
     mPagePrefix = workspaces().prefix();
+    mDueBeforeAdopting = mDue.size();
     // The list leaves out what cannot be opened, and the bar then starts a new workspace in its place.
     if (!names.contains(current) && workspaces().hasWorkspace(current))
         tell(MessageBoxUnsaved::Kind::NotOpened, current);
+}
+
+void WorkspaceActions::ensureOpenWorkspace() {
+    if (!isPageActive() || workspaces().store() || !workspaces().openForThisRun())
+        return;
+    mDue.resize(std::min(mDue.size(), mDueBeforeAdopting));
+    mBar.showNoWorkspace();
+    tell(MessageBoxUnsaved::Kind::RunOnly, workspaces().shownFolder());
 }
 
 void WorkspaceActions::run(const QString& key, const QString& name) {
@@ -73,7 +82,9 @@ bool WorkspaceActions::change(const QString& key, const QString& name) {
     if (key == u"ItemSaveAs")
         return written(workspaces().workspaceSaveAs(name), name);
     if (key == u"RemoveItem")
-        return workspaces().removeWorkspace(name);
+        return told(workspaces().removeWorkspace(name), MessageBoxUnsaved::Kind::NotDeleted, name);
+    if (key == u"RestoreDefault" && workspaces().isRunOnly() && name.isEmpty())
+        return workspaces().openForThisRun();
     if (key == u"RestoreDefault") {
         const bool isOpen = name == workspaces().openWorkspaceName();
         return written(isOpen ? workspaces().clearWorkspace() : workspaces().clearWorkspace(name), name) && open(name);
@@ -89,9 +100,13 @@ bool WorkspaceActions::open(const QString& name) {
 }
 
 bool WorkspaceActions::written(bool isWritten, const QString& name) {
-    if (!isWritten)
-        tell(MessageBoxUnsaved::Kind::NotWritten, name);
-    return isWritten;
+    return told(isWritten, MessageBoxUnsaved::Kind::NotWritten, name);
+}
+
+bool WorkspaceActions::told(bool succeeded, MessageBoxUnsaved::Kind failure, const QString& name) {
+    if (!succeeded)
+        tell(failure, name);
+    return succeeded;
 }
 
 /// The interface may change its mode, and so the page, while a question is up. The answer must not then delete or
@@ -173,7 +188,10 @@ MessageBoxUnsaved* WorkspaceActions::about(MessageBoxUnsaved::Kind kind, const Q
 }
 
 void WorkspaceActions::tellNotSaved() {
-    tell(MessageBoxUnsaved::Kind::Notice, workspaces().openWorkspaceName());
+    if (workspaces().isRunOnly())
+        tell(MessageBoxUnsaved::Kind::RunOnly, workspaces().shownFolder());
+    else
+        tell(MessageBoxUnsaved::Kind::Notice, workspaces().openWorkspaceName());
 }
 
 void WorkspaceActions::tell(MessageBoxUnsaved::Kind kind, const QString& name) {

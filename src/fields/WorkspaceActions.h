@@ -19,6 +19,10 @@ public:
     /// is there but not among them, since it cannot be opened: the bar then opens a new one in its place.
     void adoptActivePage(const QList<QString>& names, const QString& current);
 
+    /// Once the bar has tried to open a workspace of the page: when none could be opened or written, the page works on
+    /// one for this run only, the bar names none, and the user is told that once, in place of the notices of each try.
+    void ensureOpenWorkspace();
+
     /// Takes a report of the selector. The bar, and this with it, may be destroyed while the import box is up.
     void run(const QString& key, const QString& name);
 
@@ -40,6 +44,8 @@ private:
     bool change(const QString& key, const QString& name);
     bool open(const QString& name);
     bool written(bool isWritten, const QString& name);
+    /// Tells the user of a failure of that kind.
+    bool told(bool succeeded, MessageBoxUnsaved::Kind failure, const QString& name);
 
     void askForImport();
     void askForExport(const QString& proposedName);
@@ -64,5 +70,6 @@ private:
     bool mLeaving = false; ///< the user has agreed to drop the changes
     bool mQuestionOpen = false;
     QList<Notice> mDue;
+    qsizetype mDueBeforeAdopting = 0;
     std::optional<Notice> mShown;
 };

@@ -75,6 +75,10 @@ WorkspaceBar& WorkspaceBar::modifyWorkspaceList(const QList<QString>& names, con
     return *this;
 }
 
+void WorkspaceBar::showNoWorkspace() {
+    mSelector->showNone();
+}
+
 void WorkspaceBar::refuseWorkspaceRequest() {
     mSelector->refuseRequest();
 }

@@ -16,6 +16,9 @@ public:
     /// Reports `current` as the workspace to open, or a new one when it is not among the names.
     virtual WorkspaceBar& modifyWorkspaceList(const QList<QString>& names, const QString& current);
 
+    /// The page works on a workspace that has no file of the page, so the selector names none.
+    void showNoWorkspace();
+
     /// From within a report of the selector: what it asked for has failed, so it is to stay as it was.
     void refuseWorkspaceRequest();
 

@@ -11,6 +11,7 @@ public:
     WorkspaceHead& modifyWorkspaceList(const QList<QString>& names, const QString& current) override {
         mActions.adoptActivePage(names, current);
         Bar::modifyWorkspaceList(names, current);
+        mActions.ensureOpenWorkspace();
         return *this;
     }
 

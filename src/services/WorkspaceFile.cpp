@@ -1,13 +1,13 @@
 #include "WorkspaceFile.h"
 
 #include "IniText.h"
+#include "OwnFile.h"
 #include "PlainFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -63,8 +63,7 @@ std::optional<WorkspaceContent> WorkspaceFile::read(const QString& path) {
 
 bool WorkspaceFile::write(const QString& path, const WorkspaceContent& content) {
     const std::optional<QByteArray> bytes = IniText::write(content);
-    QSaveFile file(path);
-    return bytes && file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
+    return bytes && OwnFile::write(path, [&bytes](QIODevice& file) { return file.write(*bytes) == bytes->size(); });
 }
 
 QString WorkspaceFile::createDate(const WorkspaceContent& content) {

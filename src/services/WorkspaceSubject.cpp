@@ -50,21 +50,31 @@ std::optional<QString> writeCopyIn(const QDir& folder, const QString& storedPath
     return path;
 }
 
-/// Writes the temporary copy of a stored file, with the companion files, and returns its path. Qt sees to it that only
-/// this user can reach the runtime folder. Whatever stands in the place of the usual folder there must not keep a
-/// workspace from opening, so a folder of this run's own then takes its place.
+QString usualCopyFolder() {
+    const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtimeFolder.isEmpty() ? QString()
+                                   : runtimeFolder + '/' + QCoreApplication::applicationName() + " Workspace";
+}
+
+/// Made once, in the runtime folder, which Qt sees to it that only this user can reach; gone when the run ends.
+std::optional<QDir> folderOfThisRun() {
+    if (usualCopyFolder().isEmpty())
+        return std::nullopt;
+    static const QTemporaryDir folder(usualCopyFolder() + "-XXXXXX");
+    return folder.isValid() ? std::optional(QDir(folder.path())) : std::nullopt;
+}
+
+/// Writes the temporary copy of a stored file, with the companion files, and returns its path. Whatever stands in the
+/// place of the usual folder must not keep a workspace from opening, so a folder of this run's own then takes its
+/// place.
 std::optional<QString> writeCopy(const QString& storedPath, const WorkspaceContent& content,
                                  const QStringList& companions) {
-    const QString runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtimeFolder.isEmpty())
+    if (usualCopyFolder().isEmpty())
         return std::nullopt;
-    const QString usualFolder = runtimeFolder + '/' + QCoreApplication::applicationName() + " Workspace";
-    if (std::optional<QString> path = writeCopyIn(QDir(usualFolder), storedPath, content, companions))
+    if (std::optional<QString> path = writeCopyIn(QDir(usualCopyFolder()), storedPath, content, companions))
         return path;
-    static const QTemporaryDir folderOfThisRun(usualFolder + "-XXXXXX");
-    if (!folderOfThisRun.isValid())
-        return std::nullopt;
-    return writeCopyIn(QDir(folderOfThisRun.path()), storedPath, content, companions);
+    const std::optional<QDir> folder = folderOfThisRun();
+    return folder ? writeCopyIn(*folder, storedPath, content, companions) : std::nullopt;
 }
 
 /// The store has a timer and a thread, neither of which may outlive the application object.
@@ -122,10 +132,17 @@ WorkspaceStore* WorkspaceSubject::storeFor(const WorkspaceObserver& observer) co
 }
 
 void WorkspaceSubject::assignWorkspace(const QString& model, const QString& folder, const QString& prefix) {
+    // This page's widgets must not go on to write into another page's workspace of the run.
+    if (mRunOnly && prefix != mPrefix)
+        closeWorkspace();
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     mModel = model;
     mFolder = folder.isEmpty() ? QString() : QDir::cleanPath(dataFolder + '/' + folder);
     mPrefix = prefix;
+}
+
+QString WorkspaceSubject::shownFolder() const {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).relativeFilePath(mFolder);
 }
 
 QStringList WorkspaceSubject::getWorkspaceList() const {
@@ -163,12 +180,35 @@ QString WorkspaceSubject::lastWorkspaceName() const {
 bool WorkspaceSubject::modifyWorkspace(const QString& name, FilePreprocessing mode) {
     if (!accepts("modifyWorkspace", name) || !openFile(name, mode)) {
         // This page's widgets must not go on to write into another page's workspace.
-        if (!isOpen(pathOf(mOpenName)))
+        if (!mRunOnly && !isOpen(pathOf(mOpenName)))
             closeWorkspace();
         return false;
     }
 
+    mRunOnly = false;
     QSettings().setValue(lastWorkspaceKey(), mOpenName);
+    loadObservers();
+    return true;
+}
+
+bool WorkspaceSubject::openForThisRun() {
+    if (!isAssigned("openForThisRun"))
+        return false;
+    const std::optional<QDir> runFolder = folderOfThisRun();
+    const QString path = runFolder ? runFolder->filePath("Run/" + mPrefix + "Workspace" + extension) : QString();
+    const WorkspaceContent content = WorkspaceFile::withDeviceName({}, deviceName());
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()) || !WorkspaceFile::write(path, content))
+        return fail("openForThisRun", "failed to write file");
+
+    closeWorkspace();
+    mStore = makeStore(path, content, false);
+    mStoredPath = path;
+    mRunOnly = true;
+    loadObservers();
+    return true;
+}
+
+void WorkspaceSubject::loadObservers() {
     const QDir edited = folderOf(mStore->fileName());
     for (const QString& companion : companionFiles())
         OwnFile::dropForeignLink(edited.filePath(companion));
@@ -176,18 +216,23 @@ bool WorkspaceSubject::modifyWorkspace(const QString& name, FilePreprocessing mo
     emit attributeChanged("Workspace", "LoadSettings", "1");
     mObservers.forEach([](WorkspaceObserver& observer) { observer.loadSettings(); });
     emit attributeChanged("Workspace", "LoadSettings", "0");
-    return true;
 }
 
 bool WorkspaceSubject::modifyWorkspacePreprocessing(FilePreprocessing mode) {
     if (!mStore)
         return fail("modifyWorkspacePreprocessing", notAssigned);
+    // Nothing of it is ever kept, either way.
+    if (mRunOnly)
+        return true;
     if ((mode == EditCopy) == editsCopy())
         return true;
 
     const WorkspaceContent content = mStore->content();
-    if (mode == EditDirectly && !(WorkspaceFile::write(mStoredPath, content) && bringCompanionsBack()))
+    if (mode == EditDirectly && !(WorkspaceFile::write(mStoredPath, content) && bringCompanionsBack())) {
+        // The copy stays in use, and nothing reaches the file until it can be written.
+        emit writeFailed(mStore->fileName());
         return fail("modifyFilePreprocessing", copyBackFailed);
+    }
     const std::optional<QString> edited =
         mode == EditCopy ? writeCopy(mStoredPath, content, companionFiles()) : mStoredPath;
     if (!edited)
@@ -200,6 +245,8 @@ bool WorkspaceSubject::modifyWorkspacePreprocessing(FilePreprocessing mode) {
 
 void WorkspaceSubject::closeWorkspace() {
     releaseStore();
+    if (std::exchange(mRunOnly, false))
+        QFile::remove(mStoredPath);
     mStoredPath.clear();
     mOpenName.clear();
     ++mOpening;
@@ -213,9 +260,8 @@ bool WorkspaceSubject::createWorkspace(const QString& name) {
     if (!accepts("createWorkspace", name))
         return false;
     // A link of that name makes way, and what it leads to stays as it is.
-    if (QFileInfo(pathOf(name)).isSymLink())
-        QFile::remove(pathOf(name));
-    return writeStored(pathOf(name), WorkspaceFile::stamped(WorkspaceFile::withDeviceName({}, deviceName()))) ||
+    const WorkspaceContent content = WorkspaceFile::stamped(WorkspaceFile::withDeviceName({}, deviceName()));
+    return writeStored(pathOf(name), content, QFileInfo(pathOf(name)).isSymLink()) ||
            fail("createWorkspace", "failed to write file");
 }
 
@@ -254,6 +300,8 @@ bool WorkspaceSubject::clearWorkspace(const QString& name) {
 bool WorkspaceSubject::saveWorkspace() {
     if (!isAssigned("saveWorkspace") || !mStore)
         return false;
+    if (mRunOnly)
+        return fail("saveWorkspace", "workspace lives for this run only");
     if (!editsCopy())
         return mStore->flush();
     return (writeStored(mStoredPath, mStore->content()) && bringCompanionsBack()) || fail("saveFile", copyBackFailed);
@@ -341,9 +389,10 @@ std::optional<WorkspaceContent> WorkspaceSubject::readWorkspace(const QString& p
 
 /// When the file is that of the open workspace, what is being edited follows it. A file that is there and does not
 /// read as a workspace of this page is never written over.
-bool WorkspaceSubject::writeStored(const QString& path, const WorkspaceContent& content) {
+bool WorkspaceSubject::writeStored(const QString& path, const WorkspaceContent& content, bool replacesLink) {
     const QFileInfo file(path);
-    if (!isOpen(path) && (file.exists() || file.isSymLink()) && !readWorkspace(path))
+    if (!isOpen(path) && !(replacesLink && file.isSymLink()) && (file.exists() || file.isSymLink()) &&
+        !readWorkspace(path))
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!isOpen(path))

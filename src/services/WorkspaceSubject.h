@@ -38,6 +38,8 @@ public:
     void assignWorkspace(const QString& model, const QString& folder, const QString& prefix);
 
     QString prefix() const { return mPrefix; }
+    /// The page's folder as the user is shown it: within the application's data, where every page has its own.
+    QString shownFolder() const;
 
     /// The prefix without its last character: names the page in a file's header, and is the extension of exports.
     QString deviceName() const { return mPrefix.left(mPrefix.size() - 1); }
@@ -55,6 +57,12 @@ public:
     /// Opens a workspace, which is created when missing, and has every observer load from it.
     /// Unsaved changes in a temporary copy are dropped.
     bool modifyWorkspace(const QString& name, FilePreprocessing mode);
+
+    /// Opens a new workspace that lives for this run only, outside the page's folder, and has every observer load from
+    /// it: the page's widgets need one when none of its own can be opened or written. It has no name, is never saved
+    /// and is not remembered as the page's last workspace. Opening it again starts it afresh.
+    bool openForThisRun();
+    bool isRunOnly() const { return mRunOnly; }
 
     /// Changes how the open workspace is edited. Leaving EditCopy saves it.
     bool modifyWorkspacePreprocessing(FilePreprocessing mode);
@@ -109,8 +117,9 @@ private:
 
     std::optional<WorkspaceContent> readStored(const QString& path) const;
     std::optional<WorkspaceContent> readWorkspace(const QString& path) const;
-    bool writeStored(const QString& path, const WorkspaceContent& content);
+    bool writeStored(const QString& path, const WorkspaceContent& content, bool replacesLink = false);
     bool openFile(const QString& name, FilePreprocessing mode);
+    void loadObservers();
     bool reopenFile(const WorkspaceContent& stored);
     void releaseStore();
     std::unique_ptr<WorkspaceStore> makeStore(const QString& file, const WorkspaceContent& content, bool isStoredFile);
@@ -127,6 +136,7 @@ private:
     QString mOpenName;
     QString mStoredPath;
     std::unique_ptr<WorkspaceStore> mStore;
+    bool mRunOnly = false;
     quint64 mOpening = 1; ///< counts the workspaces opened one after the other; 0 stands for none
     ObserverList<WorkspaceObserver> mObservers;
 };

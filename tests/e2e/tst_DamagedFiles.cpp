@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -235,6 +238,72 @@ private slots:
         QCOMPARE(workspaces.openWorkspaceName(), "configFile");
         QTest::qWait(50);
         QCOMPARE(notices.shown.size(), 1);
+    }
+
+    void aPageWithNoWorkspaceItCanWriteComesUpWithItsStrips_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("first start, read-only folder") << "live"
+                                                       << "first start";
+        QTest::newRow("unreadable last workspace, read-only folder") << "live"
+                                                                     << "unreadable";
+        QTest::newRow("a FIFO where the workspace folder should be") << "pro"
+                                                                     << "fifo";
+        QTest::newRow("Easy page, both workspaces unreadable") << "easy"
+                                                               << "unreadable";
+        QTest::newRow("Easy page, both workspaces FIFOs") << "easy"
+                                                          << "fifos";
+    }
+
+    /// The page runs on a workspace for this run only, says once that it cannot be saved, and leaves the files alone.
+    void aPageWithNoWorkspaceItCanWriteComesUpWithItsStrips() {
+        QFETCH(QString, page);
+        QFETCH(QString, kind);
+        PageProgram program(page);
+        program.startFully();
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        const QString path = program.store().fileName();
+        const QString folder = QFileInfo(path).absolutePath();
+        workspaces.closeWorkspace();
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner;
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, readable | QFile::WriteOwner);
+            if (QFileInfo(folder).isFile() || !QFileInfo(folder).isDir()) {
+                QFile::remove(folder);
+                QDir().rename(folder + ".aside", folder);
+            }
+        });
+        if (kind == u"first start") {
+            for (const QString& file : QDir(folder).entryList(QDir::Files))
+                QVERIFY(QFile::remove(QDir(folder).filePath(file)));
+        } else if (kind == u"unreadable") {
+            const QString spare = QString(path).replace("configFile", "configFile 2");
+            if (page == u"easy")
+                QVERIFY((!QFile::exists(spare) || QFile::remove(spare)) && QFile::copy(path, spare));
+            for (const QString& file : QDir(folder).entryList({"*.ini"}, QDir::Files))
+                QVERIFY(QFile::setPermissions(QDir(folder).filePath(file), {}));
+        } else if (kind == u"fifos") {
+            for (const QString& name : {path, QString(path).replace("configFile", "configFile 2")})
+                QVERIFY((!QFile::exists(name) || QFile::remove(name)) && mkfifo(qPrintable(name), 0600) == 0);
+        } else {
+            QVERIFY(QDir().rename(folder, folder + ".aside") && mkfifo(qPrintable(folder), 0600) == 0);
+        }
+        if (kind != u"fifos" && kind != u"fifo")
+            QVERIFY(QFile::setPermissions(folder, readable));
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+        const Notices notices;
+        program.reconnect();
+        QVERIFY(workspaces.store() && workspaces.isRunOnly());
+        const QList<StripBase*> strips = program.page().findChildren<StripBase*>();
+        QVERIFY(std::any_of(strips.begin(), strips.end(), std::mem_fn(&QWidget::isVisible)));
+        QTRY_COMPARE(notices.shown.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(notices.shown, QStringList{"Workspace not saved \" " + workspaces.shownFolder() + " \""});
+        if (auto* selector = program.page().findChild<QComboBox*>("Workspace"))
+            QCOMPARE(selector->currentText(), QString());
+        program.settle();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
     }
 
     /// With auto-save off, the copy is edited elsewhere instead.

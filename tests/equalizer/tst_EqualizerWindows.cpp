@@ -7,10 +7,12 @@
 #include "EqualizerS1M2.h"
 #include "Fifo.h"
 #include "FileDialogs.h"
+#include "FilePermissions.h"
 #include "GainMeter.h"
 #include "Gestures.h"
 #include "GlobalFont.h"
 #include "ImportNotice.h"
+#include "MessageBoxUnsaved.h"
 #include "RunMessageBox.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
@@ -19,11 +21,18 @@
 #include "VSliderS1M2.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -116,6 +125,8 @@ struct Input : Fixture<EqualizerS1M2> {
 class EqualizerWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { bindFilePermissionsForEveryone(); }
+
     void fileDialogsStartInTheDocumentsOrWhereTheLastFileOfTheirKindWas() {
         // Where the system keeps the user's documents.
         const TextFiles documents;
@@ -788,6 +799,57 @@ private slots:
             QCOMPARE(TextFiles::read(victim), before);
         else
             QVERIFY(TextFiles::read(victim).startsWith("[ConfigFileHeader]"));
+    }
+
+    /// Against a process that keeps putting a link in the place of the missing copy and taking it away again, a load
+    /// never follows the link, so what it leads to is never emptied.
+    void aMissingCurveCopyIsCreatedWithoutFollowingALink() {
+        Headphones eq;
+        const QString copy = eq.workspace.folder() + "/EQ_HP_EQTargetFile.csv";
+        const QString victim = eq.files.write(flatResponse("7"), "notes");
+        std::atomic<bool> running = true;
+        std::thread swapper([&] {
+            while (running) {
+                QFile::link(victim, copy);
+                std::this_thread::yield();
+                QFile::remove(copy);
+            }
+        });
+        for (int load = 0; load < 400 && TextFiles::read(victim) == flatResponse("7"); ++load)
+            eq.workspace.load();
+        running = false;
+        swapper.join();
+        QCOMPARE(TextFiles::read(victim), flatResponse("7"));
+    }
+
+    /// In a folder that cannot be written, the curve is drawn for this run, and the user learns that it is not kept.
+    void anImportedCurveThatCannotBeKeptIsToldOf() {
+        Headphones eq;
+        const QString folder = eq.workspace.folder();
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(folder, readable));
+        const auto writable = qScopeGuard([&] { QFile::setPermissions(folder, readable | QFile::WriteOwner); });
+        QStringList lines;
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            const MessageBoxUnsaved* notice = box ? box->findChild<MessageBoxUnsaved*>() : nullptr;
+            if (!notice || !lines.isEmpty())
+                return;
+            for (const QLabel* line : notice->findChildren<QLabel*>())
+                lines.append(line->text());
+            QTest::mouseClick(box->findChild<QAbstractButton*>("buttonOk"), Qt::LeftButton);
+        });
+        watch.start(1);
+
+        QTest::ignoreMessage(QtWarningMsg, "EqualizerS1M1::replaceCopy //failed to copy curve file");
+        eq.choose("Target", eq.files.write(flatResponse("3")));
+        QTRY_VERIFY(!lines.isEmpty());
+        QCOMPARE(lines.mid(0, 4),
+                 (QStringList{"Workspace not saved", "\" First \"", "The imported curve cannot be kept with it.",
+                              "It is shown until the program closes."}));
+        QCOMPARE(eq.level("Target"), 3.0);
+        QVERIFY(TextFiles::read(folder + "/EQ_HP_EQTargetFile.csv").isEmpty());
     }
 
     void survivesBeingDeletedUnderAFileDialog() {

@@ -245,9 +245,31 @@ private slots:
             QVERIFY(page.selector->findText(name) >= 0);
         }
         page.verifyUntouched();
+        QTRY_COMPARE(boxes.headings.size(), 7);
         QCOMPARE(boxes.headings, QStringList({"Workspace not saved \" Copy \"", "Workspace not saved \" Studio \"",
                                               "Workspace not saved \" Copy \"", "Workspace not saved \" Studio \"",
+                                              "Workspace not opened \" Studio \"", "Workspace not deleted \" Studio \"",
                                               "Workspace not opened \" Studio \""}));
+    }
+
+    /// In a folder that cannot be written, a workspace stays listed and on disk, and the user learns why; so does one
+    /// who turns auto-save on and whose changes cannot reach the file.
+    void aDeleteOrAutoSaveThatCannotWriteIsToldOf() {
+        Page page;
+        const ReadOnlyFolder folder;
+        BoxWatch boxes("Ok");
+        MessageBoxes::answer({"buttonOk"});
+        page.clickDustbin("Studio");
+        QTRY_COMPARE(boxes.headings, QStringList{"Workspace not deleted \" Studio \""});
+        QVERIFY(page.selector->findText("Studio") >= 0 && QFile::exists(fileOf("Studio")));
+        QCOMPARE(workspaces.getWorkspaceList(), (QStringList{"Gig", "Studio"}));
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             "WorkspaceSubject::modifyFilePreprocessing //failed to copy file from temp folder");
+        QVERIFY(!workspaces.modifyWorkspacePreprocessing(WorkspaceSubject::EditDirectly));
+        QTRY_COMPARE(boxes.headings.size(), 2);
+        QCOMPARE(boxes.headings.last(), "Workspace not saved \" Gig \"");
+        page.verifyUntouched();
     }
 
     void aWorkspaceThatCannotBeOpenedMakesWayAndIsToldOfOnce() {

@@ -65,15 +65,18 @@ void Q91EasyPage::activate(QMainWindow& /*window*/) {
         if (workspaces.modifyWorkspace(name, WorkspaceSubject::EditDirectly))
             break;
     }
+    // The strips need a workspace to come up with.
+    const bool runOnly = !workspaces.store() && workspaces.openForThisRun();
     if (workspaces.openWorkspaceName() != workspaceName)
-        QTimer::singleShot(0, this, [this] { tellNotOpened(); });
+        QTimer::singleShot(0, this, [this, runOnly] { tellNotOpened(runOnly); });
 }
 
-void Q91EasyPage::tellNotOpened() {
-    auto* notice = new MessageBoxUnsaved(MessageBoxUnsaved::Kind::NotOpened);
+void Q91EasyPage::tellNotOpened(bool runOnly) {
+    using Kind = MessageBoxUnsaved::Kind;
+    auto* notice = new MessageBoxUnsaved(runOnly ? Kind::RunOnly : Kind::NotOpened);
     notice->setFont(GlobalFont::font());
     notice->setLanguage(languageName(AppSettingsSubject::language()));
-    notice->showItemText(QString("\" %1 \"").arg(workspaceName));
+    notice->showItemText(QString("\" %1 \"").arg(runOnly ? WorkspaceSubject::mInstance.shownFolder() : workspaceName));
     static_cast<void>(runMessageBox(notice, this, {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact));
 }
 

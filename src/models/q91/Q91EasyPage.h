@@ -39,7 +39,7 @@ public:
 
 private:
     /// That its workspace could not be opened, which a spare one stands in for.
-    void tellNotOpened();
+    void tellNotOpened(bool runOnly);
     void buildForm();
     void initFieldTop();
     void initFieldBottom();

@@ -72,14 +72,25 @@ ComboBoxS1M1& ComboBoxS1M1::modifyItemList(const QStringList& names, const QStri
         addItem(name);
 
     mCurrentName = current;
+    mUnmadeName.clear();
     if (!names.contains(current)) {
         mCurrentName = inventName();
-        report("NewItem", mCurrentName);
+        if (!request("NewItem", mCurrentName))
+            mUnmadeName = mCurrentName;
         addItem(mCurrentName);
     }
     setCurrentText(mCurrentName);
     report("ItemChanged", mCurrentName);
     mReady = true;
+    return *this;
+}
+
+ComboBoxS1M1& ComboBoxS1M1::showNone() {
+    const QScopedValueRollback ready(mReady, false);
+    if (!mUnmadeName.isEmpty() && findText(mUnmadeName) >= 0)
+        removeItem(std::exchange(mUnmadeName, {}));
+    mCurrentName.clear();
+    setCurrentIndex(-1);
     return *this;
 }
 

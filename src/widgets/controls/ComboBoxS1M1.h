@@ -35,6 +35,9 @@ public:
     /// For the receiver of a report, before it returns: the request has failed, and the box is to stay as it was.
     void refuseRequest() { mRefused = true; }
 
+    /// Shows no row as current, and drops the row of a new workspace that the last list could not make.
+    ComboBoxS1M1& showNone();
+
     void showPopup() override;
     void hidePopup() override;
 
@@ -73,6 +76,7 @@ private:
     QListWidget* mList;
     QValidator* mNameValidator;
     QString mCurrentName;
+    QString mUnmadeName; ///< invented by the last list, and refused
     Language mLanguage = Language::Chinese;
     bool mSavingAs = false;
     /// The closed box is acting on a key. Those pressed in the open list go to the list.

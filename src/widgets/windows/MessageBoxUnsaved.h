@@ -4,17 +4,16 @@
 
 /// What the user is told of a workspace whose file fails: it cannot be written, and the changes stay in memory (a
 /// notice); before another workspace is opened, whether to drop them (a question, answered "Cancel" or "Discard"); a
-/// workspace, copy or export could not be written at all; or a workspace could not be opened. A notice answers "Ok".
+/// workspace, copy or export could not be written at all; a workspace could not be opened or deleted; an imported curve
+/// cannot be kept beside it; or no workspace of the page can be opened or written, so that the page works on one that
+/// lives for the run (the name line then shows the folder). A notice answers "Ok".
 class MessageBoxUnsaved : public MessageBoxContent {
     Q_OBJECT
 public:
-    enum class Kind { Notice, Question, NotWritten, NotOpened };
+    enum class Kind { Notice, Question, NotWritten, NotOpened, NotDeleted, CurveNotKept, RunOnly };
 
     explicit MessageBoxUnsaved(Kind kind, QWidget* parent = nullptr) : MessageBoxContent(parent) {
-        const bool opens = kind == Kind::NotOpened;
-        addLabel(Role::Heading, {8, 2, 84, 16},
-                 opens ? Bilingual{"Workspace not opened", "工作区未打开"}
-                       : Bilingual{"Workspace not saved", "工作区未保存"});
+        addLabel(Role::Heading, {8, 2, 84, 16}, headingOf(kind));
         mName = addLabel(Role::Value, {8, 22, 84, 16});
         const auto say = [this](const Bilingual& first, const Bilingual& second) {
             addLabel(Role::Body, {6, 42, 88, 12}, first);
@@ -37,6 +36,17 @@ public:
             say({"Its file cannot be read as a workspace.", "无法将其文件读取为工作区。"},
                 {"The file is left as it is.", "该文件保持原样。"});
             break;
+        case Kind::NotDeleted:
+            say({"Its file cannot be removed.", "无法删除其文件。"}, {"It stays in the list.", "它仍保留在列表中。"});
+            break;
+        case Kind::CurveNotKept:
+            say({"The imported curve cannot be kept with it.", "无法随工作区保存导入的曲线。"},
+                {"It is shown until the program closes.", "该曲线仅显示到程序关闭。"});
+            break;
+        case Kind::RunOnly:
+            say({"No workspace here can be opened or written.", "此处没有可打开或写入的工作区。"},
+                {"Changes are kept until the program closes.", "更改仅保留到程序关闭。"});
+            break;
         }
         addAnswer({okText, "Ok"});
     }
@@ -44,5 +54,13 @@ public:
     void showItemText(const QString& name) { showText(mName, name); }
 
 private:
+    static Bilingual headingOf(Kind kind) {
+        if (kind == Kind::NotOpened)
+            return {"Workspace not opened", "工作区未打开"};
+        if (kind == Kind::NotDeleted)
+            return {"Workspace not deleted", "工作区未删除"};
+        return {"Workspace not saved", "工作区未保存"};
+    }
+
     QLabel* mName;
 };
