@@ -50,7 +50,7 @@ void WorkspaceActions::ensureOpenWorkspace() {
         return;
     mDue.resize(std::min(mDue.size(), mDueBeforeAdopting));
     mBar.showNoWorkspace();
-    tell(MessageBoxUnsaved::Kind::RunOnly, workspaces().shownFolder());
+    tell(MessageBoxUnsaved::Kind::RunOnly, shownName());
 }
 
 void WorkspaceActions::run(const QString& key, const QString& name) {
@@ -171,7 +171,7 @@ WorkspaceActions::Answer WorkspaceActions::askBeforeLeaving() {
     enum { Stay = 2, Leave };
     mQuestionOpen = true;
     const std::optional<MessageBoxResult> answer =
-        runMessageBox(about(MessageBoxUnsaved::Kind::Question, workspaces().openWorkspaceName()), &mBar,
+        runMessageBox(about(MessageBoxUnsaved::Kind::Question, shownName()), &mBar,
                       {{"Cancel", Stay}, {"Discard", Leave}}, MessageBoxSize::compact);
     if (!answer)
         return Answer::Gone;
@@ -188,10 +188,12 @@ MessageBoxUnsaved* WorkspaceActions::about(MessageBoxUnsaved::Kind kind, const Q
 }
 
 void WorkspaceActions::tellNotSaved() {
-    if (workspaces().isRunOnly())
-        tell(MessageBoxUnsaved::Kind::RunOnly, workspaces().shownFolder());
-    else
-        tell(MessageBoxUnsaved::Kind::Notice, workspaces().openWorkspaceName());
+    tell(workspaces().isRunOnly() ? MessageBoxUnsaved::Kind::RunOnly : MessageBoxUnsaved::Kind::Notice, shownName());
+}
+
+/// The workspace of the run has no name of its own, and is known by the folder it stands in for.
+QString WorkspaceActions::shownName() {
+    return workspaces().isRunOnly() ? workspaces().shownFolder() : workspaces().openWorkspaceName();
 }
 
 void WorkspaceActions::tell(MessageBoxUnsaved::Kind kind, const QString& name) {

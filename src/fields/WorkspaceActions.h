@@ -63,6 +63,7 @@ private:
     /// Once, however often it is asked for before it has been shown.
     void tell(MessageBoxUnsaved::Kind kind, const QString& name);
     void tellNotSaved();
+    static QString shownName();
     void showDue();
 
     WorkspaceBar& mBar;

@@ -3,6 +3,8 @@
 #include "AppSettingsSubject.h"
 #include "AutoStartManager.h"
 #include "LastSent.h"
+#include "MessageBoxUnsaved.h"
+#include "RunMessageBox.h"
 #include "WorkspaceSubject.h"
 
 #include <QComboBox>
@@ -18,13 +20,9 @@ constexpr int percentStep = 25;
 /// What is shown as 100 % is the factor 1.25.
 constexpr int percentOffset = 25;
 
-void applyAutoSave(bool on) {
-    WorkspaceSubject::mInstance.modifyWorkspacePreprocessing(on ? WorkspaceSubject::EditDirectly
-                                                                : WorkspaceSubject::EditCopy);
-}
-
-void applyAutoStart(bool on) {
+bool applyAutoStart(bool on) {
     AutoStartManager::instance().setAutoStart(on);
+    return true;
 }
 
 } // namespace
@@ -36,7 +34,7 @@ WidgetSytem1::WidgetSytem1(QWidget* parent, const QString& name) : SettingsList(
     mFollowSystem = addSettingSwitch({"followSystem", {"Follow system UI scaling", "界面比例跟随系统"}},
                                      "FollowSystemScale", "FollowSystem");
     mAutoSave = addSettingSwitch({"work", {"Auto save workspace", "自动保存工作区"}}, "AutoSaveWorkspace",
-                                 "AutoSaveWorkspace", applyAutoSave);
+                                 "AutoSaveWorkspace", [this](bool on) { return applyAutoSave(on); });
     mAutoStart = addSettingSwitch({"autoStart", {"Launch at startup", "开机自启动"}}, "AutoStartOnBoot", "AutoStart",
                                   applyAutoStart);
     mAutoCheck = addSettingSwitch({"autoUpdate", {"Auto check for updates", "自动检查更新"}}, "AutoCheckForUpdates",
@@ -62,13 +60,31 @@ void WidgetSytem1::addScaleRow() {
 }
 
 QPushButton* WidgetSytem1::addSettingSwitch(const Heading& heading, const char* key, const char* attribute,
-                                            void (*apply)(bool)) {
+                                            const std::function<bool(bool)>& apply) {
     return addSwitch(heading, [this, key, attribute, apply](bool on) {
+        if (apply && !apply(on))
+            return;
         QSettings().setValue(key, on);
-        if (apply)
-            apply(on);
         announce(attribute, flagText(on));
     });
+}
+
+/// Without a temporary copy the workspace would go on being saved at every change, which the user has just asked
+/// not to happen. So the switch goes back on, and the user is told why.
+bool WidgetSytem1::applyAutoSave(bool on) {
+    WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+    const bool applied =
+        workspaces.modifyWorkspacePreprocessing(on ? WorkspaceSubject::EditDirectly : WorkspaceSubject::EditCopy);
+    // Turning it on keeps the copy when that cannot be brought back, which the workspace's bar tells of.
+    if (applied || on || !workspaces.store())
+        return true;
+    mAutoSave->setChecked(true);
+    auto* notice = new MessageBoxUnsaved(MessageBoxUnsaved::Kind::AutoSaveStaysOn);
+    notice->setFont(pageFont());
+    notice->setLanguage(languageName(mCaptions.language()));
+    notice->showItemText("\" " + workspaces.openWorkspaceName() + " \"");
+    static_cast<void>(runMessageBox(notice, this, {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact));
+    return false;
 }
 
 void WidgetSytem1::setLanguage(const QString& language) {

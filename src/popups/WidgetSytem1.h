@@ -30,9 +30,10 @@ private:
     void addLanguageRow();
     void addScaleRow();
 
-    /// A switch that writes its setting, applies it and then reports it.
+    /// A switch that applies its setting, then writes and reports it; one that cannot be applied changes nothing.
     QPushButton* addSettingSwitch(const Heading& heading, const char* key, const char* attribute,
-                                  void (*apply)(bool on) = nullptr);
+                                  const std::function<bool(bool on)>& apply = {});
+    bool applyAutoSave(bool on);
 
     QComboBox* mLanguage = nullptr;
     QComboBox* mScale = nullptr;

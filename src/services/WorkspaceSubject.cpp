@@ -205,6 +205,7 @@ bool WorkspaceSubject::openForThisRun() {
     mStoredPath = path;
     mRunOnly = true;
     loadObservers();
+    mRunOnlyKept = mStore->content();
     return true;
 }
 
@@ -253,6 +254,9 @@ void WorkspaceSubject::closeWorkspace() {
 }
 
 bool WorkspaceSubject::keepsUnwrittenChanges() {
+    // What was changed in the workspace of the run is kept nowhere else, unless it was saved under a name.
+    if (mRunOnly)
+        return mStore && mStore->content() != mRunOnlyKept;
     return mStore && !editsCopy() && isOpen(pathOf(mOpenName)) && !mStore->flush();
 }
 
@@ -311,8 +315,11 @@ bool WorkspaceSubject::workspaceSaveAs(const QString& name) {
     if (!accepts("workspaceSaveAs", name) || !mStore)
         return false;
     mStore->flush();
-    return (writeStored(pathOf(name), WorkspaceFile::stamped(mStore->content())) && bringCompanionsBack()) ||
-           fail("fileSaveAs", targetFailed);
+    const bool saved = writeStored(pathOf(name), WorkspaceFile::stamped(mStore->content())) &&
+                       carryCompanionsInto(folderOf(pathOf(name)));
+    if (saved && mRunOnly)
+        mRunOnlyKept = mStore->content();
+    return saved || fail("fileSaveAs", targetFailed);
 }
 
 bool WorkspaceSubject::importWorkspace(const QString& file, const QString& name) {
@@ -460,7 +467,13 @@ QStringList WorkspaceSubject::companionFiles() const {
 }
 
 bool WorkspaceSubject::bringCompanionsBack() const {
-    return !editsCopy() || carryFiles(companionFiles(), folderOf(mStore->fileName()), folderOf(mStoredPath), false);
+    return carryCompanionsInto(folderOf(mStoredPath));
+}
+
+/// The copy, and the workspace of the run, keep theirs in a folder apart from the page's.
+bool WorkspaceSubject::carryCompanionsInto(const QDir& folder) const {
+    const QDir edited = folderOf(mStore->fileName());
+    return edited == folder || carryFiles(companionFiles(), edited, folder, false);
 }
 
 void WorkspaceSubject::releaseStore() {

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QDir;
+
 /// The workspaces of the active page, the one of them that is open, and the widgets that load from it.
 ///
 /// An operation returns whether it worked and logs why it did not. One that fails changes no file.
@@ -70,8 +72,9 @@ public:
     /// Also happens when the application ends. Unsaved changes in a temporary copy are dropped.
     void closeWorkspace();
 
-    /// Whether this page's open workspace, edited directly, has changes that its file refuses, trying once more.
-    /// Opening another workspace drops them.
+    /// Whether this page's open workspace, edited directly, has changes that its file refuses, trying once more; or
+    /// whether the workspace of the run has changes that were not saved under a name. Opening another workspace drops
+    /// them.
     bool keepsUnwrittenChanges();
 
     /// Empty and null while no workspace is open.
@@ -128,6 +131,8 @@ private:
     QStringList companionFiles() const;
     /// From the folder of a temporary copy into the workspace folder.
     bool bringCompanionsBack() const;
+    /// From the folder of the file being edited into another.
+    bool carryCompanionsInto(const QDir& folder) const;
 
     QString mModel;
     QString mFolder;
@@ -137,6 +142,7 @@ private:
     QString mStoredPath;
     std::unique_ptr<WorkspaceStore> mStore;
     bool mRunOnly = false;
-    quint64 mOpening = 1; ///< counts the workspaces opened one after the other; 0 stands for none
+    WorkspaceContent mRunOnlyKept; ///< the workspace of the run as it was loaded or last saved under a name
+    quint64 mOpening = 1;          ///< counts the workspaces opened one after the other; 0 stands for none
     ObserverList<WorkspaceObserver> mObservers;
 };

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,6 +50,14 @@ struct Probe : WorkspaceObserver {
     Probe() : WorkspaceObserver("Probe") {}
     void loadSettings() override { ++loads; }
     int loads = 0;
+};
+
+/// Stands for the headphone equaliser, which keeps an imported curve in a file beside the workspace.
+struct CurveProbe : WorkspaceObserver {
+    CurveProbe() : WorkspaceObserver("CurveProbe") {}
+    void loadSettings() override {}
+    QStringList companionFiles() const override { return {"Curve.csv"}; }
+    QString curve() const { return workspaceFolder() + "/Curve.csv"; }
 };
 
 /// The Pro page with the workspaces "Gig" and "Studio". "Gig" is open, with an unsaved gain of 26.
@@ -334,6 +343,49 @@ private slots:
         QCOMPARE(boxes.headings.size(), 4);
         ReadOnlyFolder::setWritable(true);
         QVERIFY(!bytesOf(fileOf("Gig")).contains("GAIN=31"));
+    }
+
+    /// The workspace of the run asks before its changes are dropped, and "save as" takes them, curve copy included,
+    /// once the folder can be written again.
+    void theWorkspaceOfTheRunIsNotLeftUnaskedAndIsSavedAsWhole() {
+        Page page;
+        const QTemporaryDir exports;
+        page.exportInto(exports.path());
+        CurveProbe curves;
+        workspaces.addObserver(&curves);
+        const auto unlist = qScopeGuard([&curves] { workspaces.removeObserver(&curves); });
+        BoxWatch boxes("Ok");
+        {
+            const ReadOnlyFolder folder;
+            workspaces.closeWorkspace();
+            page.head.modifyWorkspaceList(workspaces.getWorkspaceList(), "Gone");
+            QVERIFY(workspaces.isRunOnly());
+            QTRY_COMPARE(boxes.headings.size(), 1);
+            page.probe.setValue("GAIN", 40);
+            QFile curve(curves.curve());
+            QVERIFY(curve.open(QFile::WriteOnly) && curve.write("fre(hz),raw(db)\n") > 0);
+            curve.close();
+
+            boxes.answer = "Cancel";
+            Gestures::choose(page.selector, page.selector->findText("Studio"));
+            QCOMPARE(boxes.headings.size(), 2);
+            QVERIFY(workspaces.isRunOnly());
+            QCOMPARE(page.importAs(exports.filePath("Gig.Q91_Prof"), "New"), "closed");
+            QTRY_COMPARE(boxes.headings.size(), 3);
+            const QString question = "Workspace not saved \" " + workspaces.shownFolder() + " \"";
+            QCOMPARE(boxes.headings.mid(1), QStringList(2, question));
+            QVERIFY(workspaces.isRunOnly());
+            QCOMPARE(page.selector->currentText(), QString());
+            QCOMPARE(page.probe.storedInt("GAIN"), 40);
+            QVERIFY(!workspaces.hasWorkspace("New"));
+        }
+
+        page.selector->setSaveAsClicked();
+        page.enterName("Kept");
+        QCOMPARE(workspaces.openWorkspaceName(), "Kept");
+        QCOMPARE(boxes.headings.size(), 3);
+        QVERIFY(bytesOf(fileOf("Kept")).contains("GAIN=40"));
+        QCOMPARE(bytesOf(QFileInfo(fileOf({})).path() + "/Curve.csv"), "fre(hz),raw(db)\n");
     }
 
     void answerAfterAPageChangeSparesTheOtherPage() {

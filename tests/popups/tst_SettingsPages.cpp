@@ -4,6 +4,9 @@
 #include "Children.h"
 #include "ComboGestures.h"
 #include "FieldHeadS1M1.h"
+#include "FilePermissions.h"
+#include "MessageBoxUnsaved.h"
+#include "MessageBoxes.h"
 #include "ScrollArea.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
@@ -16,10 +19,13 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 
 using namespace Children;
 
@@ -161,6 +167,51 @@ private slots:
         QVERIFY(!editsStoredFile());
         click(system.page, "button4");
         QVERIFY(editsStoredFile());
+    }
+
+    /// A copies' folder that cannot be written makes way for one of the run's own; when neither can be written, the
+    /// switch stays on, the user is told, and the edits go on reaching the file, as the switch says.
+    void autoSaveStaysOnWhenNoCopyCanBeMade() {
+        bindFilePermissionsForEveryone();
+        const TestWorkspace workspace;
+        Shown<WidgetSytem1> system("SettingsSystem");
+        const auto editsStoredFile = [&workspace] {
+            return WorkspaceSubject::mInstance.store()->fileName().startsWith(workspace.folder());
+        };
+        const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        const QString copies = QCoreApplication::applicationName() + " Workspace";
+        const auto setWritable = [&runtime, &copies](const QString& pattern, bool writable) {
+            for (const QString& folder : runtime.entryList({copies + pattern}, QDir::Dirs))
+                QFile::setPermissions(runtime.filePath(folder),
+                                      QFile::ReadOwner | QFile::ExeOwner |
+                                          (writable ? QFile::WriteOwner : QFile::Permissions()));
+        };
+        const auto restore = qScopeGuard([&] { setWritable("*", true); });
+        QVERIFY(runtime.mkpath(copies));
+        system.page.setAutoSaveWorkspace(true);
+        setWritable("", false);
+        click(system.page, "button4");
+        QVERIFY(!editsStoredFile());
+        click(system.page, "button4");
+        QVERIFY(editsStoredFile());
+        QCOMPARE(system.changes(), "AutoSaveWorkspace=0 AutoSaveWorkspace=1");
+
+        setWritable("*", false);
+        QStringList lines;
+        MessageBoxes::whenOpen([&lines](QDialog& box) {
+            for (const QLabel* line : box.findChild<MessageBoxUnsaved*>()->findChildren<QLabel*>())
+                lines.append(line->text());
+            box.findChild<QAbstractButton*>("buttonOk")->click();
+        });
+        QTest::ignoreMessage(QtWarningMsg,
+                             "WorkspaceSubject::modifyFilePreprocessing //failed to copy file to temp folder");
+        click(system.page, "button4");
+        QCOMPARE(lines.mid(0, 4),
+                 (QStringList{"Auto-save stays on", "\" " + WorkspaceSubject::mInstance.openWorkspaceName() + " \"",
+                              "No temporary copy of it can be made.", "Each change is still saved to its file."}));
+        QVERIFY(system.page.isAutoSaveWorkspace() && editsStoredFile());
+        QCOMPARE(QSettings().value("AutoSaveWorkspace"), true);
+        QCOMPARE(system.changes(), "");
     }
 
     void launchAtStartupMakesAndRemovesTheEntry() {

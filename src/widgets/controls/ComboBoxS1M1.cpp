@@ -94,6 +94,14 @@ ComboBoxS1M1& ComboBoxS1M1::showNone() {
     return *this;
 }
 
+/// A box that names no workspace has no row to go back to.
+void ComboBoxS1M1::showCurrentName() {
+    if (mCurrentName.isEmpty())
+        setCurrentIndex(-1);
+    else
+        setCurrentText(mCurrentName);
+}
+
 void ComboBoxS1M1::showPopup() {
     if (isEditable())
         return;
@@ -153,7 +161,7 @@ void ComboBoxS1M1::in_mComboBox_currentTextChanged(const QString& text) {
         const QString before = std::exchange(mCurrentName, text);
         if (!request("ItemChanged", text)) {
             mCurrentName = before;
-            setCurrentText(before);
+            showCurrentName();
         }
     }
 }
@@ -176,7 +184,7 @@ void ComboBoxS1M1::click(Entry entry) {
 }
 
 void ComboBoxS1M1::run(Entry entry) {
-    setCurrentText(mCurrentName);
+    showCurrentName();
     switch (entry) {
     case Entry::New:
     case Entry::SaveAs:
@@ -219,7 +227,7 @@ void ComboBoxS1M1::stopEditing() {
     // Arrow keys, and a typed text that matches a row, have moved the selection without opening anything.
     const QSignalBlocker blocker(this);
     setEditable(false);
-    setCurrentText(mCurrentName);
+    showCurrentName();
     requestLayoutPass(this);
 }
 

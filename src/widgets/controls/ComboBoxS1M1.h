@@ -46,6 +46,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void showCurrentName();
     enum class Entry { New, RestoreDefault, SaveAs, Import, Export };
 
     static const Bilingual& textOf(Entry entry);

@@ -6,11 +6,12 @@
 /// notice); before another workspace is opened, whether to drop them (a question, answered "Cancel" or "Discard"); a
 /// workspace, copy or export could not be written at all; a workspace could not be opened or deleted; an imported curve
 /// cannot be kept beside it; or no workspace of the page can be opened or written, so that the page works on one that
-/// lives for the run (the name line then shows the folder). A notice answers "Ok".
+/// lives for the run (the name line then shows the folder); or auto-save cannot be turned off, since no temporary copy
+/// of the open workspace can be made. A notice answers "Ok".
 class MessageBoxUnsaved : public MessageBoxContent {
     Q_OBJECT
 public:
-    enum class Kind { Notice, Question, NotWritten, NotOpened, NotDeleted, CurveNotKept, RunOnly };
+    enum class Kind { Notice, Question, NotWritten, NotOpened, NotDeleted, CurveNotKept, RunOnly, AutoSaveStaysOn };
 
     explicit MessageBoxUnsaved(Kind kind, QWidget* parent = nullptr) : MessageBoxContent(parent) {
         addLabel(Role::Heading, {8, 2, 84, 16}, headingOf(kind));
@@ -47,6 +48,10 @@ public:
             say({"No workspace here can be opened or written.", "此处没有可打开或写入的工作区。"},
                 {"Changes are kept until the program closes.", "更改仅保留到程序关闭。"});
             break;
+        case Kind::AutoSaveStaysOn:
+            say({"No temporary copy of it can be made.", "无法为其创建临时副本。"},
+                {"Each change is still saved to its file.", "每次更改仍会保存到其文件。"});
+            break;
         }
         addAnswer({okText, "Ok"});
     }
@@ -59,6 +64,8 @@ private:
             return {"Workspace not opened", "工作区未打开"};
         if (kind == Kind::NotDeleted)
             return {"Workspace not deleted", "工作区未删除"};
+        if (kind == Kind::AutoSaveStaysOn)
+            return {"Auto-save stays on", "自动保存保持开启"};
         return {"Workspace not saved", "工作区未保存"};
     }
 
