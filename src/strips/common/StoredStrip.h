@@ -2,7 +2,6 @@
 
 #include "StripBase.h"
 
-#include <cmath>
 #include <concepts>
 
 /// The sequence by which a strip loads its group and sends its values. Base says which field can hold it.
@@ -47,9 +46,21 @@ protected:
         updateAttribute();
     }
 
-    /// A stored gain for a fader of whole decibels. A fraction goes to the quieter side.
-    int storedWholeGain(const QString& key, double lowest, double highest) const {
-        return int(std::floor(this->storedDouble(key, lowest, highest)));
+    /// A stored gain for a fader of whole decibels. A fraction goes to the quieter side, and a text that is no number
+    /// leaves the fader at `kept`, where it stands.
+    int storedWholeGain(const QString& key, double lowest, double highest, double kept) const {
+        return int(this->storedWhole(key, lowest, highest, kept));
+    }
+
+    /// Whether the workspace holds a text that is no number under the key. A load leaves its control where it stands,
+    /// and nothing is sent for it until the user or the device gives the key a number, so that the device keeps its
+    /// own value, which a start's report then shows.
+    bool isUnread(const QString& key) const { return this->holdsNoNumber(key); }
+
+    /// Records the text of an attribute that carries the key's value, and returns whether it is to be sent: when it
+    /// differs from the one last sent, and the key is not unread.
+    bool recordForKey(const QString& attribute, const QString& text, const QString& key) {
+        return this->lastSent().record(attribute, text) && !isUnread(key);
     }
 
     /// What makes a load send its values, whatever the device was told before.

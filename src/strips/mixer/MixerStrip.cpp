@@ -110,9 +110,25 @@ void MixerStrip::sendStoredMix(const QString& mix) {
         for (Fader& fader : state.faders)
             fader.mute = !fader.solo;
     }
-    const Terms terms = isVisibleIn(mix) ? termsOf(state) : Terms{};
-    for (size_t i = 0; i < terms.size(); ++i)
-        announce(mix + termSuffixes[i], QString::number(terms[i]));
+    const bool visible = isVisibleIn(mix);
+    const Terms terms = visible ? termsOf(state) : Terms{};
+    const TermFlags withheld = visible ? unreadTerms(mix, state) : TermFlags{};
+    for (size_t i = 0; i < terms.size(); ++i) {
+        if (!withheld[i])
+            announce(mix + termSuffixes[i], QString::number(terms[i]));
+    }
+}
+
+/// A term carries a channel's fader unless that is muted. Terms run left channel, right channel, then again.
+MixerStrip::TermFlags MixerStrip::unreadTerms(const QString& mix, const MixState& state) const {
+    const PerChannel<Fader> inForce = state.channelFaders();
+    const auto unread = [&](Channel channel) {
+        const Side side = state.linked ? Both : (channel == LeftChannel ? Left : Right);
+        return !inForce[channel].mute && isUnread(mix + suffix("GAIN", side));
+    };
+    const bool left = unread(LeftChannel);
+    const bool right = unread(RightChannel);
+    return {left, right, left, right};
 }
 
 MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {
@@ -136,10 +152,11 @@ MixerStrip::MixState MixerStrip::storedState(const QString& mix) const {
     for (const Side side : sides) {
         if (!fader(side))
             continue;
-        state.faders[side] = {.position = storedWholeGain(mix + suffix("GAIN", side), lowestFader, highestFader),
-                              .solo = storedFlag(mix + suffix("SOLO", side)),
-                              .mute = storedFlag(mix + suffix("MUTE", side)),
-                              .inverted = mControls[side].anti.block && storedFlag(mix + suffix("ANTI", side))};
+        state.faders[side] = {
+            .position = storedWholeGain(mix + suffix("GAIN", side), lowestFader, highestFader, fader(side)->value()),
+            .solo = storedFlag(mix + suffix("SOLO", side)),
+            .mute = storedFlag(mix + suffix("MUTE", side)),
+            .inverted = mControls[side].anti.block && storedFlag(mix + suffix("ANTI", side))};
     }
     return state;
 }
@@ -184,9 +201,15 @@ void MixerStrip::restoreControls() {
 }
 
 void MixerStrip::sendValues() {
-    const Terms terms = isWidgetEnable() ? termsOf(shownState()) : Terms{};
-    for (size_t i = 0; i < terms.size(); ++i)
-        announceIfChanged(currentMix() + termSuffixes[i], QString::number(terms[i]));
+    const MixState state = shownState();
+    const Terms terms = isWidgetEnable() ? termsOf(state) : Terms{};
+    const TermFlags withheld = isWidgetEnable() ? unreadTerms(currentMix(), state) : TermFlags{};
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const QString attribute = currentMix() + termSuffixes[i];
+        const QString text = QString::number(terms[i]);
+        if (lastSent().record(attribute, text) && !withheld[i])
+            announce(attribute, text);
+    }
 }
 
 void MixerStrip::buttonChanged(Side side, const QString& name, bool on) {
