@@ -119,8 +119,12 @@ void MixerStrip::sendStoredMix(const QString& mix) {
     }
 }
 
-/// A term carries a channel's fader unless that is muted. Terms run left channel, right channel, then again.
+/// A term carries a channel's fader unless that is muted. Terms run left channel, right channel, then again. Only a
+/// load holds them back: a mute, a solo, a pan or a link changes a term later, and the device then gets what the strip
+/// shows.
 MixerStrip::TermFlags MixerStrip::unreadTerms(const QString& mix, const MixState& state) const {
+    if (!isLoading())
+        return {};
     const PerChannel<Fader> inForce = state.channelFaders();
     const auto unread = [&](Channel channel) {
         const Side side = state.linked ? Both : (channel == LeftChannel ? Left : Right);
@@ -147,13 +151,18 @@ MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {
     return keys;
 }
 
+/// Where an unread fader stays: the current mix's where it stands, another's at the default, as it would show.
+double MixerStrip::keptPosition(const QString& mix, Side side) const {
+    return mix == currentMix() ? fader(side)->value() : fader(side)->defaultValue();
+}
+
 MixerStrip::MixState MixerStrip::storedState(const QString& mix) const {
     MixState state;
     for (const Side side : sides) {
         if (!fader(side))
             continue;
         state.faders[side] = {
-            .position = storedWholeGain(mix + suffix("GAIN", side), lowestFader, highestFader, fader(side)->value()),
+            .position = storedWholeGain(mix + suffix("GAIN", side), lowestFader, highestFader, keptPosition(mix, side)),
             .solo = storedFlag(mix + suffix("SOLO", side)),
             .mute = storedFlag(mix + suffix("MUTE", side)),
             .inverted = mControls[side].anti.block && storedFlag(mix + suffix("ANTI", side))};
