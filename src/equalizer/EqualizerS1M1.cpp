@@ -109,11 +109,14 @@ PopupWindow::DefaultValues EqualizerS1M1::ownDefaults() const {
 }
 
 void EqualizerS1M1::restoreOwn() {
-    // The pre-gain is whole dB, and of a fraction the quieter.
-    setGainInputLeft(float(std::floor(storedDouble("GainInput", mInputSlider->minimum(), mInputSlider->maximum()))));
-    // Read as 0 dB, a damaged gain would be a blast in the headphones.
-    mOutputSlider->setValue(
-        float(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum(), defaultOutputGain)));
+    // The pre-gain is whole dB, and of a fraction the quieter. A gain that is no number keeps its slider.
+    if (!holdsNoNumber(u"GainInput"))
+        setGainInputLeft(
+            float(std::floor(storedDouble("GainInput", mInputSlider->minimum(), mInputSlider->maximum()))));
+    // Read as 0 dB, a missing gain would be a blast in the headphones.
+    if (!holdsNoNumber(u"GainOutput"))
+        mOutputSlider->setValue(
+            float(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum(), defaultOutputGain)));
 
     if (const QString target = curveCopyPath("TargetFile"); holdsCurve(target))
         setTargetFile(target);
@@ -122,9 +125,12 @@ void EqualizerS1M1::restoreOwn() {
 }
 
 void EqualizerS1M1::announceGains() {
-    // As the sliders hold them, so that a damaged text cannot reach the device beyond them.
-    announceBothChannels("GainInput", numberText(mInputSlider->value()));
-    announceBothChannels("GainOutput", numberText(mOutputSlider->value()));
+    // As the sliders hold them, so that a damaged text cannot reach the device beyond them. One that is no number is
+    // not sent: the device keeps its own, which its report then shows.
+    if (!holdsNoNumber(u"GainInput"))
+        announceBothChannels("GainInput", numberText(mInputSlider->value()));
+    if (!holdsNoNumber(u"GainOutput"))
+        announceBothChannels("GainOutput", numberText(mOutputSlider->value()));
 }
 
 void EqualizerS1M1::panelChanged(const QString& attribute, const QString& value) {

@@ -55,11 +55,15 @@ PopupWindow::DefaultValues EqualizerS1M2::ownDefaults() const {
 }
 
 void EqualizerS1M2::restoreOwn() {
-    // Whole dB, and of a fraction the quieter: read as 0 dB, a stored -40.5 would be a blast.
-    mOutputSlider->setValue(
-        float(std::floor(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum()))));
+    // Whole dB, and of a fraction the quieter: read as 0 dB, a stored -40.5 would be a blast. One that is no number
+    // keeps the slider.
+    if (!holdsNoNumber(u"GainOutput"))
+        mOutputSlider->setValue(
+            float(std::floor(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum()))));
 }
 
 void EqualizerS1M2::announceGains() {
-    announce("Gain", QString::number(mOutputSlider->value()));
+    // One that is no number is not sent: the device keeps its own.
+    if (!holdsNoNumber(u"GainOutput"))
+        announce("Gain", QString::number(mOutputSlider->value()));
 }

@@ -104,6 +104,50 @@ private slots:
                           "[Ducking]\nDucking=true\nThreshold=abc\n")
             << QStringList{"7102=10", "7701=-40"} << QStringList{"7102=10", "7701=-40"}
             << QStringList{"Denoise_IN1/NoiseReduction=10", "Ducking/Threshold=-40"} << QStringList{"7102", "7701"};
+
+        // The same for a gain of each family: where the interface reports it, its value takes the text's place.
+        QTest::newRow("Pro input gain and mixer fader")
+            << "pro"
+            << "Q91/Prof"
+            << QByteArray("[Input_IN1]\nInput_IN1=true\nGAIN=abc\n\n[Input_IN2]\nInput_IN2=true\nGAIN=20\n\n"
+                          "[Mixer_IN12]\nMixer_IN12=true\nMixA_Link=true\nMixA_GAIN=nan\n")
+            << QStringList{"2104=30", "3101=1000", "3102=2000", "3201=3000", "3202=4000"}
+            << QStringList{"2104=30", "2204=20", "3101=1000", "3102=2000", "3201=3000", "3202=4000"}
+            << QStringList{"Input_IN1/GAIN=30", "Mixer_IN12/MixA_GAIN=nan"}
+            << QStringList{"2104", "3101", "3102", "3201", "3202"};
+        QTest::newRow("Pro headphone equaliser's pre-gain")
+            << "pro"
+            << "Q91/Prof" << QByteArray("[EQ_HP]\nEQ_HP=true\nGainInput=inf\nEq%401=0|3|100|1|1\n")
+            << QStringList{"AB14=-6"} << QStringList{"AB14=-6", "A103=30"} << QStringList{} << QStringList{"AB14"};
+        QTest::newRow("Live send level and input equaliser's gain")
+            << "live"
+            << "Q91/Live"
+            << QByteArray("[Effect_Integration]\nEffect_Integration=true\nInput1Level=abc\nInput2Level=-20\n\n"
+                          "[EQ_IN1]\nEQ_IN1=true\nGainOutput=abc\nEq%401=0|3|100|1|1\n")
+            << QStringList{"4401=-10", "9B12=-8"} << QStringList{"4401=-10", "4402=-20", "9B12=-8", "9103=30"}
+            << QStringList{"Effect_Integration/Input1Level=-10"} << QStringList{"4401", "9B12"};
+        QTest::newRow("Mobile microphone gain")
+            << "mobile"
+            << "Q91/Mble"
+            << QByteArray("[Input_IN1]\nInput_IN1=true\nGAIN=abc\n\n[Input_IN2]\nInput_IN2=true\nGAIN=20\n")
+            << QStringList{"2104=30"} << QStringList{"2104=30", "2204=20"} << QStringList{"Input_IN1/GAIN=30"}
+            << QStringList{"2104"};
+        QTest::newRow("Easy microphone gain")
+            << "easy"
+            << "Q91/Tyro"
+            << QByteArray("[Input_IN1]\nInput_IN1=true\nGAIN=abc\n\n[Input_IN2]\nInput_IN2=true\nGAIN=20\n")
+            << QStringList{"2104=30"} << QStringList{"2104=30", "2204=20"} << QStringList{"Input_IN1/GAIN=30"}
+            << QStringList{"2104"};
+        QTest::newRow("J35 effect panel and output level")
+            << "j35"
+            << "J35/Prof"
+            << QByteArray("[Effect_Integration]\nEffect_Integration=true\nInput1Level=abc\nSliderFx=-5\n\n"
+                          "[Output_HP]\nOutput_HP=true\nTemp_Gain=nan\n\n[EQ_HP]\nEQ_HP=true\nGainOutput=abc\n\n"
+                          "[Input_IN2]\nInput_IN2=true\nGAIN=20\n")
+            << QStringList{"8101=-10", "3103=-20", "3203=-20"}
+            << QStringList{"8101=-10", "8301=-5", "3103=-20", "3203=-20", "2205=20"}
+            << QStringList{"Effect_Integration/Input1Level=-10", "Output_HP/Temp_Gain=-20"}
+            << QStringList{"8101", "3103", "3203"};
     }
 
     /// Whatever the workspace holds goes out, and the interface's report of it leaves the file as it was.

@@ -14,6 +14,7 @@
 #include "ImportNotice.h"
 #include "MessageBoxUnsaved.h"
 #include "RunMessageBox.h"
+#include "StoredNumber.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "TextFiles.h"
@@ -315,6 +316,7 @@ private slots:
                                           << "-95" << -90.F;
         QTest::newRow("above the slider") << "GainOutput"
                                           << "1e30" << 9.F;
+        // No number keeps the slider where it stands, and sends nothing.
         QTest::newRow("no number") << "GainOutput"
                                    << "loud" << -50.F;
         QTest::newRow("not finite") << "GainOutput"
@@ -340,7 +342,10 @@ private slots:
         Headphones eq;
         eq.load({{key, stored}});
         QTEST(eq.gain(key == u"GainInput" ? "slider" : "slider_2"), "shown");
-        QVERIFY(eq.loaded.contains("EQ_HP " + key + "Right=" + QString::number(shown)));
+        if (StoredNumber::isNoNumber(stored))
+            QCOMPARE(eq.loaded.filter("EQ_HP " + key), QStringList{});
+        else
+            QVERIFY(eq.loaded.contains("EQ_HP " + key + "Right=" + QString::number(shown)));
         if (key == u"GainInput")
             QCOMPARE(eq.level("Combined"), shown);
     }
@@ -360,7 +365,10 @@ private slots:
         Input eq;
         eq.load({{"GainOutput", stored}});
         QCOMPARE(eq.gain("slider"), float(shown));
-        QCOMPARE(eq.loaded.last(), "EQ_IN2 Gain=" + QString::number(shown));
+        if (StoredNumber::isNoNumber(stored))
+            QCOMPARE(eq.loaded.filter("EQ_IN2 Gain"), QStringList{});
+        else
+            QCOMPARE(eq.loaded.last(), "EQ_IN2 Gain=" + QString::number(shown));
     }
 
     void slidersSendWholeDecibels() {

@@ -318,8 +318,27 @@ void J35_PrivateWidget1::emitAttributeChanged(const QString& name, const QString
 void J35_PrivateWidget1::loadSettings() {
     mLastReverbType = Studio;
     writeDefaults();
+    // Read before the restore, which stores what its controls keep in their place.
+    const QSet<QString> unread = unreadKeys();
     restoreControls();
-    sendAll();
+    sendAll(unread);
+}
+
+/// The number keys that hold a text that is no number. Their controls keep their values, and nothing is sent for
+/// them: the device keeps its own, which its report then shows.
+QSet<QString> J35_PrivateWidget1::unreadKeys() const {
+    QStringList keys{Input1Level, Input1Dial, Input2Level, Input2Dial,  BPM,
+                     Time,        Feedback,   Delay,       BMPLineEdit, SliderFx};
+    for (const QString& type : {Studio, Live, Hall, Bypass}) {
+        for (const QString& key : {DryWet, Room, Decay, Width})
+            keys.append(key + type);
+    }
+    QSet<QString> unread;
+    for (const QString& key : std::as_const(keys)) {
+        if (holdsNoNumber(key))
+            unread.insert(key);
+    }
+    return unread;
 }
 
 void J35_PrivateWidget1::AppSettingsChanged(const QString& /*objectName*/, const QString& attribute,
@@ -470,7 +489,9 @@ void J35_PrivateWidget1::restoreControls() {
         return heldLevel(control, key, get(key));
     };
     const auto amount = [this](const QString& key, const ValueControl* dial) {
-        return key.startsWith(Width) ? storedDouble(key, 0, dial->maximum()) : double(dial->wholeValueOf(get(key)));
+        if (!key.startsWith(Width))
+            return double(dial->wholeValueOf(get(key)));
+        return holdsNoNumber(key) ? double(dial->value()) : storedDouble(key, 0, dial->maximum());
     };
     setLevelValueInput1(level(Input1Level, mForm.send1.level), false);
     setDialInput1(amount(Input1Dial, mForm.send1.pan), false);
@@ -491,18 +512,26 @@ void J35_PrivateWidget1::restoreControls() {
     setValueSliderFX(level(SliderFx, mForm.fxReturn.level), false);
 }
 
-void J35_PrivateWidget1::sendAll() {
+void J35_PrivateWidget1::sendAll(const QSet<QString>& unread) {
     const QString unit = getUnit();
     const QString type = getCurReverbType();
+    // `read` is the key that the restore took the value from.
+    const auto sendNumber = [&](const QString& attribute, const QString& stored, const QString& read) {
+        if (!unread.contains(read))
+            send(attribute, numberText(storedNumber(stored)));
+    };
     for (const QString& key : {Input1Level, Input1Dial, Input2Level, Input2Dial, unit, Feedback, Delay})
-        send(key, numberText(storedNumber(key)));
-    send(BMPLineEdit, numberText(typedTempo()));
+        sendNumber(key, key, key);
+    // A typed tempo that is no number is the dial's.
+    if (!unread.contains(BMPLineEdit) || !unread.contains(BPM))
+        send(BMPLineEdit, numberText(typedTempo()));
     send(Unit, unit);
     for (const QString& key : {PingPong, Channel, Bypass})
         send(key, flagText(storedFlag(key)));
     send(ReverbType, type);
+    // A bypassed reverb has shown the values of the type that it returns to.
     for (const QString& key : {DryWet, Room, Decay, Width})
-        send(key, numberText(storedNumber(key + type)));
+        sendNumber(key, key + type, key + mLastReverbType);
     send(MuteFX, flagText(storedFlag(MuteFX)));
-    send(SliderFx, numberText(storedNumber(SliderFx)));
+    sendNumber(SliderFx, SliderFx, SliderFx);
 }

@@ -4,6 +4,7 @@
 #include "J35EffectForm.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 
 class ValueControl;
@@ -139,8 +140,9 @@ private:
     void tapTempo();
 
     void writeDefaults();
+    QSet<QString> unreadKeys() const;
     void restoreControls();
-    void sendAll();
+    void sendAll(const QSet<QString>& unread);
 
     J35EffectForm mForm{this};
     QString mLastReverbType;          ///< where a second click on BYPASS leads back to

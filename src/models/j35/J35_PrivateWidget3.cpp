@@ -149,8 +149,11 @@ void J35_PrivateWidget3::saveSettings_ByDeviceType(const QString& prefix) {
 }
 
 void J35_PrivateWidget3::loadSettings_ByDeviceType(const QString& prefix) {
-    if (OutputConfigData* data = recordOf(prefix))
+    if (OutputConfigData* data = recordOf(prefix)) {
+        // A level that is no number leaves the fader where it stands.
+        data->gain = mFader->value();
         data->read(*this, prefix, mFader->defaultValue());
+    }
 }
 
 void J35_PrivateWidget3::copyData_load2Current() {
@@ -264,10 +267,20 @@ void J35_PrivateWidget3::sendValues() {
     sendJacks();
 }
 
+bool J35_PrivateWidget3::isSilenced() const {
+    return mMuteAffectGain && (working().mute || !isWidgetEnable());
+}
+
+QString J35_PrivateWidget3::gainText() const {
+    return numberText(isSilenced() ? mGainWidgetDisable : mFader->value());
+}
+
 void J35_PrivateWidget3::sendGain() {
-    const bool silenced = working().mute || !isWidgetEnable();
-    const QString gain = numberText(mMuteAffectGain && silenced ? mGainWidgetDisable : mFader->value());
-    if (lastSent().record(gainAttribute, gain)) {
+    const QString gain = gainText();
+    // A level that is no number keeps the fader and is not sent until the user or the device gives it one: the device
+    // keeps its own, which its report then shows.
+    const bool unread = !isSilenced() && holdsNoNumber(QString(prefixOf(0) + OutputConfigData::gainKey));
+    if (lastSent().record(gainAttribute, gain) && !unread) {
         announce(QStringLiteral("GAINLeft"), gain);
         announce(QStringLiteral("GAINRight"), gain);
     }

@@ -158,6 +158,9 @@ private:
     void sendWorkingRecord();
 
     J35_PrivateWidget3& adoptJack(int jack, bool on);
+    /// Whether the output sends its fixed gain in place of the fader's.
+    bool isSilenced() const;
+    QString gainText() const;
     void sendGain();
     void sendJacks();
 

@@ -53,7 +53,9 @@ void OutputConfigData::write(WorkspaceObserver& group, const QString& prefix) co
 
 void OutputConfigData::read(const WorkspaceObserver& group, const QString& prefix, float defaultGain) {
     const auto stored = [&](const QString& key) { return group.value(QString(prefix + key)); };
-    gain = finiteFloat(stored(gainKey), defaultGain);
+    // A gain that is no number keeps the one that the record has; a missing one is the default.
+    if (!StoredNumber::isNoNumber(stored(gainKey)))
+        gain = finiteFloat(stored(gainKey), defaultGain);
     gainDevice = stored(gainDeviceKey).toBool();
     mute = stored(muteKey).toBool();
     eqSwitch = stored(eqSwitchKey).toBool();

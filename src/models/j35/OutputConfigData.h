@@ -27,7 +27,7 @@ struct OutputConfigData {
     void resetBands(int count);
 
     void write(WorkspaceObserver& group, const QString& prefix) const;
-    /// A missing or damaged gain reads as the default and a missing flag as off; a band without a well-formed text
-    /// keeps its values.
+    /// A missing gain reads as the default, one that is no number keeps the record's, and a missing flag reads as
+    /// off; a band without a well-formed text keeps its values.
     void read(const WorkspaceObserver& group, const QString& prefix, float defaultGain);
 };

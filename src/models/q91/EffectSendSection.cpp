@@ -74,9 +74,12 @@ void EffectSendSection::showStored() {
         showLevel(source, storedLevel(source));
 }
 
+/// A level that is no number is not sent: the device keeps its own, which its report then shows.
 void EffectSendSection::sendStored() {
-    for (int source = 0; source < SourceCount; ++source)
-        send(source, storedLevel(source));
+    for (int source = 0; source < SourceCount; ++source) {
+        if (!mOwner.holdsNoNumber(sendTable[source].key()))
+            send(source, storedLevel(source));
+    }
 }
 
 /// Whole dB, and of a fraction the quieter. A level that is no number leaves the slider where it is.

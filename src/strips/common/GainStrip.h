@@ -107,13 +107,26 @@ protected:
     /// Runs after a MUTE has changed, and returns whether its new state is to be stored.
     virtual bool acceptMute() { return true; }
 
-    virtual void sendGain() { this->announceIfChanged(mainLane().gainKey(), gainText(mainLane())); }
+    virtual void sendGain() {
+        const QString gain = gainText(mainLane());
+        if (recordGain(mainLane().gainKey(), gain, mainLane()))
+            this->announce(mainLane().gainKey(), gain);
+    }
+
+    /// Records what an attribute carries of a lane's gain, and returns whether to send it: see isUnread(). The fixed
+    /// gain of a silenced lane goes out all the same.
+    bool recordGain(const QString& attribute, const QString& gain, const GainLane& lane) {
+        if (mMuteAffectGain && isSilenced(lane))
+            return this->lastSent().record(attribute, gain);
+        return this->recordForKey(attribute, gain, lane.gainKey());
+    }
 
     StoredKeys storedKeys() const override { return gainKeys() + muteKeys(); }
 
     void restoreControls() override {
         for (const GainLane& lane : lanes()) {
-            lane.showGain(storedGain(lane));
+            if (!this->isUnread(lane.gainKey()))
+                lane.showGain(storedGain(lane));
             lane.showMute(this->storedFlag(lane.muteKey()));
         }
     }
@@ -134,7 +147,8 @@ private:
 
     float storedGain(const GainLane& lane) const {
         if (lane.isWhole())
-            return float(this->storedWholeGain(lane.gainKey(), lane.control->minimum(), lane.control->maximum()));
+            return float(
+                this->storedWholeGain(lane.gainKey(), lane.control->minimum(), lane.control->maximum(), lane.gain()));
         // Whether a gain outside the range is clamped or refused is the control's to decide.
         constexpr double anyGain = std::numeric_limits<float>::max();
         // A damaged gain is the default where that is quieter than 0 dB, which would be a blast in the headphones.

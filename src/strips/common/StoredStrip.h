@@ -2,7 +2,6 @@
 
 #include "StripBase.h"
 
-#include <cmath>
 #include <concepts>
 
 /// The sequence by which a strip loads its group and sends its values. Base says which field can hold it.
@@ -23,11 +22,13 @@ public:
         if (this->initialiseStrip(storedKeys()))
             announceFirstUse();
         showName(shownName(this->storedText(u"ChannelName")));
+        mLoading = true;
         restoreControls();
         if (this->isWidgetEmitAction())
             this->echoGroup(echoedKeys());
         this->setWidgetReady(true);
         updateAttribute();
+        mLoading = false;
     }
 
 protected:
@@ -47,9 +48,25 @@ protected:
         updateAttribute();
     }
 
-    /// A stored gain for a fader of whole decibels. A fraction goes to the quieter side.
-    int storedWholeGain(const QString& key, double lowest, double highest) const {
-        return int(std::floor(this->storedDouble(key, lowest, highest)));
+    /// A stored gain for a fader of whole decibels. A fraction goes to the quieter side, and a text that is no number
+    /// leaves the fader at `kept`, where it stands.
+    int storedWholeGain(const QString& key, double lowest, double highest, double kept) const {
+        return int(this->storedWhole(key, lowest, highest, kept));
+    }
+
+    /// Whether the workspace holds a text that is no number under the key. A load leaves its control where it stands,
+    /// and sends nothing for it, so that the device keeps its own value, which a start's report then shows.
+    bool isUnread(const QString& key) const { return this->holdsNoNumber(key); }
+
+    /// Whether the strip is loading its group and sending what it holds.
+    bool isLoading() const { return mLoading; }
+
+    /// Records the text of an attribute that carries the key's value, and returns whether it is to be sent: when it
+    /// differs from the one last sent, and is not a load's of an unread key. What a load holds back counts as sent,
+    /// so the next send carries it only once the user, or a mute or link, has changed it: the device then gets what
+    /// the strip shows.
+    bool recordForKey(const QString& attribute, const QString& text, const QString& key) {
+        return this->lastSent().record(attribute, text) && !(mLoading && isUnread(key));
     }
 
     /// What makes a load send its values, whatever the device was told before.
@@ -75,4 +92,7 @@ protected:
 
     /// Announces each attribute that has changed, in the order in which the device is to get them.
     virtual void sendValues() = 0;
+
+private:
+    bool mLoading = false;
 };

@@ -75,8 +75,11 @@ void InputStrip::restoreControls() {
 void InputStrip::sendValues() {
     // A hidden strip is muted and in phase, and leaves its source and phantom power as they are.
     static const QStringList sentWhileHidden{gainKey, muteKey, antiKey};
-    for (const StoredKey& sent : withInitialValues(isWidgetEnable() ? mKeys.sent : sentWhileHidden))
-        announceIfChanged(sent.key, currentText(sent.key));
+    for (const StoredKey& sent : withInitialValues(isWidgetEnable() ? mKeys.sent : sentWhileHidden)) {
+        const QString text = currentText(sent.key);
+        if (sent.key == gainKey ? recordGain(sent.key, text, mainLane()) : lastSent().record(sent.key, text))
+            announce(sent.key, text);
+    }
 }
 
 void InputStrip::attachDial(Dial* dial) {

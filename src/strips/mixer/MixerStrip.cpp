@@ -110,9 +110,29 @@ void MixerStrip::sendStoredMix(const QString& mix) {
         for (Fader& fader : state.faders)
             fader.mute = !fader.solo;
     }
-    const Terms terms = isVisibleIn(mix) ? termsOf(state) : Terms{};
-    for (size_t i = 0; i < terms.size(); ++i)
-        announce(mix + termSuffixes[i], QString::number(terms[i]));
+    const bool visible = isVisibleIn(mix);
+    const Terms terms = visible ? termsOf(state) : Terms{};
+    const TermFlags withheld = visible ? unreadTerms(mix, state) : TermFlags{};
+    for (size_t i = 0; i < terms.size(); ++i) {
+        if (!withheld[i])
+            announce(mix + termSuffixes[i], QString::number(terms[i]));
+    }
+}
+
+/// A term carries a channel's fader unless that is muted. Terms run left channel, right channel, then again. Only a
+/// load holds them back: a mute, a solo, a pan or a link changes a term later, and the device then gets what the strip
+/// shows.
+MixerStrip::TermFlags MixerStrip::unreadTerms(const QString& mix, const MixState& state) const {
+    if (!isLoading())
+        return {};
+    const PerChannel<Fader> inForce = state.channelFaders();
+    const auto unread = [&](Channel channel) {
+        const Side side = state.linked ? Both : (channel == LeftChannel ? Left : Right);
+        return !inForce[channel].mute && isUnread(mix + suffix("GAIN", side));
+    };
+    const bool left = unread(LeftChannel);
+    const bool right = unread(RightChannel);
+    return {left, right, left, right};
 }
 
 MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {
@@ -131,15 +151,21 @@ MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {
     return keys;
 }
 
+/// Where an unread fader stays: the current mix's where it stands, another's at the default, as it would show.
+double MixerStrip::keptPosition(const QString& mix, Side side) const {
+    return mix == currentMix() ? fader(side)->value() : fader(side)->defaultValue();
+}
+
 MixerStrip::MixState MixerStrip::storedState(const QString& mix) const {
     MixState state;
     for (const Side side : sides) {
         if (!fader(side))
             continue;
-        state.faders[side] = {.position = storedWholeGain(mix + suffix("GAIN", side), lowestFader, highestFader),
-                              .solo = storedFlag(mix + suffix("SOLO", side)),
-                              .mute = storedFlag(mix + suffix("MUTE", side)),
-                              .inverted = mControls[side].anti.block && storedFlag(mix + suffix("ANTI", side))};
+        state.faders[side] = {
+            .position = storedWholeGain(mix + suffix("GAIN", side), lowestFader, highestFader, keptPosition(mix, side)),
+            .solo = storedFlag(mix + suffix("SOLO", side)),
+            .mute = storedFlag(mix + suffix("MUTE", side)),
+            .inverted = mControls[side].anti.block && storedFlag(mix + suffix("ANTI", side))};
     }
     return state;
 }
@@ -184,9 +210,15 @@ void MixerStrip::restoreControls() {
 }
 
 void MixerStrip::sendValues() {
-    const Terms terms = isWidgetEnable() ? termsOf(shownState()) : Terms{};
-    for (size_t i = 0; i < terms.size(); ++i)
-        announceIfChanged(currentMix() + termSuffixes[i], QString::number(terms[i]));
+    const MixState state = shownState();
+    const Terms terms = isWidgetEnable() ? termsOf(state) : Terms{};
+    const TermFlags withheld = isWidgetEnable() ? unreadTerms(currentMix(), state) : TermFlags{};
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const QString attribute = currentMix() + termSuffixes[i];
+        const QString text = QString::number(terms[i]);
+        if (lastSent().record(attribute, text) && !withheld[i])
+            announce(attribute, text);
+    }
 }
 
 void MixerStrip::buttonChanged(Side side, const QString& name, bool on) {

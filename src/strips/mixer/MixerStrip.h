@@ -85,6 +85,11 @@ protected:
     /// Sends all four terms of a mix that is not the current one.
     void sendStoredMix(const QString& mix);
 
+    /// By term, whether a load holds it back: see isUnread().
+    using TermFlags = std::array<bool, 4>;
+    TermFlags unreadTerms(const QString& mix, const MixState& state) const;
+    double keptPosition(const QString& mix, Side side) const;
+
     /// The keys of one mix, in the order in which they are written and echoed.
     virtual StoredKeys keysOf(const QString& mix) const;
     virtual MixState storedState(const QString& mix) const;

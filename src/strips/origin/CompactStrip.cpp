@@ -69,7 +69,9 @@ void CompactStrip::placeSwitch(CaptionButton* button, const StripGrid& grid, dou
 }
 
 void CompactStrip::sendGain() {
-    announceIfChanged("GAIN", numberText(mSlider->value()));
+    const QString gain = numberText(mSlider->value());
+    if (recordForKey(QStringLiteral("GAIN"), gain, QStringLiteral("GAIN")))
+        announce(QStringLiteral("GAIN"), gain);
 }
 
 void CompactStrip::fitFont(QWidget* control, int pixels, double share) const {
@@ -91,7 +93,7 @@ void CompactStrip::showName(const QString& name) {
 
 void CompactStrip::restoreControls() {
     mMute->setChecked(storedFlag(u"MUTE"));
-    mSlider->setValue(float(storedWholeGain("GAIN", mSlider->minimum(), mSlider->maximum())));
+    mSlider->setValue(float(storedWholeGain("GAIN", mSlider->minimum(), mSlider->maximum(), mSlider->value())));
 }
 
 void CompactStrip::applyFont(const QFont& font) {

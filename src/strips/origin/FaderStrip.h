@@ -53,7 +53,7 @@ protected:
     /// Both sides share one record: a receiver that mirrors the left gain back must not swallow the right one.
     void sendGain() override {
         const QString gain = this->gainText(this->mainLane());
-        if (this->lastSent().record(this->mainLane().gainKey(), gain)) {
+        if (this->recordGain(this->mainLane().gainKey(), gain, this->mainLane())) {
             this->announce(QStringLiteral("GAINLeft"), gain);
             this->announce(QStringLiteral("GAINRight"), gain);
         }

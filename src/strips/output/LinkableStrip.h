@@ -58,8 +58,11 @@ protected:
     }
 
     void sendGain() override {
-        for (const Stereo::Channel side : Stereo::channels)
-            this->announceIfChanged(sideLane(side).gainKey(), this->gainText(laneInUse(side)));
+        for (const Stereo::Channel side : Stereo::channels) {
+            const QString gain = this->gainText(laneInUse(side));
+            if (this->recordGain(sideLane(side).gainKey(), gain, laneInUse(side)))
+                this->announce(sideLane(side).gainKey(), gain);
+        }
     }
 
     void layOutControls(const StripGrid& grid) override {

@@ -113,12 +113,14 @@ private slots:
         Rig rig;
         const QString sent =
             rig.load({{"Input1Level", "1e300"}, {"Input1Dial", "nan"}, {"Delay", "-1e300"}, {"Unit", ""}});
-        QVERIFY2(sent.startsWith("Input1Level=99 Input1Dial=0 "), qPrintable(sent));
+        // The pan that is no number keeps its dial, and the device its own.
+        QVERIFY2(sent.startsWith("Input1Level=99 Input2Level=0 ") && !sent.contains("Input1Dial="), qPrintable(sent));
         QCOMPARE(rig.dial("dialDryDelay"), 0);
     }
 
     /// Every control but the width takes whole numbers within its range; the device is sent what it shows. A text that
-    /// is no number leaves the control where it stands, and a silent send below the slider shows in the text alone.
+    /// is no number leaves the control where it stands and sends nothing, and a silent send below the slider shows in
+    /// the text alone.
     void storedValuesAreTakenAsTheControlsTakeThem_data() {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QString>("sent");
@@ -127,7 +129,7 @@ private slots:
         QTest::newRow("send fraction") << QVariantMap{{"Input1Level", -6.5}} << "Input1Level=-7"
                                        << "labelInputLevel1"
                                        << "-7";
-        QTest::newRow("silence kept") << QVariantMap{{"Input2Level", "x"}} << "Input2Level=-90"
+        QTest::newRow("silence kept") << QVariantMap{{"Input2Level", "x"}} << "Input2Level"
                                       << "labelInputLevel2"
                                       << "-∞";
         QTest::newRow("pan fraction") << QVariantMap{{"Input2Dial", 62.5}} << "Input2Dial=62"
@@ -154,7 +156,7 @@ private slots:
         QTest::newRow("dry/wet fraction") << QVariantMap{{"ReverbType", "LIVE"}, {"DryWetLIVE", 12.5}} << "DryWet=12"
                                           << "dialDryWet"
                                           << "12";
-        QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "LIVE"}, {"DecayLIVE", "x"}} << "Decay=7"
+        QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "LIVE"}, {"DecayLIVE", "x"}} << "Decay"
                                          << "dialDecay"
                                          << "7";
     }
@@ -167,7 +169,11 @@ private slots:
         Rig rig;
         rig.panel().setLevelValueInput2(-90, false);
         rig.panel().setValueDecay(7, false);
-        QVERIFY2(rig.load(stored).split(' ').contains(sent), qPrintable(sent));
+        // An attribute without a value is one that keeps its control and is not sent, so the device keeps its own.
+        const QStringList changes = rig.load(stored).split(' ');
+        QVERIFY2(sent.contains('=') ? changes.contains(sent)
+                                    : changes.filter(QRegularExpression('^' + sent + '=')).isEmpty(),
+                 qPrintable(sent));
         const auto* dial = rig.panel().findChild<ValueControl*>(control);
         QCOMPARE(dial ? numberText(dial->value()) : rig.text(control), shown);
     }

@@ -211,11 +211,14 @@ private slots:
         QCOMPARE(rig.stored(prefix + "Gain"), "-12");
     }
 
-    void damagedGainIsTheDefault() {
+    /// The fader keeps its level, and the device its own, until the user or the device gives the level a number.
+    void gainThatIsNoNumberSendsNothing() {
         Rig rig;
         rig.load();
         rig.enter("-12");
-        QVERIFY(rig.load({{"Temp_Gain", "loud"}}).contains("GAINLeft=-30 "));
+        const QString sent = rig.load({{"Temp_Gain", "loud"}});
+        QVERIFY2(!sent.contains("GAINLeft=") && !sent.contains("GAINRight="), qPrintable(sent));
+        QCOMPARE(rig.enter("-20").section(' ', 0, 0), "GAINLeft=-20");
     }
 
     void faderUnmutes() {

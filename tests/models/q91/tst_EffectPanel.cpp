@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("send fraction") << QVariantMap{{"AuxLevel", -6.3}} << "sliderAux"
                                        << "AuxLevel=-7";
         QTest::newRow("send no number") << QVariantMap{{"AuxLevel", "loud"}} << "sliderAux"
-                                        << "AuxLevel=-90";
+                                        << "AuxLevel";
         QTest::newRow("level below its dial")
             << QVariantMap{{"NoiseReductionType", "NC1"}, {"NoiseReductionNC1", 0.5}} << "dialNoiseReduction"
             << "NoiseReduction=1";
@@ -126,6 +126,9 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, sent);
         Bench bench;
+        const auto* slider = bench.panel.findChild<QSlider*>(control);
+        const auto shownValue = [&] { return slider ? float(slider->value()) : dialValue(bench.panel, control); };
+        const float before = shownValue();
         bench.workspace.plant(group, stored);
         bench.workspace.load();
         // An attribute without a value is one that keeps its control and goes nowhere, so the interface keeps its own.
@@ -133,10 +136,7 @@ private slots:
         QVERIFY2(sent.contains('=') ? changes.contains(sent)
                                     : changes.filter(QRegularExpression('^' + sent + '=')).isEmpty(),
                  qPrintable(sent));
-        const auto* slider = bench.panel.findChild<QSlider*>(control);
-        const float shown = slider ? float(slider->value()) : dialValue(bench.panel, control);
-        // 11 is the decay that the dial had before the load.
-        QCOMPARE(shown, sent.contains('=') ? sent.section('=', 1).toFloat() : 11.F);
+        QCOMPARE(shownValue(), sent.contains('=') ? sent.section('=', 1).toFloat() : before);
     }
 
     void reportsAreHeldToTheirControls() {

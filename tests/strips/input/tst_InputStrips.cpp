@@ -132,8 +132,9 @@ void InputStripsTest::survivesAStoredGain_data() {
                                          << "GAIN=88";
     QTest::newRow("a fraction") << 5 << "25.5"
                                 << "GAIN=25.5";
-    QTest::newRow("no number") << 5 << "nan"
-                               << "GAIN=0";
+    // It keeps the dial, and the device its own value.
+    QTest::newRow("no number sends nothing") << 5 << "nan"
+                                             << "";
     QTest::newRow("a line input refuses") << 3 << "40"
                                           << "GAIN=-6";
 }
@@ -145,7 +146,7 @@ void InputStripsTest::survivesAStoredGain() {
     InputBench bench(member);
     bench.load();
 
-    QCOMPARE(list(bench.load({{"GAIN", stored}})).filter("GAIN"), list(sent));
+    QCOMPARE(list(bench.load({{"GAIN", stored}})).filter("GAIN"), sent.isEmpty() ? QStringList{} : list(sent));
     QCOMPARE(bench.stored("GAIN"), stored);
 }
 

@@ -87,6 +87,7 @@ private slots:
     void otherMixesFollowTheirStoredValues_data();
     void otherMixesFollowTheirStoredValues();
     void aSoloMutesWithoutStoring();
+    void anUnreadFaderIsHeldBackByItsLoadAlone();
     void aHiddenStripIsSilentAndGivesUpItsSolos();
     void aBalanceReachesEveryMix();
     void eachViewKeepsItsOwnValues();
@@ -173,6 +174,27 @@ void MixerStripsTest::aSoloMutesWithoutStoring() {
 
     QCOMPARE(desk.press(1, "MUTE"), "Solo=1 MixA_GainMLCL=33554432 MixA_GainMRCR=33554432");
     QCOMPARE(desk.stored("MixA_SOLO"), "true");
+}
+
+/// A fader whose stored text is no number stays where it stands and its load sends nothing of it; a mute, a solo or
+/// a link then changes its terms, and those carry what the strip shows, or the channel would stay silent unmuted.
+void MixerStripsTest::anUnreadFaderIsHeldBackByItsLoadAlone() {
+    Desk<MixerS1M2> desk;
+    desk.load();
+    QCOMPARE(desk.enter("-6"), "MixA_GainMLCL=16817052 MixA_GainMRCR=16817052");
+
+    QCOMPARE(having("MixA", desk.load({{"MixA_GAIN", "abc"}})), QStringList());
+    QCOMPARE(desk.child<IntegerSlider>("widgetLinkedVSlider")->value(), -6);
+    QCOMPARE(desk.stored("MixA_GAIN"), "abc");
+    desk.mixer.updateAttribute();
+    QCOMPARE(desk.sent(), "");
+
+    QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=0 MixA_GainMRCR=0");
+    QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=16817052 MixA_GainMRCR=16817052");
+    desk.countSolo(true);
+    QCOMPARE(desk.sent(), "MixA_GainMLCL=0 MixA_GainMRCR=0");
+    desk.countSolo(false);
+    QCOMPARE(desk.sent(), "MixA_GainMLCL=16817052 MixA_GainMRCR=16817052");
 }
 
 void MixerStripsTest::aHiddenStripIsSilentAndGivesUpItsSolos() {

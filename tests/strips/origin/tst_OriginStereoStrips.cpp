@@ -124,8 +124,9 @@ void OriginStereoStripsTest::survivesAnyStoredGain_data() {
                                   << "GAIN=0";
     QTest::newRow("a fader stops at its end") << &likeBluetooth<OriginS1M9> << "-1e300"
                                               << "GAIN=-89";
+    // Nothing goes out for the gain, so the mute comes first.
     QTest::newRow("not a number") << &likeBluetooth<OriginS1M9> << "nan"
-                                  << "GAIN=-6";
+                                  << "MUTE=0";
     QTest::newRow("whole, too low") << whole << "-2147483648"
                                     << "GAINLeft=-90";
     QTest::newRow("whole, a fraction") << whole << "-12.5"
