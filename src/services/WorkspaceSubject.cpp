@@ -420,15 +420,20 @@ bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
             return fail("modifyFile", "file does not exist");
     }
 
-    if (isOpen(path) && editsCopy() == (mode == EditCopy))
-        return reopenFile(*content);
+    // A copy that cannot be reset makes way for a new one, as at any other opening.
+    if (isOpen(path) && editsCopy() == (mode == EditCopy) && reopenFile(*content))
+        return true;
 
     // Pages may share the name of their temporary copy, which the old store must leave alone from here on.
     if (mStore)
         mStore->flush();
-    const std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content, companionFiles()) : path;
-    if (!edited)
-        return fail("modifyFile", copyFailed);
+    std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content, companionFiles()) : path;
+    // The workspace reads fine and must not stay shut for want of a copy: it is then edited directly, as when
+    // auto-save cannot be turned off, and the caller tells the user so.
+    if (!edited) {
+        qWarning("WorkspaceSubject::modifyFile //failed to copy file to temp folder, editing the file directly");
+        edited = path;
+    }
     if (!mStore || mStore->fileName() != *edited)
         releaseStore();
 

@@ -57,8 +57,12 @@ public:
     QString lastWorkspaceName() const;
 
     /// Opens a workspace, which is created when missing, and has every observer load from it.
-    /// Unsaved changes in a temporary copy are dropped.
+    /// Unsaved changes in a temporary copy are dropped. When no temporary copy can be made, the workspace is edited
+    /// directly all the same; preprocessing() then tells.
     bool modifyWorkspace(const QString& name, FilePreprocessing mode);
+
+    /// How the open workspace is edited.
+    FilePreprocessing preprocessing() const { return editsCopy() ? EditCopy : EditDirectly; }
 
     /// Opens a new workspace that lives for this run only, outside the page's folder, and has every observer load from
     /// it: the page's widgets need one when none of its own can be opened or written. It has no name, is never saved
