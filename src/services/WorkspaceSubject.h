@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QDir;
@@ -133,8 +134,8 @@ private:
 
     /// Those of the listed observers.
     QStringList companionFiles() const;
-    /// From the folder of a temporary copy into the workspace folder.
-    bool bringCompanionsBack() const;
+    /// Writes a workspace file with `writeFile` and brings the companion files into its folder: both, or neither.
+    bool writeWithCompanions(const QString& path, const std::function<bool()>& writeFile);
     /// From the folder of the file being edited into another.
     bool carryCompanionsInto(const QDir& folder) const;
 

@@ -388,6 +388,40 @@ private slots:
         QCOMPARE(bytesOf(QFileInfo(fileOf({})).path() + "/Curve.csv"), "fre(hz),raw(db)\n");
     }
 
+    /// A save or "save as" whose imported curve cannot join the workspace in its folder takes the workspace file back,
+    /// so that the notice's "No file has been changed" holds, and the curve stays with the open workspace.
+    void aSaveWhoseCurveCannotBeCarriedChangesNoFile() {
+        Page page;
+        CurveProbe curves;
+        workspaces.addObserver(&curves);
+        const auto unlist = qScopeGuard([&curves] { workspaces.removeObserver(&curves); });
+        QFile curve(curves.curve());
+        QVERIFY(curve.open(QFile::WriteOnly) && curve.write("fre(hz),raw(db)\n") > 0);
+        curve.close();
+        const QString folder = QFileInfo(fileOf({})).path();
+        QVERIFY(QDir().mkpath(folder + "/Curve.csv/inside"));
+        const QByteArray gig = bytesOf(fileOf("Gig"));
+        const QByteArray studio = bytesOf(fileOf("Studio"));
+        BoxWatch boxes("Ok");
+
+        page.trigger("Action1");
+        QTRY_COMPARE(boxes.headings, QStringList{"Workspace not saved \" Gig \""});
+        page.selector->setSaveAsClicked();
+        page.enterName("Copy");
+        page.selector->setSaveAsClicked();
+        MessageBoxes::answer({"buttonOverride"});
+        page.enterName("Studio");
+        QTRY_COMPARE(boxes.headings.size(), 3);
+        QCOMPARE(boxes.headings.mid(1),
+                 (QStringList{"Workspace not saved \" Copy \"", "Workspace not saved \" Studio \""}));
+        page.verifyUntouched();
+        QCOMPARE(bytesOf(fileOf("Gig")), gig);
+        QCOMPARE(bytesOf(fileOf("Studio")), studio);
+        QVERIFY(!workspaces.hasWorkspace("Copy"));
+        QCOMPARE(page.selector->findText("Copy"), -1);
+        QCOMPARE(bytesOf(curves.curve()), "fre(hz),raw(db)\n");
+    }
+
     void answerAfterAPageChangeSparesTheOtherPage() {
         Page page;
         MessageBoxes::whenOpen([](QDialog& box) {
