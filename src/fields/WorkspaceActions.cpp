@@ -92,8 +92,9 @@ bool WorkspaceActions::change(const QString& key, const QString& name) {
 /// reaches its file although auto-save is off.
 bool WorkspaceActions::open(const QString& name) {
     const WorkspaceSubject::FilePreprocessing asked = WorkspaceSubject::preferredPreprocessing();
+    const bool isThere = workspaces().hasWorkspace(name);
     if (!workspaces().modifyWorkspace(name, asked)) {
-        tell(MessageBoxUnsaved::Kind::NotOpened, name);
+        tell(isThere ? MessageBoxUnsaved::Kind::NotOpened : MessageBoxUnsaved::Kind::NotCreated, name);
         return false;
     }
     if (workspaces().preprocessing() != asked)

@@ -167,6 +167,7 @@ struct BoxWatch {
             seen = box;
             const QList<QLabel*> lines = box->findChild<MessageBoxUnsaved*>()->findChildren<QLabel*>();
             headings.append(lines.value(0)->text() + ' ' + lines.value(1)->text());
+            reasons.append(lines.value(2)->text());
             QTest::mouseClick(box->findChild<QAbstractButton*>("button" + answer), Qt::LeftButton);
         });
         poll.start(1);
@@ -174,6 +175,7 @@ struct BoxWatch {
 
     QString answer;
     QStringList headings;
+    QStringList reasons;
     QTimer poll;
     QPointer<QDialog> seen;
 };
@@ -278,6 +280,18 @@ private slots:
         QVERIFY(!workspaces.modifyWorkspacePreprocessing(WorkspaceSubject::EditDirectly));
         QTRY_COMPARE(boxes.headings.size(), 2);
         QCOMPARE(boxes.headings.last(), "Workspace not saved \" Gig \"");
+        page.verifyUntouched();
+    }
+
+    /// A listed workspace whose file went meanwhile, in a folder that cannot be written, is not said to be unreadable.
+    void aWorkspaceThatCannotBeMadeAgainIsToldOfAsSuch() {
+        Page page;
+        QVERIFY(QFile::remove(fileOf("Studio")));
+        const ReadOnlyFolder folder;
+        BoxWatch boxes("Ok");
+        Gestures::choose(page.selector, page.selector->findText("Studio"));
+        QTRY_COMPARE(boxes.headings, QStringList{"Workspace not opened \" Studio \""});
+        QCOMPARE(boxes.reasons, QStringList{"Its file cannot be written."});
         page.verifyUntouched();
     }
 
