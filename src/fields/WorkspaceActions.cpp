@@ -23,10 +23,6 @@ WorkspaceSubject& workspaces() {
     return WorkspaceSubject::mInstance;
 }
 
-bool openWorkspace(const QString& name) {
-    return workspaces().modifyWorkspace(name, WorkspaceSubject::preferredPreprocessing());
-}
-
 } // namespace
 
 WorkspaceActions::WorkspaceActions(WorkspaceBar& bar) : mBar(bar) {
@@ -92,11 +88,18 @@ bool WorkspaceActions::change(const QString& key, const QString& name) {
     return true;
 }
 
+/// A workspace for which no temporary copy can be made opens edited directly, and the user learns that each change
+/// reaches its file although auto-save is off.
 bool WorkspaceActions::open(const QString& name) {
-    if (openWorkspace(name))
-        return true;
-    tell(MessageBoxUnsaved::Kind::NotOpened, name);
-    return false;
+    const WorkspaceSubject::FilePreprocessing asked = WorkspaceSubject::preferredPreprocessing();
+    const bool isThere = workspaces().hasWorkspace(name);
+    if (!workspaces().modifyWorkspace(name, asked)) {
+        tell(isThere ? MessageBoxUnsaved::Kind::NotOpened : MessageBoxUnsaved::Kind::NotCreated, name);
+        return false;
+    }
+    if (workspaces().preprocessing() != asked)
+        tell(MessageBoxUnsaved::Kind::AutoSaveStaysOn, name);
+    return true;
 }
 
 bool WorkspaceActions::written(bool isWritten, const QString& name) {

@@ -1,6 +1,7 @@
 #include "WorkspaceSubject.h"
 
 #include "OwnFile.h"
+#include "PlainFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +41,46 @@ bool carryFiles(const QStringList& names, const QDir& from, const QDir& to, bool
         return OwnFile::replaceWithCopy(target.filePath(), source);
     });
 }
+
+/// What some files of ours held, so that a write of several of them that stops half-way can be undone.
+class FilesBefore {
+public:
+    /// One larger than any file of ours is left out: a workspace that large is never written over, and a curve copy
+    /// that large is none of ours.
+    explicit FilesBefore(const QStringList& paths) {
+        for (const QString& path : paths) {
+            if (QFileInfo(path).size() <= largestKept)
+                mFiles.append({path, bytesOf(path)});
+        }
+    }
+
+    /// Gives each file that has changed what it held, and removes each that was not there.
+    bool restore() const {
+        return std::all_of(mFiles.begin(), mFiles.end(), [](const auto& file) {
+            const auto& [path, before] = file;
+            if (bytesOf(path) == before)
+                return true;
+            if (!before)
+                return QFile::remove(path);
+            return OwnFile::write(path,
+                                  [&before](QIODevice& device) { return device.write(*before) == before->size(); });
+        });
+    }
+
+private:
+    static constexpr qint64 largestKept = 16 * 1024 * 1024;
+
+    /// Null when nothing of that name is there; an unreadable file counts as empty, and is never made anew.
+    static std::optional<QByteArray> bytesOf(const QString& path) {
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            return std::nullopt;
+        QFile file;
+        return PlainFile::open(file, path) ? file.readAll() : QByteArray();
+    }
+
+    QList<std::pair<QString, std::optional<QByteArray>>> mFiles;
+};
 
 std::optional<QString> writeCopyIn(const QDir& folder, const QString& storedPath, const WorkspaceContent& content,
                                    const QStringList& companions) {
@@ -229,7 +270,8 @@ bool WorkspaceSubject::modifyWorkspacePreprocessing(FilePreprocessing mode) {
         return true;
 
     const WorkspaceContent content = mStore->content();
-    if (mode == EditDirectly && !(WorkspaceFile::write(mStoredPath, content) && bringCompanionsBack())) {
+    if (mode == EditDirectly &&
+        !writeWithCompanions(mStoredPath, [this, &content] { return WorkspaceFile::write(mStoredPath, content); })) {
         // The copy stays in use, and nothing reaches the file until it can be written.
         emit writeFailed(mStore->fileName());
         return fail("modifyFilePreprocessing", copyBackFailed);
@@ -308,15 +350,17 @@ bool WorkspaceSubject::saveWorkspace() {
         return fail("saveWorkspace", "workspace lives for this run only");
     if (!editsCopy())
         return mStore->flush();
-    return (writeStored(mStoredPath, mStore->content()) && bringCompanionsBack()) || fail("saveFile", copyBackFailed);
+    return writeWithCompanions(mStoredPath, [this] { return writeStored(mStoredPath, mStore->content()); }) ||
+           fail("saveFile", copyBackFailed);
 }
 
 bool WorkspaceSubject::workspaceSaveAs(const QString& name) {
     if (!accepts("workspaceSaveAs", name) || !mStore)
         return false;
     mStore->flush();
-    const bool saved = writeStored(pathOf(name), WorkspaceFile::stamped(mStore->content())) &&
-                       carryCompanionsInto(folderOf(pathOf(name)));
+    const QString path = pathOf(name);
+    const bool saved = writeWithCompanions(
+        path, [this, &path] { return writeStored(path, WorkspaceFile::stamped(mStore->content())); });
     if (saved && mRunOnly)
         mRunOnlyKept = mStore->content();
     return saved || fail("fileSaveAs", targetFailed);
@@ -420,15 +464,20 @@ bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
             return fail("modifyFile", "file does not exist");
     }
 
-    if (isOpen(path) && editsCopy() == (mode == EditCopy))
-        return reopenFile(*content);
+    // A copy that cannot be reset makes way for a new one, as at any other opening.
+    if (isOpen(path) && editsCopy() == (mode == EditCopy) && reopenFile(*content))
+        return true;
 
     // Pages may share the name of their temporary copy, which the old store must leave alone from here on.
     if (mStore)
         mStore->flush();
-    const std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content, companionFiles()) : path;
-    if (!edited)
-        return fail("modifyFile", copyFailed);
+    std::optional<QString> edited = mode == EditCopy ? writeCopy(path, *content, companionFiles()) : path;
+    // The workspace reads fine and must not stay shut for want of a copy: it is then edited directly, as when
+    // auto-save cannot be turned off, and the caller tells the user so.
+    if (!edited) {
+        qWarning("WorkspaceSubject::modifyFile //failed to copy file to temp folder, editing the file directly");
+        edited = path;
+    }
     if (!mStore || mStore->fileName() != *edited)
         releaseStore();
 
@@ -466,8 +515,19 @@ QStringList WorkspaceSubject::companionFiles() const {
     return names;
 }
 
-bool WorkspaceSubject::bringCompanionsBack() const {
-    return carryCompanionsInto(folderOf(mStoredPath));
+/// A workspace saved without its curves would open with others, those of its folder, and the user has been told that
+/// no file was changed: so what was written is taken back.
+bool WorkspaceSubject::writeWithCompanions(const QString& path, const std::function<bool()>& writeFile) {
+    const QDir folder = folderOf(path);
+    QStringList paths{path};
+    for (const QString& name : companionFiles())
+        paths.append(folder.filePath(name));
+    const FilesBefore before(paths);
+    if (writeFile() && carryCompanionsInto(folder))
+        return true;
+    if (!before.restore())
+        fail("writeWithCompanions", "failed to take back what was written");
+    return false;
 }
 
 /// The copy, and the workspace of the run, keep theirs in a folder apart from the page's.

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QDir;
@@ -57,8 +58,12 @@ public:
     QString lastWorkspaceName() const;
 
     /// Opens a workspace, which is created when missing, and has every observer load from it.
-    /// Unsaved changes in a temporary copy are dropped.
+    /// Unsaved changes in a temporary copy are dropped. When no temporary copy can be made, the workspace is edited
+    /// directly all the same; preprocessing() then tells.
     bool modifyWorkspace(const QString& name, FilePreprocessing mode);
+
+    /// How the open workspace is edited.
+    FilePreprocessing preprocessing() const { return editsCopy() ? EditCopy : EditDirectly; }
 
     /// Opens a new workspace that lives for this run only, outside the page's folder, and has every observer load from
     /// it: the page's widgets need one when none of its own can be opened or written. It has no name, is never saved
@@ -129,8 +134,8 @@ private:
 
     /// Those of the listed observers.
     QStringList companionFiles() const;
-    /// From the folder of a temporary copy into the workspace folder.
-    bool bringCompanionsBack() const;
+    /// Writes a workspace file with `writeFile` and brings the companion files into its folder: both, or neither.
+    bool writeWithCompanions(const QString& path, const std::function<bool()>& writeFile);
     /// From the folder of the file being edited into another.
     bool carryCompanionsInto(const QDir& folder) const;
 

@@ -329,6 +329,42 @@ private slots:
         QCOMPARE(bytesOf(usualFolder), "Not a folder.\n");
         QCOMPARE(notices.shown, QStringList());
     }
+
+    /// With auto-save off and no folder at all that can take a copy, the workspace reads fine and opens edited
+    /// directly, with its strips, and the user is told so in place of its being unreadable.
+    void aWorkspaceForWhichNoCopyCanBeMadeOpensEditedDirectly() {
+        PageProgram program("pro");
+        QSettings().setValue("AutoSaveWorkspace", false);
+        program.startFully();
+        WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+        const QString name = workspaces.openWorkspaceName();
+        const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        const QString usualFolder = runtime.filePath(QCoreApplication::applicationName() + " Workspace");
+        QVERIFY(QDir(usualFolder).removeRecursively() && write(usualFolder, "Not a folder.\n"));
+        const auto removeFile = qScopeGuard([&] { QFile::remove(usualFolder); });
+        // The folder of the run's own is made once, and then refuses to be written too.
+        QVERIFY(workspaces.modifyWorkspace(name, WorkspaceSubject::EditCopy));
+        QCOMPARE(workspaces.preprocessing(), WorkspaceSubject::EditCopy);
+        workspaces.closeWorkspace();
+        const auto setWritable = [&runtime](bool writable) {
+            const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner;
+            for (const QString& folder :
+                 runtime.entryList({QCoreApplication::applicationName() + " Workspace-*"}, QDir::Dirs))
+                QFile::setPermissions(runtime.filePath(folder), writable ? readable | QFile::WriteOwner : readable);
+        };
+        setWritable(false);
+        const auto restore = qScopeGuard([&setWritable] { setWritable(true); });
+
+        const Notices notices;
+        program.reconnect();
+        QCOMPARE(workspaces.openWorkspaceName(), name);
+        QCOMPARE(workspaces.preprocessing(), WorkspaceSubject::EditDirectly);
+        const QList<StripBase*> strips = program.page().findChildren<StripBase*>();
+        QVERIFY(std::any_of(strips.begin(), strips.end(), std::mem_fn(&QWidget::isVisible)));
+        QTRY_COMPARE(notices.shown, QStringList{"Auto-save stays on \" " + name + " \""});
+        QTest::qWait(100);
+        QCOMPARE(notices.shown.size(), 1);
+    }
 };
 
 QCC_TEST_MAIN(tst_DamagedFiles)

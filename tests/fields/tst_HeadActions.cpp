@@ -167,6 +167,7 @@ struct BoxWatch {
             seen = box;
             const QList<QLabel*> lines = box->findChild<MessageBoxUnsaved*>()->findChildren<QLabel*>();
             headings.append(lines.value(0)->text() + ' ' + lines.value(1)->text());
+            reasons.append(lines.value(2)->text());
             QTest::mouseClick(box->findChild<QAbstractButton*>("button" + answer), Qt::LeftButton);
         });
         poll.start(1);
@@ -174,6 +175,7 @@ struct BoxWatch {
 
     QString answer;
     QStringList headings;
+    QStringList reasons;
     QTimer poll;
     QPointer<QDialog> seen;
 };
@@ -278,6 +280,18 @@ private slots:
         QVERIFY(!workspaces.modifyWorkspacePreprocessing(WorkspaceSubject::EditDirectly));
         QTRY_COMPARE(boxes.headings.size(), 2);
         QCOMPARE(boxes.headings.last(), "Workspace not saved \" Gig \"");
+        page.verifyUntouched();
+    }
+
+    /// A listed workspace whose file went meanwhile, in a folder that cannot be written, is not said to be unreadable.
+    void aWorkspaceThatCannotBeMadeAgainIsToldOfAsSuch() {
+        Page page;
+        QVERIFY(QFile::remove(fileOf("Studio")));
+        const ReadOnlyFolder folder;
+        BoxWatch boxes("Ok");
+        Gestures::choose(page.selector, page.selector->findText("Studio"));
+        QTRY_COMPARE(boxes.headings, QStringList{"Workspace not opened \" Studio \""});
+        QCOMPARE(boxes.reasons, QStringList{"Its file cannot be written."});
         page.verifyUntouched();
     }
 
@@ -386,6 +400,40 @@ private slots:
         QCOMPARE(boxes.headings.size(), 3);
         QVERIFY(bytesOf(fileOf("Kept")).contains("GAIN=40"));
         QCOMPARE(bytesOf(QFileInfo(fileOf({})).path() + "/Curve.csv"), "fre(hz),raw(db)\n");
+    }
+
+    /// A save or "save as" whose imported curve cannot join the workspace in its folder takes the workspace file back,
+    /// so that the notice's "No file has been changed" holds, and the curve stays with the open workspace.
+    void aSaveWhoseCurveCannotBeCarriedChangesNoFile() {
+        Page page;
+        CurveProbe curves;
+        workspaces.addObserver(&curves);
+        const auto unlist = qScopeGuard([&curves] { workspaces.removeObserver(&curves); });
+        QFile curve(curves.curve());
+        QVERIFY(curve.open(QFile::WriteOnly) && curve.write("fre(hz),raw(db)\n") > 0);
+        curve.close();
+        const QString folder = QFileInfo(fileOf({})).path();
+        QVERIFY(QDir().mkpath(folder + "/Curve.csv/inside"));
+        const QByteArray gig = bytesOf(fileOf("Gig"));
+        const QByteArray studio = bytesOf(fileOf("Studio"));
+        BoxWatch boxes("Ok");
+
+        page.trigger("Action1");
+        QTRY_COMPARE(boxes.headings, QStringList{"Workspace not saved \" Gig \""});
+        page.selector->setSaveAsClicked();
+        page.enterName("Copy");
+        page.selector->setSaveAsClicked();
+        MessageBoxes::answer({"buttonOverride"});
+        page.enterName("Studio");
+        QTRY_COMPARE(boxes.headings.size(), 3);
+        QCOMPARE(boxes.headings.mid(1),
+                 (QStringList{"Workspace not saved \" Copy \"", "Workspace not saved \" Studio \""}));
+        page.verifyUntouched();
+        QCOMPARE(bytesOf(fileOf("Gig")), gig);
+        QCOMPARE(bytesOf(fileOf("Studio")), studio);
+        QVERIFY(!workspaces.hasWorkspace("Copy"));
+        QCOMPARE(page.selector->findText("Copy"), -1);
+        QCOMPARE(bytesOf(curves.curve()), "fre(hz),raw(db)\n");
     }
 
     void answerAfterAPageChangeSparesTheOtherPage() {

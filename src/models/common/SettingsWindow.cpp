@@ -3,6 +3,7 @@
 #include "AppSettingsSubject.h"
 #include "GlobalFont.h"
 #include "ScrollArea.h"
+#include "WorkspaceSubject.h"
 
 #include <QSettings>
 
@@ -43,5 +44,9 @@ void SettingsWindow::showSystemSettings() {
     mSystem.setFollowSystem(settings.value("FollowSystemScale").toBool());
     mSystem.setAutoStartByRegedit(settings.value("AutoStartOnBoot").toBool());
     mSystem.setAutoCheckUpdate(settings.value("AutoCheckForUpdates").toBool());
-    mSystem.setAutoSaveWorkspace(settings.value("AutoSaveWorkspace").toBool());
+    // A workspace for which no temporary copy could be made is saved at each change, whatever the setting says.
+    const WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+    const bool savesEachChange =
+        workspaces.store() && !workspaces.isRunOnly() && workspaces.preprocessing() == WorkspaceSubject::EditDirectly;
+    mSystem.setAutoSaveWorkspace(settings.value("AutoSaveWorkspace").toBool() || savesEachChange);
 }

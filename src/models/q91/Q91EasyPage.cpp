@@ -73,7 +73,8 @@ void Q91EasyPage::activate(QMainWindow& /*window*/) {
 
 void Q91EasyPage::tellNotOpened(bool runOnly) {
     using Kind = MessageBoxUnsaved::Kind;
-    auto* notice = new MessageBoxUnsaved(runOnly ? Kind::RunOnly : Kind::NotOpened);
+    const bool isThere = WorkspaceSubject::mInstance.hasWorkspace(workspaceName);
+    auto* notice = new MessageBoxUnsaved(runOnly ? Kind::RunOnly : isThere ? Kind::NotOpened : Kind::NotCreated);
     notice->setFont(GlobalFont::font());
     notice->setLanguage(languageName(AppSettingsSubject::language()));
     notice->showItemText(QString("\" %1 \"").arg(runOnly ? WorkspaceSubject::mInstance.shownFolder() : workspaceName));

@@ -4,14 +4,25 @@
 
 /// What the user is told of a workspace whose file fails: it cannot be written, and the changes stay in memory (a
 /// notice); before another workspace is opened, whether to drop them (a question, answered "Cancel" or "Discard"); a
-/// workspace, copy or export could not be written at all; a workspace could not be opened or deleted; an imported curve
+/// workspace, copy or export could not be written at all; a workspace could not be opened, because its file does not
+/// read as one or because a missing one cannot be made, or deleted; an imported curve
 /// cannot be kept beside it; or no workspace of the page can be opened or written, so that the page works on one that
 /// lives for the run (the name line then shows the folder); or auto-save cannot be turned off, since no temporary copy
 /// of the open workspace can be made. A notice answers "Ok".
 class MessageBoxUnsaved : public MessageBoxContent {
     Q_OBJECT
 public:
-    enum class Kind { Notice, Question, NotWritten, NotOpened, NotDeleted, CurveNotKept, RunOnly, AutoSaveStaysOn };
+    enum class Kind {
+        Notice,
+        Question,
+        NotWritten,
+        NotOpened,
+        NotCreated,
+        NotDeleted,
+        CurveNotKept,
+        RunOnly,
+        AutoSaveStaysOn
+    };
 
     explicit MessageBoxUnsaved(Kind kind, QWidget* parent = nullptr) : MessageBoxContent(parent) {
         addLabel(Role::Heading, {8, 2, 84, 16}, headingOf(kind));
@@ -31,6 +42,7 @@ public:
             addAnswers({cancelText, "Cancel"}, {{"Discard", "丢弃"}, "Discard", Theme::mute});
             return;
         case Kind::NotWritten:
+        case Kind::NotCreated:
             say({"Its file cannot be written.", "无法写入其文件。"}, {"No file has been changed.", "没有文件被更改。"});
             break;
         case Kind::NotOpened:
@@ -60,7 +72,7 @@ public:
 
 private:
     static Bilingual headingOf(Kind kind) {
-        if (kind == Kind::NotOpened)
+        if (kind == Kind::NotOpened || kind == Kind::NotCreated)
             return {"Workspace not opened", "工作区未打开"};
         if (kind == Kind::NotDeleted)
             return {"Workspace not deleted", "工作区未删除"};
