@@ -127,12 +127,16 @@ MixerStrip::TermFlags MixerStrip::unreadTerms(const QString& mix, const MixState
         return {};
     const PerChannel<Fader> inForce = state.channelFaders();
     const auto unread = [&](Channel channel) {
-        const Side side = state.linked ? Both : (channel == LeftChannel ? Left : Right);
-        return !inForce[channel].mute && isUnread(mix + suffix("GAIN", side));
+        return !inForce[channel].mute && holdsUnreadTerms(mix, state, channel);
     };
     const bool left = unread(LeftChannel);
     const bool right = unread(RightChannel);
     return {left, right, left, right};
+}
+
+bool MixerStrip::holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const {
+    const Side side = state.linked ? Both : (channel == LeftChannel ? Left : Right);
+    return isUnread(mix + suffix("GAIN", side));
 }
 
 MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {

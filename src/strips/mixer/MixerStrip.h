@@ -88,6 +88,8 @@ protected:
     /// By term, whether a load holds it back: see isUnread().
     using TermFlags = std::array<bool, 4>;
     TermFlags unreadTerms(const QString& mix, const MixState& state) const;
+    /// Whether a key that sets a channel's terms holds no number: its fader's, in this class.
+    virtual bool holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const;
     double keptPosition(const QString& mix, Side side) const;
 
     /// The keys of one mix, in the order in which they are written and echoed.

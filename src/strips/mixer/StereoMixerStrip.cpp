@@ -105,11 +105,22 @@ void StereoMixerStrip::takeLevel(Channel channel, int level) {
     }
 }
 
+/// A pan that is no number stays where its dial stands in the view that is shown, and elsewhere at its view's start,
+/// as it would show.
 PerChannel<float> StereoMixerStrip::storedPans(const QString& mix, bool linked) const {
+    const bool isShown = mix == currentMix() && linked == getLinkState();
     const auto stored = [&](Channel channel) {
-        return float(storedDouble(mix + panOf(linked, channel).suffix, 0, panRight));
+        const Pan& pan = panOf(linked, channel);
+        const QString key = mix + pan.suffix;
+        if (isUnread(key))
+            return isShown ? mDials[channel]->value() : float(pan.initial);
+        return float(storedDouble(key, 0, panRight));
     };
     return {stored(LeftChannel), stored(RightChannel)};
+}
+
+bool StereoMixerStrip::holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const {
+    return MixerStrip::holdsUnreadTerms(mix, state, channel) || isUnread(mix + panOf(state.linked, channel).suffix);
 }
 
 QWidgetList StereoMixerStrip::controlsOfView(bool linked) const {

@@ -29,6 +29,7 @@ private:
     MixState shownState() const override;
     void showState(const MixState& state) override;
     MixTerms::Terms termsOf(const MixState& state) const override;
+    bool holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const override;
 
     void takeLevel(Channel channel, int level) override;
 

@@ -88,6 +88,7 @@ private slots:
     void otherMixesFollowTheirStoredValues();
     void aSoloMutesWithoutStoring();
     void anUnreadFaderIsHeldBackByItsLoadAlone();
+    void anUnreadPanIsHeldBackByItsLoadAlone();
     void aHiddenStripIsSilentAndGivesUpItsSolos();
     void aBalanceReachesEveryMix();
     void eachViewKeepsItsOwnValues();
@@ -146,7 +147,7 @@ void MixerStripsTest::otherMixesFollowTheirStoredValues_data() {
         {-half, 66791300, -half, 66791300});
     row("fader beyond its top", {{"MixB_GAIN", 40}}, 0, {top, 0, 0, top});
     row("a fraction of a dB", {{"MixB_GAIN", -89.4}}, 0, silent);
-    row("pans beyond their ends", {{"MixB_BalanceLinkedLeft", 1e30}, {"MixB_BalanceLinkedRight", "nan"}}, 0,
+    row("pans beyond their ends", {{"MixB_BalanceLinkedLeft", 1e30}, {"MixB_BalanceLinkedRight", -1e30}}, 0,
         {0, unity, unity, 0});
 }
 
@@ -195,6 +196,22 @@ void MixerStripsTest::anUnreadFaderIsHeldBackByItsLoadAlone() {
     QCOMPARE(desk.sent(), "MixA_GainMLCL=0 MixA_GainMRCR=0");
     desk.countSolo(false);
     QCOMPARE(desk.sent(), "MixA_GainMLCL=16817052 MixA_GainMRCR=16817052");
+}
+
+/// A pan that is no number stays where its dial stands, and the load holds back the terms of its channel alone.
+void MixerStripsTest::anUnreadPanIsHeldBackByItsLoadAlone() {
+    Desk<MixerS1M4> desk;
+    desk.load();
+    auto* right = desk.child<ValueControl>("widgetDialRight");
+    Gestures::notches(right, -1);
+    const QString rightPanned = "MixA_GainMLCR=335544 MixA_GainMRCR=33218888";
+    QCOMPARE(desk.sent(), rightPanned);
+
+    QCOMPARE(having("MixA", desk.load({{"MixA_BalanceLinkedRight", "nan"}})).join(' '),
+             "MixA_GainMLCL=33554432 MixA_GainMRCL=0");
+    QCOMPARE(right->value(), 99.F);
+    QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=0 MixA_GainMLCR=0 MixA_GainMRCR=0");
+    QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=33554432 " + rightPanned);
 }
 
 void MixerStripsTest::aHiddenStripIsSilentAndGivesUpItsSolos() {
