@@ -27,6 +27,18 @@ void startProgram(QProcess& process, const QTemporaryDir& settingsFolder) {
     process.start(QCoreApplication::applicationDirPath() + "/q-control-center", QStringList());
 }
 
+/// Whether a start ended by itself with status 0. Otherwise the end of what it wrote goes to the log, to say why.
+bool endsWell(QProcess& process) {
+    if (!process.waitForFinished())
+        return false;
+    const bool crashed = process.exitStatus() == QProcess::CrashExit;
+    if (!crashed && process.exitCode() == 0)
+        return true;
+    qWarning("the start %s with status %d:\n%s", crashed ? "crashed" : "ended", process.exitCode(),
+             process.readAllStandardError().right(8000).constData());
+    return false;
+}
+
 /// The program's single-instance guard, the same for every start of this test.
 QString guardPath() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
@@ -146,9 +158,7 @@ private slots:
         const QTemporaryDir secondSettings;
         QProcess second;
         startProgram(second, secondSettings);
-        QVERIFY(second.waitForFinished());
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(endsWell(second));
         QVERIFY(QDir(secondSettings.path()).isEmpty());
         QCOMPARE(first.state(), QProcess::Running);
     }
@@ -227,9 +237,7 @@ private slots:
         const QTemporaryDir secondSettings;
         QProcess second;
         startProgram(second, secondSettings);
-        QVERIFY(second.waitForFinished());
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(endsWell(second));
     }
 
     void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside_data() {
@@ -281,9 +289,7 @@ private slots:
         const QTemporaryDir secondSettings;
         QProcess second;
         startProgram(second, secondSettings);
-        QVERIFY(second.waitForFinished());
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(endsWell(second));
 
         // Only the stores are left in place, since Qt reads no folder as a file.
         const bool isStore = place == Place::Store || place == Place::OrganisationStore;
