@@ -19,7 +19,7 @@ constexpr Bilingual tooLarge{"It is larger than %1 MB.", "文件大于 %1 MB。"
 constexpr Bilingual noCurve{"It holds no usable frequency response.", "文件中没有可用的频响曲线。"};
 constexpr Bilingual noFilters{"It holds no filter parameters.", "文件中没有滤波参数。"};
 constexpr Bilingual unreadablePreGain{"Its pre-gain is no number.", "其前级增益不是数字。"};
-constexpr Bilingual noPreampLine{"It has no “Preamp:” line.", "文件中没有“Preamp:”行。"};
+constexpr Bilingual noPreampLine{"It has no \"Preamp:\" line.", "文件中没有“Preamp:”行。"};
 constexpr Bilingual noUsableBand{"It holds no band that this equaliser can use.", "文件中没有本均衡器可用的频段。"};
 
 constexpr Bilingual oneLineRefused{"1 line could not be used.", "有 1 行无法使用。"};

@@ -308,7 +308,7 @@ private slots:
                                                         "10 lines could not be used.", "Nothing was changed."}
                                          << "has no usable band";
         QTest::newRow("no Preamp line") << noPreamp << "...." << QStringList{}
-                                        << QStringList{"File not imported", "It has no “Preamp:” line.",
+                                        << QStringList{"File not imported", "It has no \"Preamp:\" line.",
                                                        "Nothing was changed."}
                                         << "no Preamp line";
     }

@@ -570,7 +570,7 @@ private slots:
         row("pre-gain alone", "Import Filters", "Preamp: -9 dB\n",
             {"File not imported", "It holds no filter parameters.", "Nothing was changed."});
         row("no Preamp line", "Import Filters", noPreamp,
-            {"File not imported", "It has no “Preamp:” line.", "Nothing was changed."});
+            {"File not imported", "It has no \"Preamp:\" line.", "Nothing was changed."});
         row("no Preamp line in Chinese", "导入滤波器", noPreamp,
             {"文件未导入", "文件中没有“Preamp:”行。", "未做任何更改。"}, "Chinese");
         row("pre-gain in Chinese", "导入滤波器", "Preamp: loud dB\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1",
