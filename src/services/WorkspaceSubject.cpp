@@ -56,19 +56,23 @@ public:
 
     /// Gives each file that has changed what it held, and removes each that was not there.
     bool restore() const {
-        return std::all_of(mFiles.begin(), mFiles.end(), [](const auto& file) {
-            const auto& [path, before] = file;
-            if (bytesOf(path) == before)
-                return true;
-            if (!before)
-                return QFile::remove(path);
-            return OwnFile::write(path,
-                                  [&before](QIODevice& device) { return device.write(*before) == before->size(); });
-        });
+        // Every file is tried, whichever failed before it.
+        bool restored = true;
+        for (const auto& [path, before] : mFiles)
+            restored = restoreFile(path, before) && restored;
+        return restored;
     }
 
 private:
     static constexpr qint64 largestKept = 16 * 1024 * 1024;
+
+    static bool restoreFile(const QString& path, const std::optional<QByteArray>& before) {
+        if (bytesOf(path) == before)
+            return true;
+        if (!before)
+            return QFile::remove(path);
+        return OwnFile::write(path, [&before](QIODevice& device) { return device.write(*before) == before->size(); });
+    }
 
     /// Null when nothing of that name is there; an unreadable file counts as empty, and is never made anew.
     static std::optional<QByteArray> bytesOf(const QString& path) {
