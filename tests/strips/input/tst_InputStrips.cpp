@@ -263,6 +263,9 @@ void InputStripsTest::loadsTheBalanceThatItShows_data() {
     QTest::newRow("a fraction") << "150.5"
                                 << "BalanceLoad=150"
                                 << "R50";
+    QTest::newRow("no number") << "abc"
+                               << "BalanceLoad=100"
+                               << "C";
 }
 
 void InputStripsTest::loadsTheBalanceThatItShows() {
