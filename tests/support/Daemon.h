@@ -32,3 +32,18 @@ public:
         waitForFinished();
     }
 };
+
+/// An X server of the test's own, for Qt and for every program that the test starts after it.
+class OwnXServer {
+public:
+    explicit OwnXServer(const QString& screen)
+        : mServer("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}) {
+        qputenv("DISPLAY", ':' + mServer.readLine().trimmed());
+        qputenv("QCC_TEST_PLATFORM", "xcb");
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // stay out of the desktop that runs the tests
+    }
+
+private:
+    Daemon mServer;
+};

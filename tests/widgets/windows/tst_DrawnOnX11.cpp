@@ -163,11 +163,7 @@ private:
 };
 
 int main(int argc, char* argv[]) {
-    Daemon server("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
-    qputenv("DISPLAY", ':' + server.readLine().trimmed());
-    qputenv("QCC_TEST_PLATFORM", "xcb");
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // stay out of the desktop that runs the tests
+    const OwnXServer server("1280x1024x24");
     const Sandbox sandbox(argc, argv);
     const Daemon windowManager("openbox", {"--sm-disable", "--startup", "echo ready"});
 

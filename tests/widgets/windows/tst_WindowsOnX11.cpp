@@ -185,11 +185,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    Daemon server("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
-    qputenv("DISPLAY", ':' + server.readLine().trimmed());
-    qputenv("QCC_TEST_PLATFORM", "xcb");
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // stay out of the desktop that runs the tests
+    const OwnXServer server("1024x768x24");
     const Sandbox sandbox(argc, argv);
     // The rows grab the windows in their shadow's margin, which only a desktop that blends windows gives them.
     dynamic_cast<SimulatedPlatform&>(Platform::current()).setBlending(true);
