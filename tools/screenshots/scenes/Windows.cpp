@@ -52,10 +52,15 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
     import->findChild<QLineEdit*>("lineName")->setText("Podcast");
     import->setNotice(Bilingual{"Workspace already exists", "工作区已存在"}.in(camera.language()));
     sheet.nextRow();
-    for (const auto kind : {MessageBoxUnsaved::Kind::Notice, MessageBoxUnsaved::Kind::Question,
-                            MessageBoxUnsaved::Kind::NotWritten, MessageBoxUnsaved::Kind::NotOpened})
+    using Unsaved = MessageBoxUnsaved::Kind;
+    for (const auto kind : {Unsaved::Notice, Unsaved::Question, Unsaved::NotWritten, Unsaved::NotOpened})
         addBox(sheet, camera, height, MessageBoxSize::compact, new MessageBoxUnsaved(kind))->showItemText(workspace);
     addBox(sheet, camera, height, MessageBoxSize::compact, new AudioSettingNotice(AudioSetting::SampleRate, "96000"));
+    sheet.nextRow();
+    for (const auto kind : {Unsaved::NotCreated, Unsaved::NotDeleted, Unsaved::CurveNotKept, Unsaved::AutoSaveStaysOn})
+        addBox(sheet, camera, height, MessageBoxSize::compact, new MessageBoxUnsaved(kind))->showItemText(workspace);
+    addBox(sheet, camera, height, MessageBoxSize::compact, new MessageBoxUnsaved(Unsaved::RunOnly))
+        ->showItemText("Workspace/Q91/Live");
     sheet.nextRow();
     using Held = EqualizerFileNotice::HeldValue;
     using Report = EqualizerTool::ImportReport;
