@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoredValue.h"
+
 #include <QVariant>
 
 #include <algorithm>
@@ -11,9 +13,7 @@
 namespace StoredNumber {
 
 inline double toDouble(const QVariant& stored, double minimum, double maximum, double fallback = 0) {
-    bool isNumber = false;
-    const double number = stored.toDouble(&isNumber);
-    return std::clamp(isNumber && std::isfinite(number) ? number : fallback, minimum, maximum);
+    return std::clamp(StoredValue::number(stored).value_or(fallback), minimum, maximum);
 }
 
 inline int toInt(const QVariant& stored, int minimum = std::numeric_limits<int>::min(),
@@ -25,17 +25,17 @@ inline int toInt(const QVariant& stored, int minimum = std::numeric_limits<int>:
 /// stands, and nothing is sent for it: at a start the control then takes what the device reports. A missing value is
 /// not such a text.
 inline bool isNoNumber(const QVariant& stored) {
-    bool isNumber = !stored.isValid();
-    const double number = isNumber ? 0 : stored.toDouble(&isNumber);
-    return !isNumber || !std::isfinite(number);
+    return stored.isValid() && !StoredValue::number(stored);
 }
 
 /// For a control of whole units (dB, milliseconds, per cent, a size): a fraction reads as the whole number below it,
 /// which is never the louder, held to the bounds. A text that is no finite number reads as `kept`, the value that the
 /// control already has, and a missing value as 0. The bounds are whole numbers.
 inline double toWhole(const QVariant& stored, double minimum, double maximum, double kept) {
-    const double number = stored.isValid() ? stored.toDouble() : 0;
-    return std::clamp(isNoNumber(stored) ? kept : std::floor(number), minimum, maximum);
+    if (!stored.isValid())
+        return std::clamp(0.0, minimum, maximum);
+    const std::optional<double> number = StoredValue::number(stored);
+    return std::clamp(number ? std::floor(*number) : kept, minimum, maximum);
 }
 
 } // namespace StoredNumber

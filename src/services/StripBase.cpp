@@ -105,8 +105,15 @@ void StripBase::echo(const QString& key, const QString& text) {
 void StripBase::echoStored(const StoredKeys& keys) {
     if (!mWidgetEmitAction)
         return;
-    for (const auto& [key, initial] : keys)
-        echo(key, initial.typeId() == QMetaType::Bool ? flagText(storedFlag(key)) : storedText(key));
+    // What the file holds no value for is not echoed: its mirrors keep what they show, as the strip does.
+    for (const auto& [key, initial] : keys) {
+        if (initial.typeId() != QMetaType::Bool) {
+            if (const std::optional<QString> text = storedText(key).read())
+                echo(key, *text);
+        } else if (const std::optional<bool> on = storedFlag(key).read()) {
+            echo(key, flagText(*on));
+        }
+    }
 }
 
 void StripBase::echoGroup(const StoredKeys& keys) {

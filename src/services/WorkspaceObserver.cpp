@@ -39,6 +39,20 @@ bool WorkspaceObserver::initialiseGroup(Defaults defaults) {
     return true;
 }
 
+Stored<bool> WorkspaceObserver::storedFlag(QAnyStringView key) const {
+    const QVariant stored = value(key);
+    return stored.isValid() ? StoredValue::flag(stored) : false;
+}
+
+Stored<QString> WorkspaceObserver::storedText(QAnyStringView key) const {
+    const QVariant stored = value(key);
+    return stored.isValid() ? StoredValue::text(stored) : QString();
+}
+
+Stored<QString> WorkspaceObserver::storedChoice(QAnyStringView key, const QStringList& choices) const {
+    return StoredValue::choice(value(key), choices);
+}
+
 int WorkspaceObserver::storedInt(QAnyStringView key, int minimum, int maximum, int fallback) const {
     return StoredNumber::toInt(value(key), minimum, maximum, fallback);
 }

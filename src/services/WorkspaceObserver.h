@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoredValue.h"
+
 #include <QAnyStringView>
 #include <QString>
 #include <QStringList>
@@ -48,8 +50,11 @@ public:
     /// Gives a group that has no marker the marker and these values. Returns whether it had none.
     bool initialiseGroup(Defaults defaults);
 
-    bool storedFlag(QAnyStringView key) const { return value(key).toBool(); }
-    QString storedText(QAnyStringView key) const { return value(key).toString(); }
+    /// The stored values of each kind, as StoredValue reads them. A missing key reads as off, or as the empty text;
+    /// a missing choice is none.
+    Stored<bool> storedFlag(QAnyStringView key) const;
+    Stored<QString> storedText(QAnyStringView key) const;
+    Stored<QString> storedChoice(QAnyStringView key, const QStringList& choices) const;
 
     /// Always within the bounds. What is missing, not a number or not finite reads as the fallback.
     int storedInt(QAnyStringView key, int minimum = std::numeric_limits<int>::min(),
@@ -60,6 +65,8 @@ public:
 
     /// Whether the key holds a text that is no number, as StoredNumber::isNoNumber() says.
     bool holdsNoNumber(QAnyStringView key) const;
+    /// Whether the key holds something that is no flag. A missing key is not such a value.
+    bool holdsNoFlag(QAnyStringView key) const { return !storedFlag(key).isRead(); }
 
     /// The folder of the file being edited, which may be a temporary copy; empty while unbound.
     QString workspaceFolder() const;

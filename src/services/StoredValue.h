@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+/// A value out of a file that anyone may have edited: one of its kind, or none. It converts to nothing by itself,
+/// so whoever reads one has to say what stands where the file holds no value of that kind, as a control keeps what
+/// it shows: `storedFlag(key).orKept(button->isOn())`.
+template <typename T>
+class [[nodiscard]] Stored {
+public:
+    Stored() = default;
+    Stored(std::optional<T> value) : mValue(std::move(value)) {} // NOLINT(google-explicit-constructor)
+
+    /// Whether the file holds a value of this kind.
+    bool isRead() const { return mValue.has_value(); }
+
+    /// The value read, or `kept` where there is none.
+    T orKept(const T& kept) const { return mValue.value_or(kept); }
+
+    std::optional<T> read() const { return mValue; }
+
+private:
+    std::optional<T> mValue;
+};
+
+/// The one reader for each kind of stored value. Each gives no value for what is not a value of its kind, and leaves
+/// it to the caller what a missing key means. White space around a text is no part of it.
+namespace StoredValue {
+
+/// A finite number: "26", " -9.5", "1e3". Neither "nan", "inf" nor a text is one.
+inline std::optional<double> number(const QVariant& stored) {
+    bool isNumber = false;
+    const double value = stored.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+/// On for 1, "true" in any case, or any other number than 0; off for 0, "false" in any case, or a number equal to 0
+/// ("0.0", "-0", "00"). Nothing else ("off", "no", "nan", "", a list) is a flag.
+inline std::optional<bool> flag(const QVariant& stored) {
+    if (stored.typeId() == QMetaType::Bool)
+        return stored.toBool();
+    if (stored.typeId() == QMetaType::QString) {
+        const QString text = stored.toString().trimmed();
+        if (text.compare(u"true", Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(u"false", Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    if (const std::optional<double> value = number(stored))
+        return *value != 0;
+    return std::nullopt;
+}
+
+/// A text: what the file holds as one, or a number or a flag written as one. A list of several or a damaged value
+/// is none.
+inline std::optional<QString> text(const QVariant& stored) {
+    switch (stored.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return stored.toString();
+    case QMetaType::QStringList:
+        if (const QStringList list = stored.toStringList(); list.size() == 1)
+            return list.first();
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// One of the texts that a control offers, spelt as it offers it, white space around it aside.
+inline std::optional<QString> choice(const QVariant& stored, const QStringList& choices) {
+    const std::optional<QString> read = text(stored);
+    if (!read)
+        return std::nullopt;
+    const QString trimmed = read->trimmed();
+    if (!choices.contains(trimmed))
+        return std::nullopt;
+    return trimmed;
+}
+
+} // namespace StoredValue
