@@ -34,12 +34,14 @@ FieldMixerS1M1& FieldMixerS1M1::setVisibleListDefault(const QString& mix, const 
 
 void FieldMixerS1M1::loadSettings() {
     initialise();
-    if (!mMixerList.contains(storedText(currentMixKey)))
-        setValue(currentMixKey, mMixerList.value(0));
+    // The mix to show is the page's own state and no device's: one that is none of the page's shows the first.
+    const QString shown = storedChoice(currentMixKey, mMixerList).orKept(mMixerList.value(0));
+    if (!storedChoice(currentMixKey, mMixerList).isRead())
+        setValue(currentMixKey, shown);
     for (const QString& mix : std::as_const(mMixerList))
         readOrigins(mix);
 
-    showMix(storedText(currentMixKey));
+    showMix(shown);
     setMixer(mMixer);
 
     echo(currentMixKey, mMixer);

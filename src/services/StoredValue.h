@@ -59,8 +59,8 @@ inline std::optional<bool> flag(const QVariant& stored) {
     return std::nullopt;
 }
 
-/// A text: what the file holds as one, or a number or a flag written as one. A list of several or a damaged value
-/// is none.
+/// A text: what the file holds as one, or a number or a flag written as one. A text with a comma that was written
+/// by hand without quotes reads as a list, and is that text again, as its author meant it. A damaged value is none.
 inline std::optional<QString> text(const QVariant& stored) {
     switch (stored.typeId()) {
     case QMetaType::QString:
@@ -73,23 +73,24 @@ inline std::optional<QString> text(const QVariant& stored) {
     case QMetaType::Float:
         return stored.toString();
     case QMetaType::QStringList:
-        if (const QStringList list = stored.toStringList(); list.size() == 1)
-            return list.first();
-        return std::nullopt;
+        return stored.toStringList().join(u", ");
     default:
         return std::nullopt;
     }
 }
 
-/// One of the texts that a control offers, spelt as it offers it, white space around it aside.
+/// One of the texts that a control offers, in any case and with white space around it, and then spelt as the control
+/// offers it.
 inline std::optional<QString> choice(const QVariant& stored, const QStringList& choices) {
     const std::optional<QString> read = text(stored);
     if (!read)
         return std::nullopt;
     const QString trimmed = read->trimmed();
-    if (!choices.contains(trimmed))
-        return std::nullopt;
-    return trimmed;
+    for (const QString& offered : choices) {
+        if (offered.compare(trimmed, Qt::CaseInsensitive) == 0)
+            return offered;
+    }
+    return std::nullopt;
 }
 
 } // namespace StoredValue

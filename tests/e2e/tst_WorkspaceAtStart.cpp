@@ -184,6 +184,53 @@ private slots:
         }
         QCOMPARE(stored, kept);
     }
+
+    /// Phantom power, mute and phase of IN 1, the headphones' mute, and the mute of IN 1+2 in Mix A, all with one text,
+    /// against an interface that holds them all off, and then all on. `reads` is 1 for on, 0 for off, and -1 for a
+    /// text that is no flag, which leaves each value to the interface.
+    void aFlagThatIsNoFlagLeavesTheInterfaceAlone_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("reads");
+        for (const char* on : {"1", "true", "TRUE", "True", "2", "-1", "0.5", "1e3", " 1 "})
+            QTest::newRow(on) << on << 1;
+        for (const char* off : {"0", "false", "FALSE", "0.0", "-0", "00", "0e5"})
+            QTest::newRow(off) << off << 0;
+        for (const char* unread : {"off", "no", "on", "yes", "abc", "nan", "inf", "", "1,0"})
+            QTest::newRow(unread[0] ? unread : "empty") << unread << -1;
+    }
+
+    void aFlagThatIsNoFlagLeavesTheInterfaceAlone() {
+        QFETCH(QString, text);
+        QFETCH(int, reads);
+        // 48V, MUTE and ANTI of IN 1, both sides' MUTE of the headphones, and IN 1+2's term to the left of Mix A.
+        const QList<quint16> flags{0x2103, 0x2105, 0x210A, 0x6304, 0x6404};
+        constexpr quint16 term = 0x3101;
+        constexpr qint32 unity = 33554432;
+        constexpr qint32 interfaceTerm = 1234;
+        const QByteArray t = text.toUtf8();
+        const QByteArray groups = "[Input_IN1]\nInput_IN1=true\n48V=" + t + "\nMUTE=" + t + "\nANTI=" + t +
+                                  "\n\n[Output_HP]\nOutput_HP=true\nMUTE=" + t +
+                                  "\n\n[Mixer_IN12]\nMixer_IN12=true\nMixA_Link=true\nMixA_GAIN=0\nMixA_MUTE=" + t +
+                                  "\n";
+        for (const int before : {0, 1}) {
+            PageProgram program("pro");
+            QVERIFY(writeWorkspace("Q91/Prof", "Edited", groups));
+            for (const quint16 id : flags)
+                program.simulation->turnKnob(id, before);
+            program.simulation->turnKnob(term, interfaceTerm);
+            program.start();
+
+            QList<int> held;
+            for (const quint16 id : flags)
+                held.append(program.simulation->value(id));
+            const int expected = reads < 0 ? before : reads;
+            QCOMPARE(held, QList<int>(flags.size(), expected));
+            const int expectedTerm = reads < 0 ? interfaceTerm : (reads == 1 ? 0 : unity);
+            QCOMPARE(program.simulation->value(term), expectedTerm);
+            if (reads < 0 && !text.contains(','))
+                QCOMPARE(ConsoleProgram::stored("Mixer_IN12", "MixA_MUTE"), text);
+        }
+    }
 };
 
 QCC_TEST_MAIN(tst_WorkspaceAtStart)

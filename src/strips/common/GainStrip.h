@@ -117,7 +117,7 @@ protected:
     /// gain of a silenced lane goes out all the same.
     bool recordGain(const QString& attribute, const QString& gain, const GainLane& lane) {
         if (mMuteAffectGain && isSilenced(lane))
-            return this->lastSent().record(attribute, gain);
+            return this->recordForFlag(attribute, gain, lane.muteKey());
         return this->recordForKey(attribute, gain, lane.gainKey());
     }
 
@@ -127,14 +127,17 @@ protected:
         for (const GainLane& lane : lanes()) {
             if (!this->isUnread(lane.gainKey()))
                 lane.showGain(storedGain(lane));
-            lane.showMute(this->storedFlag(lane.muteKey()));
+            lane.showMute(this->storedFlag(lane.muteKey()).orKept(lane.isMuted()));
         }
     }
 
     void sendValues() override {
         sendGain();
-        for (const GainLane& lane : lanes())
-            this->announceIfChanged(lane.muteKey(), flagText(isSilenced(lane)));
+        for (const GainLane& lane : lanes()) {
+            const QString muted = flagText(isSilenced(lane));
+            if (this->recordForFlag(lane.muteKey(), muted, lane.muteKey()))
+                this->announce(lane.muteKey(), muted);
+        }
     }
 
 private:

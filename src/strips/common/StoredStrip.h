@@ -21,7 +21,7 @@ public:
         this->setWidgetReady(false);
         if (this->initialiseStrip(storedKeys()))
             announceFirstUse();
-        showName(shownName(this->storedText(u"ChannelName")));
+        showName(shownName(this->storedText(u"ChannelName").orKept(this->getChannelName())));
         mLoading = true;
         restoreControls();
         if (this->isWidgetEmitAction())
@@ -58,15 +58,32 @@ protected:
     /// and sends nothing for it, so that the device keeps its own value, which a start's report then shows.
     bool isUnread(const QString& key) const { return this->holdsNoNumber(key); }
 
+    /// The same for a flag: the key holds something that is neither on nor off.
+    bool isUnreadFlag(const QString& key) const { return this->isWidgetEnable() && this->holdsNoFlag(key); }
+
     /// Whether the strip is loading its group and sending what it holds.
     bool isLoading() const { return mLoading; }
 
-    /// Records the text of an attribute that carries the key's value, and returns whether it is to be sent: when it
-    /// differs from the one last sent, and is not a load's of an unread key. What a load holds back counts as sent,
-    /// so the next send carries it only once the user, or a mute or link, has changed it: the device then gets what
-    /// the strip shows.
+    /// Records the text of an attribute and returns whether it is to be sent: when it differs from the one last sent,
+    /// and is not a load's of what the file holds no value for (`unread`). What a load holds back is forgotten, since
+    /// nobody knows what the device holds for it now: whatever next sends the strip's values, the user's change, a
+    /// solo, a mute or a link, then carries what the strip shows.
+    bool recordUnlessUnread(const QString& attribute, const QString& text, bool unread) {
+        if (mLoading && unread) {
+            this->lastSent().forget(attribute);
+            return false;
+        }
+        return this->lastSent().record(attribute, text);
+    }
+
+    /// For an attribute that carries the number under the key.
     bool recordForKey(const QString& attribute, const QString& text, const QString& key) {
-        return this->lastSent().record(attribute, text) && !(mLoading && isUnread(key));
+        return recordUnlessUnread(attribute, text, isUnread(key));
+    }
+
+    /// For an attribute that carries the flag under the key.
+    bool recordForFlag(const QString& attribute, const QString& text, const QString& key) {
+        return recordUnlessUnread(attribute, text, isUnreadFlag(key));
     }
 
     /// What makes a load send its values, whatever the device was told before.

@@ -56,7 +56,11 @@ QString InputStrip::currentText(const QString& key) const {
 }
 
 void InputStrip::restore(const QString& key) {
-    showSwitch(key, storedFlag(key));
+    showSwitch(key, storedFlag(key).orKept(isOn(key)));
+}
+
+bool InputStrip::isUnreadKey(const QString& key) const {
+    return key == gainKey ? isUnread(key) : isUnreadFlag(key);
 }
 
 InputStrip::StoredKeys InputStrip::echoedKeys() const {
@@ -69,7 +73,8 @@ void InputStrip::restoreControls() {
     GainStrip::restoreControls();
     for (const StoredKey& stored : storedKeys())
         restore(stored.key);
-    loadSoloMuteState(true, storedFlag(soloKey), false, false, storedFlag(muteKey), false, false);
+    loadSoloMuteState(true, storedFlag(soloKey).orKept(getSoloState()), false, false,
+                      storedFlag(muteKey).orKept(getMuteState()), false, false);
 }
 
 void InputStrip::sendValues() {
@@ -77,7 +82,8 @@ void InputStrip::sendValues() {
     static const QStringList sentWhileHidden{gainKey, muteKey, antiKey};
     for (const StoredKey& sent : withInitialValues(isWidgetEnable() ? mKeys.sent : sentWhileHidden)) {
         const QString text = currentText(sent.key);
-        if (sent.key == gainKey ? recordGain(sent.key, text, mainLane()) : lastSent().record(sent.key, text))
+        if (sent.key == gainKey ? recordGain(sent.key, text, mainLane())
+                                : recordUnlessUnread(sent.key, text, isUnreadKey(sent.key)))
             announce(sent.key, text);
     }
 }
@@ -100,6 +106,8 @@ void InputStrip::handleButton(const QString& button, const QString& state) {
     if (button == soloKey) {
         doSolo();
         save(button, on);
+        // What a load held back goes out now, or the soloed channel could stay silent.
+        updateAttribute();
     } else if (button != muteKey && mKeys.sent.contains(button)) {
         // Workspace files have ANTI as a bool, but 48V and INST as the texts "0" and "1".
         change(button, button == antiKey ? QVariant(on) : QVariant(state));

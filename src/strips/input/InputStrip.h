@@ -83,6 +83,8 @@ protected:
     virtual QString currentText(const QString& key) const;
     /// Sets a key's control from the workspace, silently. The gain is set by then.
     virtual void restore(const QString& key);
+    /// Whether the workspace holds no value of its kind for a key that is sent: see recordUnlessUnread().
+    virtual bool isUnreadKey(const QString& key) const;
 
     /// A mute that a solo caused is sent but not stored.
     bool acceptMute() override { return doMute(); }

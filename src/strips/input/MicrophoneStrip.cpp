@@ -94,10 +94,16 @@ QString MicrophoneStrip::currentText(const QString& key) const {
 }
 
 void MicrophoneStrip::restore(const QString& key) {
-    if (key == sourceKey)
-        mSelector->setOn(storedText(key), true);
-    else
+    if (key != sourceKey)
         InputStrip::restore(key);
+    else if (const std::optional<QString> source = storedChoice(key, mSelector->buttonNames()).read())
+        mSelector->setOn(*source, true);
+}
+
+bool MicrophoneStrip::isUnreadKey(const QString& key) const {
+    if (key != sourceKey || !mSelector)
+        return InputStrip::isUnreadKey(key);
+    return isWidgetEnable() && !storedChoice(key, mSelector->buttonNames()).isRead();
 }
 
 void MicrophoneStrip::applyFont(const QFont& font) {

@@ -72,6 +72,7 @@ protected:
     QVariant initialValue(const QString& key) const override;
     QString currentText(const QString& key) const override;
     void restore(const QString& key) override;
+    bool isUnreadKey(const QString& key) const override;
     void applyFont(const QFont& font) override;
     void announceFirstUse() override;
 

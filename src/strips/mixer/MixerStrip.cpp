@@ -127,16 +127,29 @@ MixerStrip::TermFlags MixerStrip::unreadTerms(const QString& mix, const MixState
         return {};
     const PerChannel<Fader> inForce = state.channelFaders();
     const auto unread = [&](Channel channel) {
-        return !inForce[channel].mute && holdsUnreadTerms(mix, state, channel);
+        const Side side = sideOf(state, channel);
+        return holdsUnreadFlags(mix, side) || (!inForce[channel].mute && holdsUnreadTerms(mix, state, channel));
     };
     const bool left = unread(LeftChannel);
     const bool right = unread(RightChannel);
     return {left, right, left, right};
 }
 
+MixerStrip::Side MixerStrip::sideOf(const MixState& state, Channel channel) {
+    if (state.linked)
+        return Both;
+    return channel == LeftChannel ? Left : Right;
+}
+
+/// A mute or a phase that is no flag leaves the term unknown, and so does a solo while the mix has one.
+bool MixerStrip::holdsUnreadFlags(const QString& mix, Side side) const {
+    const auto unread = [&](const char* control) { return holdsNoFlag(mix + suffix(control, side)); };
+    return unread("MUTE") || (mControls[side].anti.block && unread("ANTI")) ||
+           (getOriginSoloState(mix) != 0 && unread("SOLO"));
+}
+
 bool MixerStrip::holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const {
-    const Side side = state.linked ? Both : (channel == LeftChannel ? Left : Right);
-    return isUnread(mix + suffix("GAIN", side));
+    return isUnread(mix + suffix("GAIN", sideOf(state, channel)));
 }
 
 MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {
@@ -160,16 +173,22 @@ double MixerStrip::keptPosition(const QString& mix, Side side) const {
     return mix == currentMix() ? fader(side)->value() : fader(side)->defaultValue();
 }
 
+/// What is no flag stays as shown in the current mix, and elsewhere off, as it would show.
 MixerStrip::MixState MixerStrip::storedState(const QString& mix) const {
+    const bool isShown = mix == currentMix();
     MixState state;
     for (const Side side : sides) {
         if (!fader(side))
             continue;
+        const auto& [shownFader, solo, mute, anti] = mControls[side];
+        const auto flag = [&](const char* control, const Button& button) {
+            return storedFlag(mix + suffix(control, side)).orKept(isShown && button.isOn());
+        };
         state.faders[side] = {
             .position = storedWholeGain(mix + suffix("GAIN", side), lowestFader, highestFader, keptPosition(mix, side)),
-            .solo = storedFlag(mix + suffix("SOLO", side)),
-            .mute = storedFlag(mix + suffix("MUTE", side)),
-            .inverted = mControls[side].anti.block && storedFlag(mix + suffix("ANTI", side))};
+            .solo = flag("SOLO", solo),
+            .mute = flag("MUTE", mute),
+            .inverted = anti.block && flag("ANTI", anti)};
     }
     return state;
 }
@@ -220,7 +239,7 @@ void MixerStrip::sendValues() {
     for (size_t i = 0; i < terms.size(); ++i) {
         const QString attribute = currentMix() + termSuffixes[i];
         const QString text = QString::number(terms[i]);
-        if (lastSent().record(attribute, text) && !withheld[i])
+        if (recordUnlessUnread(attribute, text, withheld[i]))
             announce(attribute, text);
     }
 }
@@ -228,9 +247,11 @@ void MixerStrip::sendValues() {
 void MixerStrip::buttonChanged(Side side, const QString& name, bool on) {
     const Controls& controls = mControls[side];
     if (name == controls.solo.name) {
-        // A solo is heard through the mutes that it causes, and those send the terms.
+        // A solo is heard through the mutes that it causes, and those send the others' terms. The strip's own go out
+        // too, since a load may have held them back.
         if (std::invoke(soloHandlers[side], this))
             save(currentMix() + suffix("SOLO", side), on);
+        updateAttribute();
     } else if (name == controls.mute.name) {
         if (std::invoke(muteHandlers[side], this))
             save(currentMix() + suffix("MUTE", side), on);

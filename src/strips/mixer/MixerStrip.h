@@ -90,6 +90,9 @@ protected:
     TermFlags unreadTerms(const QString& mix, const MixState& state) const;
     /// Whether a key that sets a channel's terms holds no number: its fader's, in this class.
     virtual bool holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const;
+    /// Whether a flag that sets the terms of a side holds no flag.
+    bool holdsUnreadFlags(const QString& mix, Side side) const;
+    static Side sideOf(const MixState& state, Channel channel);
     double keptPosition(const QString& mix, Side side) const;
 
     /// The keys of one mix, in the order in which they are written and echoed.

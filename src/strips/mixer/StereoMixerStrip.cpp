@@ -71,7 +71,7 @@ MixerStrip::StoredKeys StereoMixerStrip::keysOf(const QString& mix) const {
 
 MixerStrip::MixState StereoMixerStrip::storedState(const QString& mix) const {
     MixState state = MixerStrip::storedState(mix);
-    state.linked = storedFlag(mix + linkSuffix);
+    state.linked = storedFlag(mix + linkSuffix).orKept(mix == currentMix() ? getLinkState() : mLinkDefault);
     state.pans = storedPans(mix, state.linked);
     return state;
 }
@@ -120,7 +120,8 @@ PerChannel<float> StereoMixerStrip::storedPans(const QString& mix, bool linked) 
 }
 
 bool StereoMixerStrip::holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const {
-    return MixerStrip::holdsUnreadTerms(mix, state, channel) || isUnread(mix + panOf(state.linked, channel).suffix);
+    return MixerStrip::holdsUnreadTerms(mix, state, channel) || holdsNoFlag(mix + linkSuffix) ||
+           isUnread(mix + panOf(state.linked, channel).suffix);
 }
 
 QWidgetList StereoMixerStrip::controlsOfView(bool linked) const {

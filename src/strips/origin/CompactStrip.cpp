@@ -59,7 +59,9 @@ void CompactStrip::setSwitch(CaptionButton* button, bool on) {
 }
 
 void CompactStrip::sendSwitch(const CaptionButton* button) {
-    announceIfChanged(button->text(), flagText(button->isChecked()));
+    const QString key = button->text();
+    if (const QString on = flagText(button->isChecked()); recordForFlag(key, on, key))
+        announce(key, on);
 }
 
 void CompactStrip::placeSwitch(CaptionButton* button, const StripGrid& grid, double top, double height) const {
@@ -92,7 +94,7 @@ void CompactStrip::showName(const QString& name) {
 }
 
 void CompactStrip::restoreControls() {
-    mMute->setChecked(storedFlag(u"MUTE"));
+    mMute->setChecked(storedFlag(u"MUTE").orKept(mMute->isChecked()));
     mSlider->setValue(float(storedWholeGain("GAIN", mSlider->minimum(), mSlider->maximum(), mSlider->value())));
 }
 

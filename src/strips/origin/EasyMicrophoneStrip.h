@@ -15,7 +15,9 @@ protected:
     EasyMicrophoneStrip(QWidget* parent, const QString& name, Selector selector);
 
     void showSource(const QString& source) override;
-    QString currentSource() const override { return storedText(sourceKey); }
+    QString currentSource() const override {
+        return storedChoice(sourceKey, sources).orKept(lastSent().text(sourceKey));
+    }
     QVariant storedPhantom(bool on) const override { return on; }
     void layOutControls(const StripGrid& grid) override;
 

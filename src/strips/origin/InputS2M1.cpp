@@ -58,12 +58,22 @@ StripBase::StoredKeys InputS2M1::storedKeys() const {
 
 void InputS2M1::restoreControls() {
     CompactStrip::restoreControls();
-    setMicType(storedText(u"MIC"));
-    mPhantomPower->setChecked(storedFlag(u"48V"));
+    if (const std::optional<QString> source = storedChoice(u"MIC", sourceWords()).read())
+        setMicType(*source);
+    mPhantomPower->setChecked(storedFlag(u"48V").orKept(mPhantomPower->isChecked()));
+}
+
+QStringList InputS2M1::sourceWords() const {
+    QStringList words;
+    for (const CaptionButton* source : mSources)
+        words.append(source->objectName());
+    return words;
 }
 
 void InputS2M1::sendValues() {
-    announceIfChanged("MIC", mSourceGroup->checkedButton()->objectName());
+    const QString source = mSourceGroup->checkedButton()->objectName();
+    if (recordUnlessUnread("MIC", source, !storedChoice(u"MIC", sourceWords()).isRead()))
+        announce("MIC", source);
     sendSwitch(muteButton());
     sendSwitch(mPhantomPower);
     sendGain();

@@ -29,6 +29,8 @@ protected:
     void layOutControls(const StripGrid& grid) override;
 
 private:
+    /// The words of the sources, which are their buttons' object names.
+    QStringList sourceWords() const;
     CaptionButton* mPhantomPower;
     VolumeMeterS2M1* mMeter;
     QButtonGroup* mSourceGroup;

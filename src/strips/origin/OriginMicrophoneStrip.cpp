@@ -49,18 +49,25 @@ OriginMicrophoneStrip::StoredKeys OriginMicrophoneStrip::storedKeys() const {
 }
 
 void OriginMicrophoneStrip::restoreControls() {
-    if (mSelector)
-        showSource(storedText(sourceKey));
-    mSwitches->setOn(phantomKey, storedFlag(phantomKey));
+    if (mSelector) {
+        if (const std::optional<QString> source = storedChoice(sourceKey, sources).read())
+            showSource(*source);
+    }
+    mSwitches->setOn(phantomKey, storedFlag(phantomKey).orKept(mSwitches->isOn(phantomKey)));
     GainStrip::restoreControls();
 }
 
 void OriginMicrophoneStrip::sendValues() {
     // Hiding a strip mutes the input, and leaves its source and phantom power as they are.
     if (isWidgetEnable()) {
-        if (mSelector)
-            announceIfChanged(sourceKey, currentSource());
-        announceIfChanged(phantomKey, flagText(mSwitches->isOn(phantomKey)));
+        if (mSelector) {
+            if (const QString source = currentSource();
+                recordUnlessUnread(sourceKey, source, !storedChoice(sourceKey, sources).isRead()))
+                announce(sourceKey, source);
+        }
+        if (const QString phantom = flagText(mSwitches->isOn(phantomKey));
+            recordForFlag(phantomKey, phantom, phantomKey))
+            announce(phantomKey, phantom);
     }
     GainStrip::sendValues();
 }

@@ -42,15 +42,18 @@ OriginS1M3::OriginS1M3(QWidget* parent, const QString& name)
             [this](bool checked) { announce("RouterManuals", checked ? "ON" : "OFF"); });
 }
 
+/// A switch that is no flag stays as it is shown, and nothing is sent for it.
 void OriginS1M3::updateAttribute() {
-    announceIfChanged(duckingSwitch, flagText(storedFlag(duckingSwitch)));
+    if (const std::optional<bool> on = storedFlag(duckingSwitch).read())
+        announceIfChanged(duckingSwitch, flagText(*on));
 }
 
 void OriginS1M3::loadSettings() {
     const StoredKeys keys{{duckingSwitch, true}};
     lastSent().forgetAll();
     initialiseStrip(keys);
-    showDucking(storedFlag(duckingSwitch));
+    if (const std::optional<bool> on = storedFlag(duckingSwitch).read())
+        showDucking(*on);
     echoGroup(keys);
     updateAttribute();
 }
@@ -58,7 +61,10 @@ void OriginS1M3::loadSettings() {
 void OriginS1M3::saveAttribute(const QString& attribute) {
     if (attribute != duckingSwitch)
         return;
-    const QString on = flagText(storedFlag(attribute));
+    const std::optional<bool> stored = storedFlag(attribute).read();
+    if (!stored)
+        return;
+    const QString on = flagText(*stored);
     lastSent().record(attribute, on);
     echo(attribute, on);
 }

@@ -66,8 +66,9 @@ OriginS1M4::OriginS1M4(QWidget* parent, const QString& name)
 
 void OriginS1M4::updateAttribute() {
     sendIfChanged(dryWet, numberText(storedDryWet()));
-    const bool noiseChanged = sendIfChanged(noiseType, storedText(noiseType));
-    const bool reverbChanged = sendIfChanged(reverbType, storedText(reverbType));
+    // A type that this page lacks is still the workspace's, and the device's table refuses a word that names none.
+    const bool noiseChanged = sendIfChanged(noiseType, storedText(noiseType).orKept(lastSent().text(noiseType)));
+    const bool reverbChanged = sendIfChanged(reverbType, storedText(reverbType).orKept(lastSent().text(reverbType)));
     if (noiseChanged || reverbChanged)
         updateAttributeExtend();
 }
@@ -94,8 +95,10 @@ void OriginS1M4::loadSettings() {
 
     echoGroup({});
     echoEffect(dryWet, numberText(storedDryWet()));
-    echoEffect(noiseType, storedText(noiseType));
-    echoEffect(reverbType, storedText(reverbType));
+    for (const QString& type : {noiseType, reverbType}) {
+        if (const std::optional<QString> word = storedText(type).read())
+            echoEffect(type, *word);
+    }
     // A dry/wet that is no number keeps the dial and is not sent: the device keeps its own.
     if (holdsNoNumber(dryWet))
         lastSent().record(dryWet, numberText(storedDryWet()));
@@ -155,7 +158,7 @@ OriginS1M4::Choices OriginS1M4::addChoices(const QString& key,
 
 void OriginS1M4::showStoredChoice(const Choices& choices, const QString& key) {
     for (CaptionButton* button : choices) {
-        if (button->text() == storedText(key))
+        if (storedText(key).read() == button->text())
             button->setChecked(true);
     }
 }

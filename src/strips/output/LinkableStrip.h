@@ -53,14 +53,17 @@ protected:
     }
 
     void restoreControls() override {
-        setLinked(this->storedFlag(linkKey));
+        setLinked(this->storedFlag(linkKey).orKept(mLinked));
         SourceStrip<Base>::restoreControls();
     }
 
+    /// A link that is no flag leaves unknown whose gains the device has, and a load sends none of them.
     void sendGain() override {
+        const bool linkUnread = this->isUnreadFlag(linkKey);
         for (const Stereo::Channel side : Stereo::channels) {
             const QString gain = this->gainText(laneInUse(side));
-            if (this->recordGain(sideLane(side).gainKey(), gain, laneInUse(side)))
+            const QString key = sideLane(side).gainKey();
+            if (linkUnread ? this->recordUnlessUnread(key, gain, true) : this->recordGain(key, gain, laneInUse(side)))
                 this->announce(sideLane(side).gainKey(), gain);
         }
     }

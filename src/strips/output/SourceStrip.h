@@ -63,14 +63,14 @@ protected:
     StoredKeys storedKeys() const override { return sourceKeys() + FaderStrip<Base>::storedKeys(); }
 
     void restoreControls() override {
-        mSourceButton->setActionTriggered(this->storedText(sourceKey));
+        mSourceButton->setActionTriggered(storedSource());
         slipMeters();
         FaderStrip<Base>::restoreControls();
     }
 
     void sendValues() override {
         if (this->isWidgetEnable())
-            this->announceIfChanged(sourceKey, this->storedText(sourceKey));
+            this->announceIfChanged(sourceKey, storedSource());
         FaderStrip<Base>::sendValues();
     }
 
@@ -82,6 +82,10 @@ protected:
 
 private:
     static inline const QString sourceKey = QStringLiteral("AudioSource");
+
+    /// A source that this page's menu lacks is still the workspace's, and the device's table refuses a word that
+    /// names none.
+    QString storedSource() const { return this->storedText(sourceKey).orKept(getAudioSource()); }
 
     const SourceForm& mForm;
     ToolButtonS1M1* mSourceButton = nullptr;

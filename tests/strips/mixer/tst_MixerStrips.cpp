@@ -177,8 +177,9 @@ void MixerStripsTest::aSoloMutesWithoutStoring() {
     QCOMPARE(desk.stored("MixA_SOLO"), "true");
 }
 
-/// A fader whose stored text is no number stays where it stands and its load sends nothing of it; a mute, a solo or
-/// a link then changes its terms, and those carry what the strip shows, or the channel would stay silent unmuted.
+/// A fader whose stored text is no number stays where it stands and its load sends nothing of it; whatever next sends
+/// the strip's terms, a mute, a solo of its own or another's, or a link, carries what the strip shows, or the channel
+/// would stay silent unmuted.
 void MixerStripsTest::anUnreadFaderIsHeldBackByItsLoadAlone() {
     Desk<MixerS1M2> desk;
     desk.load();
@@ -187,10 +188,11 @@ void MixerStripsTest::anUnreadFaderIsHeldBackByItsLoadAlone() {
     QCOMPARE(having("MixA", desk.load({{"MixA_GAIN", "abc"}})), QStringList());
     QCOMPARE(desk.child<IntegerSlider>("widgetLinkedVSlider")->value(), -6);
     QCOMPARE(desk.stored("MixA_GAIN"), "abc");
-    desk.mixer.updateAttribute();
-    QCOMPARE(desk.sent(), "");
+    QCOMPARE(having("MixA", desk.press(1, "SOLO")).join(' '), sent("MixA", {16817052, 0, 0, 16817052}));
+    QCOMPARE(desk.press(1, "SOLO"), "Solo=0");
 
-    QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=0 MixA_GainMRCR=0");
+    QCOMPARE(having("MixA", desk.load({{"MixA_GAIN", "abc"}})), QStringList());
+    QCOMPARE(desk.press(1, "MUTE"), sent("MixA", silent));
     QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=16817052 MixA_GainMRCR=16817052");
     desk.countSolo(true);
     QCOMPARE(desk.sent(), "MixA_GainMLCL=0 MixA_GainMRCR=0");

@@ -42,11 +42,15 @@ private slots:
                                "MIC=Mic1 MUTE=1 48V=1 GAIN=0");
     }
 
+    /// A source in another case is that source; one that names none leaves the source as it stands and sends nothing,
+    /// so that the interface keeps its own.
     void damagedValuesLeaveTheSourceAndNeverRaiseTheGain() {
         Bench<InputS2M1> bench;
-        QCOMPARE(bench.load({{"MIC", "mic35"}, {"GAIN", "-12.5"}}), "MIC=Mic1 MUTE=0 48V=0 GAIN=-13");
-        QCOMPARE(bench.load({{"GAIN", "-1e40"}}), "MIC=Mic1 MUTE=0 48V=0 GAIN=-50");
-        QVERIFY(!bench.isLit("Mic1"));
+        QCOMPARE(bench.load({{"MIC", " mic35"}, {"GAIN", "-12.5"}}), "MIC=Mic35 MUTE=0 48V=0 GAIN=-13");
+        QVERIFY(bench.isLit("Mic35"));
+        QCOMPARE(bench.load({{"MIC", "Mic 9"}, {"48V", "off"}, {"GAIN", "-1e40"}}), "MUTE=0 GAIN=-50");
+        QVERIFY(bench.isLit("Mic35") && !bench.isLit("Mic1"));
+        QCOMPARE(bench.load({{"MIC", "MIC1"}, {"48V", "-0"}}), "MIC=Mic1 MUTE=0 48V=0 GAIN=-50");
     }
 
     void disabledStripStoresAndSendsLater() {

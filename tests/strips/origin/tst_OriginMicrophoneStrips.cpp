@@ -91,10 +91,11 @@ void OriginMicrophoneStripsTest::choosesAMicrophone_data() {
     QTest::addColumn<Maker>("make");
     QTest::addColumn<QString>("sentForUnknown");
     QTest::addColumn<QString>("shownForUnknown");
-    QTest::newRow("Mobile") << &input<OriginS1M10> << "MIC=Mic35"
+    // A source that names none leaves the one shown, and sends nothing: the interface keeps its own.
+    QTest::newRow("Mobile") << &input<OriginS1M10> << "48V=0"
                             << "Mic35";
-    QTest::newRow("Easy") << &input<OriginS1M1> << "MIC=Line"
-                          << "Mic1";
+    QTest::newRow("Easy") << &input<OriginS1M1> << "48V=0"
+                          << "Mic35";
 }
 
 void OriginMicrophoneStripsTest::choosesAMicrophone() {
