@@ -48,7 +48,9 @@ void DenoiseS1M1::setNC(double amount, bool announced) {
 
 void DenoiseS1M1::loadSettings() {
     ensureDefaults();
-    setStateSwitch(storedFlag(switchKey), true);
+    // A switch that the workspace holds no flag for stays as it stands and is not sent.
+    if (const std::optional<bool> on = storedFlag(switchKey).read())
+        setStateSwitch(*on, true);
     // A value that is no number keeps the dial and is not sent: the device keeps its own.
     setNC(mDial->wholeValueOf(value(amountKey)), !holdsNoNumber(amountKey));
 }

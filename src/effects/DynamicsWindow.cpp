@@ -262,12 +262,22 @@ void DynamicsWindow::loadSettings() {
     const auto stored = [this](Parameter parameter) { return held(parameter, value(dialTable[parameter].key)); };
     // A value that is no number keeps its dial and is not sent: the device keeps its own.
     const auto readable = [this](Parameter parameter) { return !holdsNoNumber(dialTable[parameter].key); };
-    // Read first: setting the gain ends the last workspace's automatic gain, and stores that in this one.
-    const bool automatic = storedFlag(gainAutoKey);
+    // Read first: setting the gain ends the last workspace's automatic gain, and stores that in this one. A flag that
+    // is no flag keeps its button as it stands and is neither sent nor stored, so its gain must not end it either.
+    const std::optional<bool> automatic = storedFlag(gainAutoKey).read();
+    const bool keptAutomatic = mAuto->isChecked();
+    if (!automatic)
+        applyGainAuto(false);
 
     setCompressGain(stored(Gain), readable(Gain));
-    setStateSwitch(storedFlag(switchKey), true);
-    setCompressGainAuto(automatic, true);
+    if (const std::optional<bool> on = storedFlag(switchKey).read())
+        setStateSwitch(*on, true);
+    if (automatic) {
+        setCompressGainAuto(*automatic, true);
+    } else if (keptAutomatic) {
+        applyGainAuto(true);
+        takeRoundedGain(true);
+    }
     setCompressThreshold(stored(Threshold), readable(Threshold));
     setCompressAttack(stored(Attack), readable(Attack));
     setCompressRatio(stored(Ratio), readable(Ratio));

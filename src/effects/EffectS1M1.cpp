@@ -85,6 +85,8 @@ void EffectS1M1::sendValues() {
     if (isWidgetEnable())
         sendChoices();
     const bool silenced = !isWidgetEnable() || isMutePressed();
-    announceIfChanged(gainKey, numberText(mMuteAffectGain && silenced ? mGainWidgetDisable : dial().value()));
+    // The gain that a mute silences follows the mute, and is held back with it.
+    if (!(mMuteAffectGain && isMuteHeldBack()))
+        announceIfChanged(gainKey, numberText(mMuteAffectGain && silenced ? mGainWidgetDisable : dial().value()));
     sendMute();
 }

@@ -79,19 +79,41 @@ RoutedEffectStrip::StoredKeys RoutedEffectStrip::choiceKeys() const {
     return {{mRoute.key, mRoute.words.first()}, {mType.key, mType.words.first()}};
 }
 
+// A choice or a flag that the workspace holds none of its kind for keeps its buttons as they stand, and a load sends
+// nothing for it. Nothing is recorded as sent for it either, so the first later send carries what the buttons show.
+
 void RoutedEffectStrip::restoreButtons() {
-    for (const Choice* choice : {&mRoute, &mType})
-        showChoice(*choice, storedText(choice->key));
-    mMute->setOn(muteKey, storedFlag(muteKey));
+    for (const Choice* choice : {&mRoute, &mType}) {
+        if (const std::optional<QString> word = storedChoice(choice->key, choice->words).read())
+            showChoice(*choice, *word);
+    }
+    if (const std::optional<bool> on = storedFlag(muteKey).read())
+        mMute->setOn(muteKey, *on);
 }
 
 void RoutedEffectStrip::sendChoices() {
-    for (const Choice* choice : {&mRoute, &mType})
-        announceIfChanged(choice->key, storedText(choice->key));
+    for (const Choice* choice : {&mRoute, &mType}) {
+        const Stored<QString> word = storedChoice(choice->key, choice->words);
+        if (!isLoading() || word.isRead())
+            announceIfChanged(choice->key, word.orKept(shownChoice(*choice)));
+    }
 }
 
 void RoutedEffectStrip::sendMute() {
-    announceIfChanged(muteKey, flagText(!isWidgetEnable() || isMutePressed()));
+    if (!isMuteHeldBack())
+        announceIfChanged(muteKey, flagText(!isWidgetEnable() || isMutePressed()));
+}
+
+bool RoutedEffectStrip::isMuteHeldBack() const {
+    return isLoading() && isWidgetEnable() && holdsNoFlag(muteKey);
+}
+
+QString RoutedEffectStrip::shownChoice(const Choice& choice) const {
+    for (const QString& word : choice.words) {
+        if (mChoices->isOn(word))
+            return word;
+    }
+    return choice.words.first();
 }
 
 void RoutedEffectStrip::applyFont(const QFont& font) {

@@ -50,6 +50,8 @@ protected:
     void restoreButtons();
     void sendChoices();
     void sendMute();
+    /// Whether a load holds MUTE back, and what follows it: the workspace holds no flag for it.
+    bool isMuteHeldBack() const;
 
     void applyFont(const QFont& font) override;
     void layOutControls(const StripGrid& grid) override;
@@ -57,6 +59,7 @@ protected:
 private:
     void attachChoiceButtons(ButtonBlock* buttons);
     void showChoice(const Choice& choice, const QString& word);
+    QString shownChoice(const Choice& choice) const;
     void adoptChoice(const Choice& choice, const QString& word);
     void change(const QString& key, const QVariant& value);
 

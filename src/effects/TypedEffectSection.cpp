@@ -15,8 +15,11 @@ TypedEffectSection::TypedEffectSection(EffectTable table, Host host, StripBase& 
     : EffectSection(Theme::strip, host == Host::Strip ? EffectLabels::bright : Theme::textOff, parent),
       mTable(std::move(table)), mOwner(owner) {}
 
-QString TypedEffectSection::storedType() const {
-    return mOwner.storedText(mTable.typeKey);
+Stored<QString> TypedEffectSection::storedType() const {
+    QStringList types{EffectTable::bypass};
+    for (const EffectTable::Type& type : mTable.types)
+        types.append(type.name);
+    return mOwner.storedChoice(mTable.typeKey, types);
 }
 
 float TypedEffectSection::storedValue(const QString& attribute, const QString& type) const {
@@ -58,6 +61,12 @@ void TypedEffectSection::writeDefaults() {
 void TypedEffectSection::reset() {
     mLastType = table().types.first().name;
     showType(EffectTable::bypass);
+}
+
+void TypedEffectSection::showKept(const QString& type, const QString& last) {
+    if (!last.isEmpty())
+        mLastType = last;
+    showType(type);
 }
 
 void TypedEffectSection::takeType(const QString& type) {
@@ -124,6 +133,7 @@ void TypedEffectSection::pickType(const QString& type) {
 }
 
 void TypedEffectSection::showType(const QString& type) {
+    mShownType = type;
     mBypass->setChecked(type == EffectTable::bypass);
     updateDials(type, false);
     showPicture(type);

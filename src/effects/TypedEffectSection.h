@@ -2,6 +2,7 @@
 
 #include "EffectSection.h"
 #include "EffectTable.h"
+#include "StoredValue.h"
 
 #include <QHash>
 
@@ -16,9 +17,12 @@ class TypedEffectSection : public EffectSection {
 public:
     const EffectTable& table() const { return mTable; }
 
-    QString storedType() const;
+    /// One of the table's types or the bypass; none for anything else.
+    Stored<QString> storedType() const;
     /// The last type other than the bypass; empty before the first load.
     QString lastType() const { return mLastType; }
+    /// The type that the buttons show, which is what a type that the workspace does not hold keeps.
+    QString shownType() const { return mShownType; }
 
     // A type without keys reads as 0 and stores nothing.
     float storedValue(const QString& attribute, const QString& type) const;
@@ -34,6 +38,9 @@ public:
     void writeDefaults();
     /// How a load begins: bypassed to the eye, and with the first type to return to.
     void reset();
+    /// Shows a type again without storing it, and the last type with it where there was one: what a load keeps when
+    /// the workspace holds none of the types.
+    void showKept(const QString& type, const QString& last);
     /// Stores a type and shows it. The dials keep their values.
     void takeType(const QString& type);
     /// Whether taking this type fills its values with those of the last type.
@@ -70,4 +77,5 @@ private:
     QHash<QString, Dial*> mDials;
     QPushButton* mBypass = nullptr;
     QString mLastType;
+    QString mShownType = EffectTable::bypass;
 };

@@ -22,30 +22,32 @@ void TypedEffectStrip::loadSettings() {
     lastSent().forgetAll();
     if (initialiseStrip({}))
         mSection->writeDefaults();
+    const QString shownType = mSection->shownType();
+    const QString shownLast = mSection->lastType();
     mSection->reset();
     mTypeCurrent = EffectTable::bypass;
     setWidgetReady(true);
     if (!mIsLoadDatas)
         return;
 
-    adoptType(mSection->storedType(), false);
-    mSection->showValues(mSection->lastType());
-    announce(mSection->table().typeKey, mTypeCurrent);
-    countUnreadableAsSent();
-    sendValues();
-}
-
-/// A value that is no number keeps its dial and is not sent: the device keeps its own, which its report then shows.
-void TypedEffectStrip::countUnreadableAsSent() {
-    for (const QString& attribute : std::as_const(mSendOrder)) {
-        const QString key = mSection->table().key(attribute, mTypeCurrent);
-        if (!key.isEmpty() && holdsNoNumber(key))
-            lastSent().record(key, mSection->storedText(attribute, mTypeCurrent));
+    // A type that the workspace does not hold keeps the buttons as they stood, and is not sent until it is.
+    if (const std::optional<QString> type = mSection->storedType().read()) {
+        adoptType(*type, false);
+        announce(mSection->table().typeKey, mTypeCurrent);
+    } else {
+        mSection->showKept(shownType, shownLast);
+        mTypeCurrent = shownType;
+        mTypeHeldBack = true;
     }
+    mSection->showValues(mSection->lastType());
+    mLoading = true;
+    sendValues();
+    mLoading = false;
 }
 
 void TypedEffectStrip::adoptType(const QString& type, bool loadDials) {
     mTypeCurrent = type;
+    mTypeHeldBack = false;
     mSection->takeType(type);
     mSection->updateDials(type, loadDials);
     countCopyAsSent(type);
@@ -81,10 +83,11 @@ void TypedEffectStrip::countCopyAsSent(const QString& type) {
 }
 
 void TypedEffectStrip::sendType() {
-    const QString type = mSection->storedType();
-    if (type == mTypeCurrent)
+    const QString type = mSection->storedType().orKept(mTypeCurrent);
+    if (type == mTypeCurrent && !mTypeHeldBack)
         return;
     mTypeCurrent = type;
+    mTypeHeldBack = false;
     announce(mSection->table().typeKey, type);
 }
 
@@ -93,8 +96,12 @@ void TypedEffectStrip::sendValues() {
         return;
     for (const QString& attribute : std::as_const(mSendOrder)) {
         const QString key = mSection->table().key(attribute, mTypeCurrent);
+        // A load sends no value that is no number: the dial keeps its own, and nothing is recorded as sent for it,
+        // so that the first later send carries what the dial shows.
+        if (key.isEmpty() || (mLoading && holdsNoNumber(key)))
+            continue;
         const QString text = mSection->storedText(attribute, mTypeCurrent);
-        if (!key.isEmpty() && lastSent().record(key, text))
+        if (lastSent().record(key, text))
             announce(attribute, text);
     }
 }

@@ -35,12 +35,14 @@ private:
     void pickType(const QString& type);
     void turnDial(const QString& attribute, float value);
     void countCopyAsSent(const QString& type);
-    void countUnreadableAsSent();
     void sendType();
     void sendValues();
 
     TypedEffectSection* mSection = nullptr;
     QStringList mSendOrder;
     QString mTypeCurrent;
+    /// The type that a load kept, since the workspace holds none: sent with the first later send of a type.
+    bool mTypeHeldBack = false;
+    bool mLoading = false;
     bool mIsLoadDatas = true;
 };

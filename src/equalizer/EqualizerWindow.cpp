@@ -187,7 +187,8 @@ void EqualizerWindow::saveEqWidgetItemDatas(const QList<EqWidgetItemData>& bands
 QList<quint8> EqualizerWindow::readEqWidgetItemDatas() {
     QList<quint8> unread;
     for (int band = 1, bands = int(mPanel->getEqualizerData().size()); band <= bands; ++band) {
-        const QStringList fields = storedText(bandKey(band)).split('|');
+        const std::optional<QString> text = storedText(bandKey(band)).read();
+        const QStringList fields = text ? text->split('|') : QStringList();
         unread.append(fields.size() == std::ssize(bandFields) ? 0 : EqWidgetItemData::allFields);
         if (unread.last() != 0)
             continue;
@@ -216,17 +217,23 @@ void EqualizerWindow::loadSettings() {
     ensureDefaults();
 
     const QList<quint8> unread = readEqWidgetItemDatas();
-    for (const ViewState& view : viewStates)
-        (mPanel->*view.show)(storedInt(view.key) != 0);
+    // A view or a switch that the workspace holds no flag for stays as it is shown.
+    for (const ViewState& view : viewStates) {
+        if (const std::optional<bool> shown = storedFlag(view.key).read())
+            (mPanel->*view.show)(*shown);
+    }
     mPanel->updaEachBandChart();
-    const bool on = storedFlag("Switch");
-    switchButton()->setChecked(on);
-    mPanel->setExpanded(storedFlag("Expanded"));
+    const std::optional<bool> on = storedFlag("Switch").read();
+    if (on)
+        switchButton()->setChecked(*on);
+    if (const std::optional<bool> expanded = storedFlag("Expanded").read())
+        mPanel->setExpanded(*expanded);
     restoreOwn();
 
     // A field that the workspace does not say keeps its value and is not sent: the device keeps its own.
     mPanel->emitAllItemDatas(unread);
-    announce("Switch", flagText(on));
+    if (on)
+        announce("Switch", flagText(*on));
     announceGains();
 }
 

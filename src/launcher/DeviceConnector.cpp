@@ -102,7 +102,7 @@ void DeviceConnector::showSeries(const QString& series, const ModelTable& models
 void DeviceConnector::installView(View* view) {
     mConnectView = view;
     view->setFont(GlobalFont::font());
-    view->setLanguage(QSettings().value("Language").toString());
+    view->setLanguage(languageName(AppSettingsSubject::language()));
     setFont(GlobalFont::font());
     setCentralWidget(view);
 
@@ -244,7 +244,7 @@ void DeviceConnector::connectUpdaters() {
 
 void DeviceConnector::checkForUpdates() {
     UpdaterSoftware& updater = UpdaterSoftware::instance();
-    if (QSettings().value("AutoCheckForUpdates").toBool() || !isDriverUsable()) {
+    if (AppSettingsSubject::flag("AutoCheckForUpdates") || !isDriverUsable()) {
         mConnectView->showPage(View::CheckingForUpdates);
         onManifestFetched(updater.fetchUpdateData());
     } else {

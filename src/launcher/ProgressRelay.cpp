@@ -1,8 +1,8 @@
 #include "ProgressRelay.h"
 
+#include "AppSettingsSubject.h"
 #include "Language.h"
 
-#include <QSettings>
 #include <QTimer>
 
 #include <optional>
@@ -15,8 +15,8 @@ using View = DeviceConnectorViewBase;
 constexpr int successPauseMs = 3000;
 
 void showMessage(View& view, const Bilingual& text, std::optional<int> percent = {}) {
-    if (const auto language = languageNamed(QSettings().value("Language").toString()))
-        view.modifyUpdateMessage(percent ? text.in(*language).arg(*percent) : text.in(*language));
+    const Language language = AppSettingsSubject::language();
+    view.modifyUpdateMessage(percent ? text.in(language).arg(*percent) : text.in(language));
 }
 
 } // namespace

@@ -122,18 +122,35 @@ PopupWindow::DefaultValues DuckingWindow::defaults() const {
 void DuckingWindow::loadSettings() {
     reset();
     ensureDefaults();
-    setINChannelName(storedText("ChannelName"));
+    // What the workspace holds no value of its kind for keeps its control as it stands, and the load sends neither it
+    // nor what mirrors it; afterwards it is forgotten as sent, so that the first later update sends what is shown.
+    mHeldBack.clear();
+    if (const std::optional<QString> name = storedText("ChannelName").read())
+        setINChannelName(*name);
     for (const DuckingDial* dial : mDials) {
         dial->dial()->setValue(static_cast<float>(storedDialValue(*dial)));
-        // Counted as sent, so that the device keeps its own, which a start's report then shows.
         if (holdsNoNumber(dial->key()))
-            mLastSent.record(dial->key(), numberText(dial->dial()->value()));
+            mHeldBack.insert(dial->key());
     }
     for (const Input input : DuckingMap::inputs) {
-        for (int source = 0; source < mMap->sourceCount(); ++source)
-            checkSilently(mMap->button(input, source), storedFlag(mMap->key(DuckingMap::nameOf(input), source)));
-        setSwitch(input, storedFlag(switchOf(input).key), true);
+        for (int source = 0; source < mMap->sourceCount(); ++source) {
+            if (const std::optional<bool> on = storedFlag(mMap->key(DuckingMap::nameOf(input), source)).read())
+                checkSilently(mMap->button(input, source), *on);
+            else
+                mHeldBack.insert(mapAttribute(input));
+        }
+        const auto& [key, button] = switchOf(input);
+        if (const std::optional<bool> on = storedFlag(key).read()) {
+            checkSilently(button, *on);
+            setValue(key, flagText(*on));
+        } else {
+            mHeldBack.insert(key);
+        }
     }
+    updateAttribute();
+    for (const QString& key : std::as_const(mHeldBack))
+        mLastSent.forget(key);
+    mHeldBack.clear();
 }
 
 void DuckingWindow::in_mWidgetListAll_attributeChanged(const QString&, const QString& key, const QString& value) {
@@ -147,7 +164,7 @@ void DuckingWindow::updateAttribute() {
 
     bool switched = false;
     for (const Switch& each : std::as_const(mSwitches))
-        switched |= announceIfChanged(each.key, flagText(storedFlag(each.key)));
+        switched |= announceIfChanged(each.key, flagText(storedFlag(each.key).orKept(each.button->isChecked())));
 
     std::array<bool, 2> remapped{};
     for (const Input input : DuckingMap::inputs) {
@@ -155,12 +172,16 @@ void DuckingWindow::updateAttribute() {
         remapped[input] = announceIfChanged(mapAttribute(input), QString::number(bits));
     }
     for (const Input input : DuckingMap::inputs) {
-        if (switched || remapped[input])
+        // Mirrors the switch and the map, and so is held back with either.
+        const bool heldBack = mHeldBack.contains(switchOf(input).key) || mHeldBack.contains(mapAttribute(input));
+        if ((switched || remapped[input]) && !heldBack)
             announceWorkState(input);
     }
 }
 
 bool DuckingWindow::announceIfChanged(const QString& attribute, const QString& text) {
+    if (mHeldBack.contains(attribute))
+        return false;
     const bool changed = mLastSent.record(attribute, text);
     if (changed)
         announce(attribute, text);
@@ -173,9 +194,11 @@ void DuckingWindow::announceWorkState(Input input) {
 }
 
 int DuckingWindow::calculateMapValue(const QString& input) const {
+    const Input column = input == DuckingMap::nameOf(IN1) ? IN1 : IN2;
     int bits = 0;
     for (int source = 0; source < mMap->sourceCount(); ++source) {
-        if (storedFlag(mMap->key(input, source)))
+        // A source that the workspace holds no flag for counts as its button shows it.
+        if (storedFlag(mMap->key(input, source)).orKept(mMap->button(column, source)->isChecked()))
             bits |= 1 << source;
     }
     return bits;

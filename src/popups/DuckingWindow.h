@@ -6,6 +6,7 @@
 #include "PopupWindow.h"
 
 #include <QLabel>
+#include <QSet>
 
 #include <array>
 
@@ -136,4 +137,6 @@ private:
     std::array<DuckingDial*, 4> mDials{};
     QList<Switch> mSwitches; ///< one for both inputs, or one for each
     LastSent mLastSent;
+    /// During a load, the attributes that it holds back: values that the workspace holds none of their kind for.
+    QSet<QString> mHeldBack;
 };

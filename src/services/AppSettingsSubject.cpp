@@ -3,6 +3,7 @@
 #include "IniText.h"
 #include "PlainFile.h"
 #include "StoredNumber.h"
+#include "StoredValue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -27,6 +30,21 @@ constexpr int settingsGeneration = 6;
 
 constexpr Language defaultLanguage = Language::English;
 constexpr double defaultScaleFactor = 1.5;
+
+/// The flags of the settings, with their defaults.
+constexpr std::pair<const char*, bool> flagDefaults[] = {
+    {"FollowSystemScale", false},
+    {"AutoStartOnBoot", false},
+    {"AutoCheckForUpdates", true},
+    {"AutoSaveWorkspace", true},
+};
+
+/// The language as a choice of the store: one of the names, white space around it aside.
+std::optional<Language> storedLanguage(const QVariant& stored) {
+    const std::optional<QString> name =
+        StoredValue::choice(stored, {languageName(Language::English), languageName(Language::Chinese)});
+    return name ? languageNamed(*name) : std::nullopt;
+}
 
 // Well outside what the settings page offers, and still a window that can be shown.
 constexpr double smallestScaleFactor = 0.25;
@@ -163,18 +181,15 @@ void AppSettingsSubject::init() {
         settings.setValue("ResetFlag", settingsGeneration);
     }
 
-    const std::pair<const char*, QVariant> defaults[] = {
-        {"Language", languageName(defaultLanguage)},
-        {"ScaleFactor", defaultScaleFactor},
-        {"FollowSystemScale", false},
-        {"AutoStartOnBoot", false},
-        {"AutoCheckForUpdates", true},
-        {"AutoSaveWorkspace", true},
-    };
-    // A damaged value reads as invalid.
-    for (const auto& [key, value] : defaults) {
-        if (!settings.value(key).isValid())
-            settings.setValue(key, value);
+    // A damaged value reads as invalid. A flag that is no flag and a language that is none of the two take their
+    // defaults too, as a missing key does.
+    if (!settings.value("ScaleFactor").isValid())
+        settings.setValue("ScaleFactor", defaultScaleFactor);
+    if (!storedLanguage(settings.value("Language")))
+        settings.setValue("Language", languageName(defaultLanguage));
+    for (const auto& [key, initial] : flagDefaults) {
+        if (!StoredValue::flag(settings.value(key)))
+            settings.setValue(key, initial);
     }
     translateQt(language());
 }
@@ -182,7 +197,16 @@ void AppSettingsSubject::init() {
 Language AppSettingsSubject::language() {
     if (!isStoreReadable())
         return defaultLanguage;
-    return languageNamed(QSettings().value("Language").toString()).value_or(defaultLanguage);
+    return storedLanguage(QSettings().value("Language")).value_or(defaultLanguage);
+}
+
+bool AppSettingsSubject::flag(const char* key) {
+    const auto* const entry = std::find_if(std::begin(flagDefaults), std::end(flagDefaults),
+                                           [key](const auto& each) { return qstrcmp(each.first, key) == 0; });
+    const bool initial = entry != std::end(flagDefaults) && entry->second;
+    if (!isStoreReadable())
+        return initial;
+    return StoredValue::flag(QSettings().value(key)).value_or(initial);
 }
 
 double AppSettingsSubject::scaleFactor() {

@@ -25,6 +25,9 @@ public:
     /// init(), by the tray icon, and by a second start whose first may be stuck.
     static Language language();
     static double scaleFactor();
+    /// One of the flags of the settings: "FollowSystemScale", "AutoStartOnBoot", "AutoCheckForUpdates" or
+    /// "AutoSaveWorkspace". What is no flag reads as the key's default, and any other key as off.
+    static bool flag(const char* key);
 
     AppSettingsSubject& addObserver(AppSettingsObserver* observer);
     AppSettingsSubject& addObserverList(const QList<AppSettingsObserver*>& observers);

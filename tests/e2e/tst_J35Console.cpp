@@ -21,7 +21,7 @@ class tst_J35Console : public QObject {
     Q_OBJECT
 
     QString stored(const QString& group, const QString& key) const {
-        return dynamic_cast<WorkspaceObserver&>(mProgram->part(group)).storedText(key);
+        return dynamic_cast<WorkspaceObserver&>(mProgram->part(group)).storedText(key).orKept({});
     }
 
     ButtonBlock& effectButtons(const QString& strip) const {
@@ -181,13 +181,13 @@ private slots:
         for (const bool reported : {true, false}) {
             mProgram->deliver(id, reported ? on : !on);
             QCOMPARE(buttons.isOn(button), reported);
-            QCOMPARE(window.storedFlag(key), reported);
+            QCOMPARE(window.storedFlag(key).read(), reported);
         }
         QCOMPARE(mProgram->settle(), QStringList());
 
         QTest::mouseClick(buttons.button(button), Qt::LeftButton);
         QCOMPARE(sentSoon(), QStringList{Simulation::text(id, on)});
-        QVERIFY(buttons.isOn(button) && window.storedFlag(key));
+        QVERIFY(buttons.isOn(button) && window.storedFlag(key).read() == true);
 
         Gestures::doubleClick(buttons.button(button));
         QVERIFY(window.isVisible());
@@ -209,7 +209,7 @@ private slots:
         enableFirstBand("EQ_HP");
         QCOMPARE(mProgram->settle().join(' '), "5101=1 6101=1");
         QVERIFY(!effectButtons("Input_IN1").isOn("EQ"));
-        QVERIFY(!mProgram->part<StripBase>("Output_HP").storedFlag(u"Temp_EqSwitch"));
+        QCOMPARE(mProgram->part<StripBase>("Output_HP").storedFlag(u"Temp_EqSwitch").read(), false);
     }
 
     void headphoneFaderAndEqualizerShareOneGain() {

@@ -84,8 +84,8 @@ private slots:
         QCOMPARE(shownSources(program, "MixA").join(' '), "FX IN12 OTGIN PB12 PB34 PB56 PB78");
         QCOMPARE(shownSources(program, "MixB").join(' '), "IN12 PB12 PB34 PB56 PB78");
         QCOMPARE(shownSources(program, "MixC").join(' '), "IN12");
-        QVERIFY(!program.part<StripBase>("Mixer_IN12").storedFlag(u"MixC_Link"));
-        QVERIFY(program.part<StripBase>("Mixer_FX").storedFlag(u"MixC_Link"));
+        QCOMPARE(program.part<StripBase>("Mixer_IN12").storedFlag(u"MixC_Link").read(), false);
+        QCOMPARE(program.part<StripBase>("Mixer_FX").storedFlag(u"MixC_Link").read(), true);
     }
 
     void theEqualisersHoldTheBandsOfTheirWorkspace_data() {

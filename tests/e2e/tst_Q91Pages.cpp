@@ -75,7 +75,7 @@ private slots:
         program.start();
         QStringList unlinked;
         for (const MixerBase* strip : program.part("PageProf").findChildren<MixerBase*>()) {
-            if (!strip->storedFlag(u"MixA_Link"))
+            if (strip->storedFlag(u"MixA_Link").read() != true)
                 unlinked.append(strip->objectName());
         }
         QCOMPARE(unlinked, QStringList{"Mixer_IN12"});

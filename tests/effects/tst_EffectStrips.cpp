@@ -140,6 +140,38 @@ private slots:
         QCOMPARE(bench.stored("ReverbHall") + ' ' + bench.stored("ReverbBypass"), "6 1");
     }
 
+    /// A type is one of the strip's, spelt as it spells it. Any other keeps the type shown, and a load sends none;
+    /// the next send of the strip's values then carries the type shown.
+    void aTypeThatIsNoneOfTheStripsIsKept_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("one of them") << "HALL"
+                                     << "HALL";
+        QTest::newRow("blanks around it") << " LIVE "
+                                          << "LIVE";
+        QTest::newRow("the bypass") << "Bypass"
+                                    << "Bypass";
+        for (const char* other : {"hall", "PLATE", "1", ""})
+            QTest::newRow(*other ? other : "empty") << other << "";
+    }
+
+    void aTypeThatIsNoneOfTheStripsIsKept() {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        Bench<EffectS1M4> bench;
+        bench.load();
+        bench.load({{"ReverbType", "STUDIO"}});
+        const QString loaded = bench.load({{"ReverbType", stored}});
+        QVERIFY2(read.isEmpty() ? !loaded.contains("ReverbType=") : loaded.startsWith("ReverbType=" + read + ' '),
+                 qPrintable(loaded));
+        QCOMPARE(bench.stored("ReverbType"), read.isEmpty() ? stored : read);
+
+        bench.strip.updateAttribute();
+        const QString later = bench.changes();
+        QVERIFY2(read.isEmpty() ? later.startsWith("ReverbType=STUDIO") : !later.contains("ReverbType="),
+                 qPrintable(later));
+    }
+
     /// A level, room size or decay is whole, within its dial's range, and what the dial shows is what is sent. A value
     /// that is no number leaves the dial where it stands.
     void storedAndReportedValuesAreTakenAsTheDialsTakeThem_data() {
@@ -202,9 +234,10 @@ private slots:
 
     void routedNoiseStrip() {
         Bench<EffectS1M1> bench;
+        // A route that is none of the strip's is not sent: its buttons stay as they stand.
         QCOMPARE(bench.load({{"Effect", true}, {"NCChannel", "IN9"}, {"NCType", "NC2"}, {"GAIN", 3}}),
-                 "NCChannel=IN9 NCType=NC2 GAIN=0 MUTE=0");
-        QVERIFY(named<ButtonBlock>(bench.strip, choices)->isOn("IN1"));
+                 "NCType=NC2 GAIN=0 MUTE=0");
+        QVERIFY(!named<ButtonBlock>(bench.strip, choices)->isOn("IN9"));
 
         bench.press(choices, "IN12");
         bench.press(choices, "OFF");

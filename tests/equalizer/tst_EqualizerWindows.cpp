@@ -19,6 +19,7 @@
 #include "TestWorkspace.h"
 #include "TextFiles.h"
 #include "Triples.h"
+#include "UnreadTexts.h"
 #include "VSliderS1M2.h"
 
 #include <QAction>
@@ -404,6 +405,27 @@ private slots:
         QCOMPARE(eq.gain("slider"), -3.F);
         eq.load();
         QCOMPARE(eq.loaded.last(), "EQ_IN2 Gain=-12");
+    }
+
+    /// The window's switch and a band's keep what they show where the workspace holds no flag, and send nothing.
+    void aSwitchThatIsNoFlagKeepsWhatItShows_data() { UnreadTexts::addFlagRows(); }
+
+    void aSwitchThatIsNoFlagKeepsWhatItShows() {
+        QFETCH(QString, stored);
+        QFETCH(int, reads);
+        Input eq;
+        eq.load({{"Switch", "1"}, {"Eq@1", "0|6|100|1|1"}});
+        eq.load({{"Switch", stored}, {"Eq@1", "0|6|100|1|" + stored}});
+
+        const bool kept = reads == UnreadTexts::Kept;
+        const bool on = kept || reads == UnreadTexts::On;
+        QCOMPARE(eq.child<QPushButton>("buttonSwitch")->isChecked(), on);
+        QCOMPARE(eq.shownBand(), QString("0|6|100|1|%1").arg(int(on)));
+        QCOMPARE(eq.loaded.filter(QRegularExpression("^EQ_IN2 Switch=")),
+                 kept ? QStringList{} : QStringList{QString("EQ_IN2 Switch=%1").arg(int(on))});
+        QCOMPARE(eq.loaded.filter(QRegularExpression("^EQ_IN2@1 Switch=")),
+                 kept ? QStringList{} : QStringList{QString("EQ_IN2@1 Switch=%1").arg(int(on))});
+        QCOMPARE(eq.loaded.contains("EQ_IN2@1 Gain=6"), true);
     }
 
     void switchIsStoredAndAnnouncedOnRequest() {

@@ -210,7 +210,8 @@ private slots:
                             const char* shown) { QTest::newRow(name) << firmware << language << reports << shown; };
         row("percent", true, "English", "UpdateState=Start UpdateProgress=42", "Updating  42%|42|");
         row("Chinese", false, "Chinese", "DownloadState=Start DownloadProgress=42", "下载中  42%|42|");
-        row("other language", false, "Klingon", "DownloadState=Start DownloadProgress=42", "ProgressText|42|");
+        // A language that is neither reads as the default.
+        row("other language", false, "Klingon", "DownloadState=Start DownloadProgress=42", "Downloading  42%|42|");
         row("no number", false, "English", "DownloadState=Start DownloadProgress=9 DownloadProgress=x",
             "Downloading  0%|0|");
         row("sizes", false, "English",

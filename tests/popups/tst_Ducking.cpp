@@ -11,6 +11,7 @@
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "Triples.h"
+#include "UnreadTexts.h"
 
 #include <QLineEdit>
 
@@ -234,6 +235,40 @@ private slots:
         const QString changes = j35.changes();
         QVERIFY2(changes.startsWith("Threshold=-30 Reduction=16 "), qPrintable(changes));
         QCOMPARE(j35.dial("Attack")->value(), 450);
+    }
+
+    /// A switch or a source that holds no flag keeps its button where it stands, and the load sends neither it nor
+    /// what follows from it: the map and the input's work state. The first later change sends what the buttons show.
+    void aFlagThatIsNoFlagKeepsItsButton_data() { UnreadTexts::addFlagRows(); }
+
+    void aFlagThatIsNoFlagKeepsItsButton() {
+        QFETCH(QString, stored);
+        QFETCH(int, reads);
+        J35 j35;
+        j35.workspace.plant("Ducking", {{"DuckingSwitchIN1", true}, {"IN1OTGIN", false}});
+        j35.workspace.load();
+        j35.triples.take();
+        j35.workspace.plant("Ducking", {{"DuckingSwitchIN1", stored}, {"IN1OTGIN", stored}});
+        j35.workspace.load();
+
+        const bool kept = reads == UnreadTexts::Kept;
+        const bool on = kept ? true : reads == UnreadTexts::On;
+        const bool source = !kept && on;
+        QCOMPARE(isChecked(j35.window, "buttonSwitchIN1"), on);
+        QCOMPARE(isChecked(j35.window, "IN1OTG"), source);
+        const QString mapIN1 = QString("MapIN1=%1").arg(source ? 31 : 30);
+        const QString changes = j35.changes();
+        QCOMPARE(changes.contains("DuckingSwitchIN1="), !kept);
+        QCOMPARE(changes.contains("MapIN1="), !kept);
+        QCOMPARE(changes.contains("IN1WorkState="), !kept);
+        QVERIFY2(kept || changes.contains(QString("DuckingSwitchIN1=%1").arg(int(on))), qPrintable(changes));
+        QVERIFY2(kept || changes.contains(mapIN1), qPrintable(changes));
+        QVERIFY2(changes.contains("Threshold=-30"), qPrintable(changes));
+        QCOMPARE(j35.workspace.text("Ducking", "IN1OTGIN"), stored);
+
+        j35.window.in_mWidgetListAll_attributeChanged({}, "Attack", "300");
+        const QString later = j35.changes();
+        QVERIFY2(!kept || (later.contains("DuckingSwitchIN1=1") && later.contains(mapIN1)), qPrintable(later));
     }
 
     void defaultsFillOnlyTheGapsAndSendNothing() {

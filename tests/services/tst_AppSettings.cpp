@@ -1,5 +1,6 @@
 #include "AppSettingsSubject.h"
 #include "TestMain.h"
+#include "UnreadTexts.h"
 
 #include <QSettings>
 
@@ -36,6 +37,8 @@ private slots:
     void broadcastsInOrder();
     void destroyedObserversAreNotTold();
     void nonsenseReadsAsTheDefault();
+    void aFlagThatIsNoFlagTakesItsDefault_data() { UnreadTexts::addFlagRows(); }
+    void aFlagThatIsNoFlagTakesItsDefault();
     void mainWindowEmptiesWhenItGoes();
     void qtsOwnTextsFollowTheLanguage();
 };
@@ -105,6 +108,29 @@ void AppSettingsTest::nonsenseReadsAsTheDefault() {
         QCOMPARE(AppSettingsSubject::language(), Language::English);
         QCOMPARE(AppSettingsSubject::scaleFactor(), 1.5);
     }
+}
+
+/// Read as the key's default, and given it at the next start; a language is one of the two names, blanks aside.
+void AppSettingsTest::aFlagThatIsNoFlagTakesItsDefault() {
+    QFETCH(QString, stored);
+    QFETCH(int, reads);
+    const std::pair<const char*, bool> flags[] = {{"AutoCheckForUpdates", true}, {"AutoStartOnBoot", false}};
+    for (const auto& [key, initial] : flags) {
+        QSettings().setValue(key, stored);
+        QCOMPARE(AppSettingsSubject::flag(key), reads == UnreadTexts::Kept ? initial : reads == UnreadTexts::On);
+    }
+    QSettings().setValue("Language", " Chinese ");
+    QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+
+    subject.init();
+    for (const auto& [key, initial] : flags) {
+        const QString expected = reads == UnreadTexts::Kept ? QString(initial ? "true" : "false") : stored;
+        QCOMPARE(QSettings().value(key).toString(), expected);
+    }
+    QCOMPARE(QSettings().value("Language").toString(), " Chinese ");
+    QSettings().setValue("Language", stored);
+    subject.init();
+    QCOMPARE(QSettings().value("Language").toString(), "English");
 }
 
 void AppSettingsTest::mainWindowEmptiesWhenItGoes() {

@@ -77,7 +77,7 @@ void DamagedValuesTest::readAsTheDefault() {
     workspaces.addObserver(&input);
     QVERIFY(workspaces.modifyWorkspace("Gig", WorkspaceSubject::EditDirectly));
     QCOMPARE(input.storedDouble("GAIN", -90, 12, -6), -6);
-    QVERIFY(input.storedFlag("MUTE"));
+    QCOMPARE(input.storedFlag("MUTE").read(), true);
 
     const QString store = QSettings().fileName();
     QVERIFY(writeBytes(store, "[General]\nResetFlag=6\nScaleFactor=" + value + "\nFollowSystemScale=" + value +

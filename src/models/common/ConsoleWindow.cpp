@@ -1,5 +1,6 @@
 #include "ConsoleWindow.h"
 
+#include "AppSettingsSubject.h"
 #include "AutoStartManager.h"
 #include "FirmwareOffer.h"
 #include "ModePage.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 
@@ -76,7 +76,7 @@ ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     buildForm();
     mHeartBeatEnabled = true;
     UpdaterFactory::mMethod = 0;
-    AutoStartManager::instance().setAutoStart(QSettings().value("AutoStartOnBoot").toBool());
+    AutoStartManager::instance().setAutoStart(AppSettingsSubject::flag("AutoStartOnBoot"));
 
     connect(
         &AppSettingsSubject::mInstance, &AppSettingsSubject::attributeChanged, this,

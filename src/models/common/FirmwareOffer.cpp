@@ -1,5 +1,6 @@
 #include "FirmwareOffer.h"
 
+#include "AppSettingsSubject.h"
 #include "GlobalFont.h"
 #include "MessageBoxWidget5.h"
 #include "RunMessageBox.h"
@@ -27,7 +28,7 @@ std::optional<int> takeAnswer(const QString& key, const QString& /*value*/) {
 } // namespace
 
 bool offerFirmware(QWidget* window, const QString& model, const QString& current, const QString& minimum) {
-    if (!QSettings().value(autoCheckKey).toBool() && compareFirmwareVersion(current, minimum) >= 0)
+    if (!AppSettingsSubject::flag(autoCheckKey) && compareFirmwareVersion(current, minimum) >= 0)
         return false;
     const QString offered = UpdaterFirmwareQ1::offeredVersion(model);
     if (offered.isEmpty() || compareFirmwareVersion(offered, current) <= 0)
@@ -35,7 +36,7 @@ bool offerFirmware(QWidget* window, const QString& model, const QString& current
 
     auto* content = new MessageBoxWidget5;
     content->setFont(GlobalFont::font());
-    content->setLanguage(QSettings().value("Language").toString());
+    content->setLanguage(languageName(AppSettingsSubject::language()));
     content->modifyVersion(current, offered);
     const auto result = runMessageBox(content, window, takeAnswer);
     return result && result->code == Update;

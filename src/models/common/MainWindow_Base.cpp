@@ -94,7 +94,7 @@ void MainWindow_Base::setAuthResult(int result) {
     }
 
     AppSettingsSubject& settings = AppSettingsSubject::mInstance;
-    settings.changeLanguage(QSettings().value("Language").toString());
+    settings.changeLanguage(languageName(AppSettingsSubject::language()));
     settings.changeScaleFactor(QSettings().value("ScaleFactor").toString());
     settings.setMainWindow(this);
     USBAudioAPI::mInstance.setDeviceToActiveByName(mDeviceName);

@@ -39,14 +39,14 @@ SettingsWindow::SettingsWindow(const QString& model, QWidget* deviceTab, QWidget
 
 void SettingsWindow::showSystemSettings() {
     const QSettings settings;
-    mSystem.setLanguage(settings.value("Language").toString());
+    mSystem.setLanguage(languageName(AppSettingsSubject::language()));
     mSystem.setInterfaceScale(settings.value("ScaleFactor").toFloat());
-    mSystem.setFollowSystem(settings.value("FollowSystemScale").toBool());
-    mSystem.setAutoStartByRegedit(settings.value("AutoStartOnBoot").toBool());
-    mSystem.setAutoCheckUpdate(settings.value("AutoCheckForUpdates").toBool());
+    mSystem.setFollowSystem(AppSettingsSubject::flag("FollowSystemScale"));
+    mSystem.setAutoStartByRegedit(AppSettingsSubject::flag("AutoStartOnBoot"));
+    mSystem.setAutoCheckUpdate(AppSettingsSubject::flag("AutoCheckForUpdates"));
     // A workspace for which no temporary copy could be made is saved at each change, whatever the setting says.
     const WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
     const bool savesEachChange =
         workspaces.store() && !workspaces.isRunOnly() && workspaces.preprocessing() == WorkspaceSubject::EditDirectly;
-    mSystem.setAutoSaveWorkspace(settings.value("AutoSaveWorkspace").toBool() || savesEachChange);
+    mSystem.setAutoSaveWorkspace(AppSettingsSubject::flag("AutoSaveWorkspace") || savesEachChange);
 }

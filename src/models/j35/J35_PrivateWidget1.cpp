@@ -182,6 +182,8 @@ void J35_PrivateWidget1::setValueFeedback(double value, bool announce) {
 
 void J35_PrivateWidget1::setUnit(const QString& unit, bool announce) {
     save(Unit, unit);
+    if (unit == BPM || unit == Time)
+        mShownUnit = unit;
     DialS1M1& dial = *mForm.delay.time;
     if (unit == BPM) {
         dial.setRange(0, fastestTempo).setStep(1).showText(true).setTextCallBack(&getBPMText);
@@ -251,6 +253,7 @@ void J35_PrivateWidget1::setReverbType(const QString& type, bool restore, bool a
     const bool active = type != Bypass;
     if (active)
         mLastReverbType = type;
+    mShownReverbType = type;
     save(ReverbType, type);
     for (const auto& [key, dial] : dialsOf(mForm.reverb)) {
         dial->setEnabled(active);
@@ -316,16 +319,19 @@ void J35_PrivateWidget1::emitAttributeChanged(const QString& name, const QString
 }
 
 void J35_PrivateWidget1::loadSettings() {
-    mLastReverbType = Studio;
     writeDefaults();
+    // A type that the workspace does not hold keeps the one shown, and what BYPASS leads back to.
+    if (storedChoice(ReverbType, {Studio, Live, Hall, Bypass}).isRead())
+        mLastReverbType = Studio;
     // Read before the restore, which stores what its controls keep in their place.
     const QSet<QString> unread = unreadKeys();
     restoreControls();
     sendAll(unread);
 }
 
-/// The number keys that hold a text that is no number. Their controls keep their values, and nothing is sent for
-/// them: the device keeps its own, which its report then shows.
+/// The keys that hold no value of their kind: a text that is no number, a flag that is no flag, a unit or a type that
+/// is none of the panel's. Their controls keep their values, and nothing is sent for them: the device keeps its own,
+/// which its report then shows.
 QSet<QString> J35_PrivateWidget1::unreadKeys() const {
     QStringList keys{Input1Level, Input1Dial, Input2Level, Input2Dial,  BPM,
                      Time,        Feedback,   Delay,       BMPLineEdit, SliderFx};
@@ -338,6 +344,14 @@ QSet<QString> J35_PrivateWidget1::unreadKeys() const {
         if (holdsNoNumber(key))
             unread.insert(key);
     }
+    for (const QString& key : {PingPong, Channel, Bypass, ProcessMode, MuteFX}) {
+        if (holdsNoFlag(key))
+            unread.insert(key);
+    }
+    if (!storedChoice(Unit, {BPM, Time}).isRead())
+        unread.insert(Unit);
+    if (!storedChoice(ReverbType, {Studio, Live, Hall, Bypass}).isRead())
+        unread.insert(ReverbType);
     return unread;
 }
 
@@ -500,15 +514,16 @@ void J35_PrivateWidget1::restoreControls() {
     setvalueDelay(amount(Delay, mForm.delay.mix), false);
     setValueFeedback(amount(Feedback, mForm.delay.feedback), false);
     setUnit(getUnit(), false);
-    setPingpong(storedFlag(PingPong), false);
-    setChannel(storedFlag(Channel), false);
-    setDelayBypass(storedFlag(Bypass), false);
-    setProcessMode(storedFlag(ProcessMode), false);
+    const J35EffectForm::Delay& delay = mForm.delay;
+    setPingpong(storedFlag(PingPong).orKept(delay.pingPong->isChecked()), false);
+    setChannel(storedFlag(Channel).orKept(delay.channel->isChecked()), false);
+    setDelayBypass(storedFlag(Bypass).orKept(delay.bypass->isChecked()), false);
+    setProcessMode(storedFlag(ProcessMode).orKept(mForm.expand->isChecked()), false);
     // A bypassed reverb shows the values of the type that it will return to.
     setReverbType(getCurReverbType(), false, false);
     for (const auto& [key, dial] : dialsOf(mForm.reverb))
         setDial(dial, key, amount(key + mLastReverbType, dial), false, getCurReverbType());
-    setMUTEFX(storedFlag(MuteFX), false);
+    setMUTEFX(storedFlag(MuteFX).orKept(mForm.fxReturn.mute->isChecked()), false);
     setValueSliderFX(level(SliderFx, mForm.fxReturn.level), false);
 }
 
@@ -525,13 +540,18 @@ void J35_PrivateWidget1::sendAll(const QSet<QString>& unread) {
     // A typed tempo that is no number is the dial's.
     if (!unread.contains(BMPLineEdit) || !unread.contains(BPM))
         send(BMPLineEdit, numberText(typedTempo()));
-    send(Unit, unit);
+    // What the restore kept in the place of an unread value is stored by now, but the device keeps its own.
+    const auto sendText = [&](const QString& key, const QString& text) {
+        if (!unread.contains(key))
+            send(key, text);
+    };
+    sendText(Unit, unit);
     for (const QString& key : {PingPong, Channel, Bypass})
-        send(key, flagText(storedFlag(key)));
-    send(ReverbType, type);
+        sendText(key, flagText(storedFlag(key).orKept(false)));
+    sendText(ReverbType, type);
     // A bypassed reverb has shown the values of the type that it returns to.
     for (const QString& key : {DryWet, Room, Decay, Width})
         sendNumber(key, key + type, key + mLastReverbType);
-    send(MuteFX, flagText(storedFlag(MuteFX)));
+    sendText(MuteFX, flagText(storedFlag(MuteFX).orKept(false)));
     sendNumber(SliderFx, SliderFx, SliderFx);
 }

@@ -91,8 +91,11 @@ public:
     void setRightVolumeMeter(int level, int gain);
 
     QVariant get(const QString& key) const { return value(key); }
-    QString getUnit() const { return storedText(Unit); }
-    QString getCurReverbType() const { return storedText(ReverbType); }
+    /// What the workspace holds that is none of the units or types keeps the one shown.
+    QString getUnit() const { return storedChoice(Unit, {BPM, Time}).orKept(mShownUnit); }
+    QString getCurReverbType() const {
+        return storedChoice(ReverbType, {Studio, Live, Hall, Bypass}).orKept(mShownReverbType);
+    }
     double getValueDryWet(const QString& type) const { return storedNumber(getDryWetbKey(type)); }
     double getValueRom(const QString& type) const { return storedNumber(getRoomKey(type)); }
     double getValueDecay(const QString& type) const { return storedNumber(getDecayKey(type)); }
@@ -145,7 +148,9 @@ private:
     void sendAll(const QSet<QString>& unread);
 
     J35EffectForm mForm{this};
-    QString mLastReverbType;          ///< where a second click on BYPASS leads back to
+    QString mLastReverbType; ///< where a second click on BYPASS leads back to
+    QString mShownUnit = BPM;
+    QString mShownReverbType = Bypass;
     QHash<QString, int> mShownLevels; ///< by key; a level below the slider's range shows only in its text
     QString mLanguage = languageName(Language::English);
     QTimer mTimerTap{this}; ///< runs from a first tap for as long as a second one counts

@@ -150,8 +150,11 @@ void J35_PrivateWidget3::saveSettings_ByDeviceType(const QString& prefix) {
 
 void J35_PrivateWidget3::loadSettings_ByDeviceType(const QString& prefix) {
     if (OutputConfigData* data = recordOf(prefix)) {
-        // A level that is no number leaves the fader where it stands.
+        // A level that is no number leaves the fader where it stands, and a flag that is no flag its button.
         data->gain = mFader->value();
+        data->gainDevice = working().gainDevice;
+        data->mute = working().mute;
+        data->eqSwitch = working().eqSwitch;
         data->read(*this, prefix, mFader->defaultValue());
     }
 }
@@ -176,7 +179,9 @@ void J35_PrivateWidget3::loadSettings() {
     if (initialiseStrip(storedKeys()))
         initialiseRecords();
     restoreControls();
+    mLoadingRecord = true;
     sendWorkingRecord();
+    mLoadingRecord = false;
 }
 
 void J35_PrivateWidget3::forgetSent() {
@@ -199,7 +204,8 @@ void J35_PrivateWidget3::initialiseRecords() {
 
 void J35_PrivateWidget3::restoreControls() {
     showTitle();
-    mSourceButton->setActionTriggered(storedText(sourceKey));
+    if (const std::optional<QString> source = storedSource().read())
+        mSourceButton->setActionTriggered(*source);
     setVolumeMeterLeftSlip().setVolumeMeterRightSlip();
 
     const int configuration = storedInt(configurationKey);
@@ -245,9 +251,12 @@ void J35_PrivateWidget3::showWorkingRecord() {
 // Sending
 
 void J35_PrivateWidget3::sendWorkingRecord() {
-    echoGroup({{sourceKey}});
+    echoGroup({});
+    if (const std::optional<QString> source = storedSource().read())
+        echo(sourceKey, *source);
     echo(gainAttribute, numberText(working().gain));
-    echo(muteAttribute, flagText(working().mute));
+    if (!holdsBack(OutputConfigData::muteKey))
+        echo(muteAttribute, flagText(working().mute));
     setWidgetReady(true);
     updateAttribute();
     emitAllEqData();
@@ -259,12 +268,31 @@ void J35_PrivateWidget3::sendValues() {
         announceIfChanged(muteAttribute, flagText(true));
         return;
     }
-    announceIfChanged(sourceKey, storedText(sourceKey));
+    // What a load holds back is forgotten as sent, so that the first later send carries what is shown.
+    const Stored<QString> source = storedSource();
+    if (!source.isRead() && (mLoadingRecord || mSourceButton->shownAction().isEmpty()))
+        lastSent().forget(sourceKey);
+    else
+        announceIfChanged(sourceKey, source.orKept(mSourceButton->shownAction()));
     sendGain();
-    announceIfChanged(equalizerAttribute, switchText(working().eqSwitch));
-    announceIfChanged(gainDeviceAttribute, switchText(working().gainDevice));
-    announceIfChanged(muteAttribute, flagText(working().mute));
+    const auto sendFlag = [this](const QString& key, const QString& attribute, const QString& text) {
+        if (holdsBack(key))
+            lastSent().forget(attribute);
+        else
+            announceIfChanged(attribute, text);
+    };
+    sendFlag(OutputConfigData::eqSwitchKey, equalizerAttribute, switchText(working().eqSwitch));
+    sendFlag(OutputConfigData::gainDeviceKey, gainDeviceAttribute, switchText(working().gainDevice));
+    sendFlag(OutputConfigData::muteKey, muteAttribute, flagText(working().mute));
     sendJacks();
+}
+
+Stored<QString> J35_PrivateWidget3::storedSource() const {
+    return storedChoice(sourceKey, mSourceButton->actionTexts());
+}
+
+bool J35_PrivateWidget3::holdsBack(const QString& key) const {
+    return mLoadingRecord && holdsNoFlag(QString(prefixOf(0) + key));
 }
 
 bool J35_PrivateWidget3::isSilenced() const {
@@ -279,7 +307,9 @@ void J35_PrivateWidget3::sendGain() {
     const QString gain = gainText();
     // A level that is no number keeps the fader and is not sent until the user or the device gives it one: the device
     // keeps its own, which its report then shows.
-    const bool unread = !isSilenced() && holdsNoNumber(QString(prefixOf(0) + OutputConfigData::gainKey));
+    // A silenced level follows the mute, and is held back with it.
+    const bool unread = isSilenced() ? isWidgetEnable() && holdsBack(OutputConfigData::muteKey)
+                                     : holdsNoNumber(QString(prefixOf(0) + OutputConfigData::gainKey));
     if (lastSent().record(gainAttribute, gain) && !unread) {
         announce(QStringLiteral("GAINLeft"), gain);
         announce(QStringLiteral("GAINRight"), gain);

@@ -160,6 +160,10 @@ private:
     J35_PrivateWidget3& adoptJack(int jack, bool on);
     /// Whether the output sends its fixed gain in place of the fader's.
     bool isSilenced() const;
+    /// The source, if the workspace holds one of the menu's.
+    Stored<QString> storedSource() const;
+    /// Whether a load holds back the working record's flag of this key: the workspace holds no flag for it.
+    bool holdsBack(const QString& key) const;
     QString gainText() const;
     void sendGain();
     void sendJacks();
@@ -178,6 +182,7 @@ private:
     bool mGainAffectMute = false;
     bool mSendDataEQ = true;
     bool mSendDataVolume = true;
+    bool mLoadingRecord = false;
 
     ToolButtonS1M1* mSourceButton = nullptr;
     J35_PrivateWidget3_1* mTypeButton = nullptr;

@@ -2,6 +2,7 @@
 
 #include "LastSent.h"
 #include "StoredNumber.h"
+#include "StoredValue.h"
 #include "WorkspaceObserver.h"
 
 #include <QStringList>
@@ -30,7 +31,8 @@ void readBand(const QString& text, EqWidgetItemData& band) {
     band.gain = finiteFloat(fields[1]);
     band.frequency = float(fields[2].toInt());
     band.q = finiteFloat(fields[3]);
-    band.enabled = fields[4].toInt() != 0;
+    // A switch that is no flag keeps the band's own.
+    band.enabled = StoredValue::flag(fields[4]).value_or(band.enabled);
 }
 
 } // namespace
@@ -56,9 +58,13 @@ void OutputConfigData::read(const WorkspaceObserver& group, const QString& prefi
     // A gain that is no number keeps the one that the record has; a missing one is the default.
     if (!StoredNumber::isNoNumber(stored(gainKey)))
         gain = finiteFloat(stored(gainKey), defaultGain);
-    gainDevice = stored(gainDeviceKey).toBool();
-    mute = stored(muteKey).toBool();
-    eqSwitch = stored(eqSwitchKey).toBool();
-    for (EqWidgetItemData& band : bands)
-        readBand(group.storedText(bandKey(prefix, band)), band);
+    // So does a flag that is no flag.
+    const auto flag = [&](const QString& key) { return group.storedFlag(QString(prefix + key)); };
+    gainDevice = flag(gainDeviceKey).orKept(gainDevice);
+    mute = flag(muteKey).orKept(mute);
+    eqSwitch = flag(eqSwitchKey).orKept(eqSwitch);
+    for (EqWidgetItemData& band : bands) {
+        if (const std::optional<QString> text = group.storedText(bandKey(prefix, band)).read())
+            readBand(*text, band);
+    }
 }

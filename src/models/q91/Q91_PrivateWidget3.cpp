@@ -4,6 +4,9 @@
 #include "EffectReturnSection.h"
 #include "VolumeMeterS1M7.h"
 
+#include <array>
+#include <utility>
+
 namespace {
 
 constexpr auto host = EffectSection::Host::Panel;
@@ -51,7 +54,7 @@ void Q91_PrivateWidget3::attach(TypedEffectSection* effect) {
     connect(effect, &TypedEffectSection::typePicked, this,
             [this, effect](const QString& type) { announce(effect->table().typeKey, type); });
     connect(effect, &TypedEffectSection::valueTurned, this, [this, effect](const QString& attribute, float value) {
-        effect->store(attribute, effect->storedType(), value);
+        effect->store(attribute, effect->storedType().orKept(effect->shownType()), value);
         announce(attribute, numberText(value));
     });
 }
@@ -69,7 +72,7 @@ Q91_PrivateWidget3& Q91_PrivateWidget3::withSend(EffectSendSection::Source sourc
 Q91_PrivateWidget3& Q91_PrivateWidget3::withValue(TypedEffectSection& effect, const QString& attribute,
                                                   const QVariant& value) {
     const float held = effect.heldValue(attribute, value);
-    effect.store(attribute, effect.storedType(), held);
+    effect.store(attribute, effect.storedType().orKept(effect.shownType()), held);
     effect.showValue(attribute, held);
     return *this;
 }
@@ -148,26 +151,37 @@ void Q91_PrivateWidget3::loadSettings() {
         mReverb->writeDefaults();
         mSends->writeDefaults();
     }
+    // A type or a flag that the workspace holds none of its kind for keeps what is shown, and is not sent.
+    const std::array kept{std::pair{mNoise->shownType(), mNoise->lastType()},
+                          std::pair{mReverb->shownType(), mReverb->lastType()}};
     mNoise->reset();
     mReverb->reset();
     mSends->showStored();
-    mReturn->setMuted(storedFlag(muteKey));
+    const std::optional<bool> muted = storedFlag(muteKey).read();
+    if (muted)
+        mReturn->setMuted(*muted);
     if (!mIsLoadDatas)
         return;
 
     mSends->sendStored();
-    applyAndSend(*mNoise, {EffectParameter::level});
+    applyAndSend(*mNoise, {EffectParameter::level}, kept[0]);
     applyAndSend(*mReverb,
-                 {EffectParameter::dryWet, EffectParameter::room, EffectParameter::decay, EffectParameter::width});
-    announce(muteKey, flagText(storedFlag(muteKey)));
+                 {EffectParameter::dryWet, EffectParameter::room, EffectParameter::decay, EffectParameter::width},
+                 kept[1]);
+    if (muted)
+        announce(muteKey, flagText(*muted));
 }
 
 /// A bypassed effect shows and sends the values of the type that leaving the bypass leads to.
-void Q91_PrivateWidget3::applyAndSend(TypedEffectSection& effect, const QStringList& attributes) {
-    const QString type = effect.storedType();
-    effect.takeType(type);
+void Q91_PrivateWidget3::applyAndSend(TypedEffectSection& effect, const QStringList& attributes,
+                                      const std::pair<QString, QString>& kept) {
+    if (const std::optional<QString> type = effect.storedType().read()) {
+        effect.takeType(*type);
+        announce(effect.table().typeKey, *type);
+    } else {
+        effect.showKept(kept.first, kept.second);
+    }
     effect.showValues(effect.lastType());
-    announce(effect.table().typeKey, type);
     for (const QString& attribute : attributes) {
         // One that is no number keeps its dial and is not sent: the device keeps its own.
         if (!holdsNoNumber(effect.table().key(attribute, effect.lastType())))

@@ -5,6 +5,8 @@
 #include "NoiseSection.h"
 #include "ReverbSection.h"
 
+#include <utility>
+
 class CompressorSection;
 class EffectReturnSection;
 
@@ -68,8 +70,9 @@ public:
     void setMuteFxIcon(bool muted);
 
     static QString getDbText(int level) { return EffectSendSection::levelText(level); }
-    QString getCurNCType() const { return mNoise->storedType(); }
-    QString getCurReverbType() const { return mReverb->storedType(); }
+    /// A type that the workspace does not hold is the one shown.
+    QString getCurNCType() const { return mNoise->storedType().orKept(mNoise->shownType()); }
+    QString getCurReverbType() const { return mReverb->storedType().orKept(mReverb->shownType()); }
 
     QString getValueNoiseReductionKey(const QString& type) const {
         return mNoise->table().key(EffectParameter::level, type);
@@ -105,7 +108,9 @@ private:
 
     std::array<Column, 5> columns() const;
     void attach(TypedEffectSection* effect);
-    void applyAndSend(TypedEffectSection& effect, const QStringList& attributes);
+    /// `kept` is the type shown before the load and the last type, which stay where the workspace holds no type.
+    void applyAndSend(TypedEffectSection& effect, const QStringList& attributes,
+                      const std::pair<QString, QString>& kept);
     QString reverbKey(const QString& attribute, const QString& type) const;
     Q91_PrivateWidget3& withSend(EffectSendSection::Source source, int level);
     Q91_PrivateWidget3& withValue(TypedEffectSection& effect, const QString& attribute, const QVariant& value);

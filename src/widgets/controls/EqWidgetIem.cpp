@@ -4,6 +4,7 @@
 #include "DialS1M5.h"
 #include "FontFitting.h"
 #include "Language.h"
+#include "StoredValue.h"
 #include "Styling.h"
 #include "Theme.h"
 
@@ -169,7 +170,8 @@ void EqWidgetIem::setData(const QString& key, const QString& value) {
         if (const std::optional<float> q = numberIn(value))
             hold(*mQ, mData.q, *q);
     } else if (key == u"Switch") {
-        mSwitch->setChecked(mData.enabled = value.toInt() != 0);
+        if (const std::optional<bool> on = StoredValue::flag(value))
+            mSwitch->setChecked(mData.enabled = *on);
     }
 }
 
@@ -197,6 +199,8 @@ quint8 EqWidgetIem::fieldLeftBy(const QString& key, const QString& value) {
         return numberField(Band::Frequency);
     if (key == u"Q")
         return numberField(Band::Q);
+    if (key == u"Switch")
+        return StoredValue::flag(value) ? 0 : Band::Switch;
     return 0;
 }
 

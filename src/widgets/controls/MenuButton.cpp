@@ -48,11 +48,22 @@ MenuButton& MenuButton::addAction(const QString& menu, const QString& text) {
 MenuButton& MenuButton::setActionTriggered(const QString& text) {
     for (const QMenu* group : groups()) {
         for (const QAction* action : group->actions()) {
-            if (action->text() == text)
+            if (action->text() == text) {
+                mShownAction = text;
                 showChoice(text);
+            }
         }
     }
     return *this;
+}
+
+QStringList MenuButton::actionTexts() const {
+    QStringList texts;
+    for (const QMenu* group : groups()) {
+        for (const QAction* action : group->actions())
+            texts.append(action->text());
+    }
+    return texts;
 }
 
 MenuButton& MenuButton::setColor(const QColor& color) {
@@ -93,6 +104,7 @@ void MenuButton::applyToMenus(const QString& rules, const QFont& font) {
 }
 
 void MenuButton::in_mMenu_triggered(QAction* action) {
+    mShownAction = action->text();
     showChoice(action->text());
     emit actionChanged(action->text());
 }

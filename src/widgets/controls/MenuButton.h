@@ -22,6 +22,10 @@ public:
     MenuButton& addAction(const QString& menu, const QString& text);
     /// Shows an entry as the chosen one, silently. A text that no group has changes nothing.
     MenuButton& setActionTriggered(const QString& text);
+    /// The texts of every group's entries.
+    QStringList actionTexts() const;
+    /// The entry shown as the chosen one; empty before the first.
+    QString shownAction() const { return mShownAction; }
     MenuButton& setColor(const QColor& color);
     MenuButton& setFont(const QFont& font);
 
@@ -57,4 +61,5 @@ private:
     QList<QMenu*> groups() const;
 
     QFont mFont;
+    QString mShownAction;
 };

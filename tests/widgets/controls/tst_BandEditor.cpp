@@ -83,6 +83,9 @@ private slots:
         QCOMPARE(editor.triples.count() + editor.bands.size(), 0);
         QVERIFY(!editor.control<DialS1M5>(2, "dialGain")->isEnabled());
         QCOMPARE(editor.control<DialS1M5>(2, "dialGain")->value(), 5);
+        // "yes" is no flag: the switch stays on.
+        QVERIFY(editor.control<QCheckBox>(2)->isChecked());
+        editor.setEqualizerData("2", "Switch", "0.0");
         QVERIFY(!editor.control<QCheckBox>(2)->isChecked());
 
         editor.emitAllItemDatas();

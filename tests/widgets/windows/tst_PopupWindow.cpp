@@ -18,7 +18,8 @@ public:
 
     void loadSettings() override {
         ensureDefaults();
-        announce("Gain", storedText("Gain"));
+        if (const std::optional<QString> gain = storedText("Gain").read())
+            announce("Gain", *gain);
     }
 
     QLabel* label = mCaptions.add(new QLabel(centralWidget()), {"Gain", "增益"});
