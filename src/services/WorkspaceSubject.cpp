@@ -1,5 +1,6 @@
 #include "WorkspaceSubject.h"
 
+#include "AppSettingsSubject.h"
 #include "OwnFile.h"
 #include "PlainFile.h"
 
@@ -134,7 +135,7 @@ Q_COREAPP_STARTUP_FUNCTION(closeWithApplication)
 WorkspaceSubject WorkspaceSubject::mInstance;
 
 WorkspaceSubject::FilePreprocessing WorkspaceSubject::preferredPreprocessing() {
-    return QSettings().value("AutoSaveWorkspace", true).toBool() ? EditDirectly : EditCopy;
+    return AppSettingsSubject::flag("AutoSaveWorkspace") ? EditDirectly : EditCopy;
 }
 
 bool WorkspaceSubject::isValidName(const QString& name) {

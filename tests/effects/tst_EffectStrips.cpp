@@ -140,7 +140,8 @@ private slots:
         QCOMPARE(bench.stored("ReverbHall") + ' ' + bench.stored("ReverbBypass"), "6 1");
     }
 
-    /// A type is one of the strip's, spelt as it spells it. Any other keeps the type shown, and a load sends none;
+    /// A type is one of the strip's, in any case, and then spelt as it spells it. Any other keeps the type shown, and a
+    /// load sends none;
     /// the next send of the strip's values then carries the type shown.
     void aTypeThatIsNoneOfTheStripsIsKept_data() {
         QTest::addColumn<QString>("stored");
@@ -151,7 +152,9 @@ private slots:
                                           << "LIVE";
         QTest::newRow("the bypass") << "Bypass"
                                     << "Bypass";
-        for (const char* other : {"hall", "PLATE", "1", ""})
+        QTest::newRow("in another case") << "hall"
+                                         << "HALL";
+        for (const char* other : {"PLATE", "1", ""})
             QTest::newRow(*other ? other : "empty") << other << "";
     }
 
