@@ -7,7 +7,8 @@ set_target_properties(qcc_qt PROPERTIES AUTOMOC OFF)
 target_link_libraries(qcc_qt PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Charts Qt6::Svg)
 target_precompile_headers(qcc_qt PRIVATE
     <QApplication> <QDebug> <QDialog> <QDir> <QGridLayout> <QLabel> <QLineEdit> <QMouseEvent> <QPainter> <QPointer>
-    <QPushButton> <QSettings> <QTimer> <QWidget> <algorithm> <array> <cmath> <functional> <memory> <optional>)
+    <QPushButton> <QSettings> <QTimer> <QWidget> <algorithm> <array> <cmath> <functional> <memory> <optional>
+    ${PROJECT_SOURCE_DIR}/cmake/OneWriter.h)
 
 function(qcc_sources_below result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)

@@ -2,13 +2,13 @@
 
 #include "FileFolders.h"
 #include "FilterFile.h"
+#include "OwnFile.h"
 #include "PlainFile.h"
 #include "ResponseFile.h"
 
 #include <QDebug>
 #include <QFileDialog>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -54,9 +54,8 @@ QString givenOrAsked(const QString& path, const FileQuestion& question, Language
 }
 
 bool writeText(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) >= 0 && file.commit();
+    const QByteArray bytes = text.toUtf8();
+    return OwnFile::write(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 QString refuse(const char* operation, const char* reason) {

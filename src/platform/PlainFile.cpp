@@ -31,10 +31,15 @@ bool setFolderAside(const QString& path, const char* place) {
     return false;
 }
 
-/// A link that leads nowhere opens nothing, and so blocks nothing.
-bool leadsToAFileOrNowhere(const QByteArray& name) {
+enum class Target { FileOrNowhere, Other, Unknown };
+
+/// A link that leads nowhere opens nothing, and so blocks nothing. One whose end cannot be looked at, in a folder that
+/// this user may not enter or through too many links, may lead to a file all the same.
+Target targetOf(const QByteArray& name) {
     struct stat target {};
-    return stat(name.constData(), &target) == 0 ? S_ISREG(target.st_mode) : errno == ENOENT;
+    if (stat(name.constData(), &target) == 0)
+        return S_ISREG(target.st_mode) ? Target::FileOrNowhere : Target::Other;
+    return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? Target::FileOrNowhere : Target::Unknown;
 }
 
 } // namespace
@@ -82,8 +87,16 @@ Entry entryAt(const QByteArray& name, const PlainFile::Rule& rule) {
         return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? Entry::Clear : Entry::Unknown;
     if (S_ISREG(entry.st_mode))
         return Entry::Clear;
-    if (S_ISLNK(entry.st_mode) && rule.link == PlainFile::Link::KeptToAFile && leadsToAFileOrNowhere(name))
-        return Entry::Clear;
+    if (S_ISLNK(entry.st_mode) && rule.link == PlainFile::Link::KeptToAFile) {
+        switch (targetOf(name)) {
+        case Target::FileOrNowhere:
+            return Entry::Clear;
+        case Target::Unknown:
+            return Entry::Unknown;
+        case Target::Other:
+            return Entry::Other;
+        }
+    }
     if (S_ISDIR(entry.st_mode))
         return rule.folder == Folder::Harmless ? Entry::Clear : Entry::Folder;
     return Entry::Other;
@@ -98,8 +111,13 @@ bool PlainFile::isClear(const QString& path, const Rule& rule) {
 bool PlainFile::clearPlace(const QString& path, const Rule& rule) {
     const QByteArray name = QFile::encodeName(path);
     const Entry entry = entryAt(name, rule);
-    if (entry == Entry::Clear || entry == Entry::Unknown)
-        return entry == Entry::Clear;
+    if (entry == Entry::Clear)
+        return true;
+    // Only what surely is no regular file is cleared.
+    if (entry == Entry::Unknown) {
+        qWarning("%s cannot be looked at (%s), and was left as it is", rule.place, qPrintable(qt_error_string(errno)));
+        return false;
+    }
     if (entry == Entry::Folder)
         return rule.folder == Folder::SetAside && setFolderAside(path, rule.place);
     if (::unlink(name.constData()) != 0)

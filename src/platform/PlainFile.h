@@ -26,7 +26,9 @@ enum class Folder {
 enum class Link {
     Removed,     ///< Any link is removed, never what it leads to: the file is one that Qt makes there itself.
     KeptToAFile, ///< A link to a regular file is followed, as the user may keep the file elsewhere, and so is one that
-                 ///< leads nowhere, which opens nothing; one to anything else is removed.
+                 ///< leads nowhere, which opens nothing; one to anything else is removed. One whose end cannot be
+                 ///< looked at (a folder on the way that this user may not enter, too many links) may lead to a
+                 ///< file: it stays, and the place stays taken.
 };
 
 struct Rule {
@@ -39,9 +41,9 @@ struct Rule {
 /// Whether the place is free or holds what the rule keeps, so that clearing it would change nothing.
 bool isClear(const QString& path, const Rule& rule);
 
-/// Clears what is no regular file from the path before Qt opens it, without following it: a FIFO, a socket, a device
-/// or a link is removed, a folder is treated by the rule. Logs what it did. True when the place is now free or holds a
-/// regular file.
+/// Clears what surely is no regular file from the path before Qt opens it, without following it: a FIFO, a socket, a
+/// device or a link is removed, a folder is treated by the rule. What cannot be looked at is left as it is. Logs what
+/// it did. True when the place is now free or holds a regular file.
 bool clearPlace(const QString& path, const Rule& rule);
 
 /// QLockFile removes a lock that a process left as it died under a second lock, the first's name with ".rmlock" added,

@@ -1,11 +1,13 @@
 #include "AppSettingsSubject.h"
 
 #include "IniText.h"
+#include "OwnFile.h"
 #include "PlainFile.h"
 #include "StoredNumber.h"
 #include "StoredValue.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -141,8 +143,19 @@ bool isStoreReadable() {
                           PlainFile::isClear(organisationStorePath(), organisationStoreRule));
 }
 
-/// What is no file gives up the store's name, a link and not what it names; a folder in the store's place is never
-/// removed, and the run then keeps its store elsewhere.
+/// Gives the store of this run, kept elsewhere, what can be read of the stores.
+void startFromWhatCanBeRead(const QString& folder) {
+    const QString ownStore =
+        folder + '/' + QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName() + ".conf";
+    if (PlainFile::isClear(storePath(), storeRule) && QDir().mkpath(QFileInfo(ownStore).absolutePath()))
+        OwnFile::replaceWithCopy(ownStore, storePath());
+    if (PlainFile::isClear(organisationStorePath(), organisationStoreRule))
+        OwnFile::replaceWithCopy(folder + '/' + QCoreApplication::organizationName() + ".conf",
+                                 organisationStorePath());
+}
+
+/// What surely is no file gives up the store's name, a link and not what it names. A folder in the store's place is
+/// never removed, nor is what cannot be looked at; the run then keeps its store elsewhere.
 void makeRoomForStore() {
     if (storeMoved)
         return;
@@ -157,10 +170,11 @@ void makeRoomForStore() {
     if (std::ranges::all_of(cleared, std::identity()))
         return;
     static const QTemporaryDir elsewhere;
+    startFromWhatCanBeRead(elsewhere.path());
     QSettings::setPath(QSettings::defaultFormat(), QSettings::UserScope, elsewhere.path());
     storeMoved = true;
-    qWarning("AppSettingsSubject::init //the settings store, or a file of Qt's beside it, is no file and cannot be "
-             "replaced: nothing is kept");
+    qWarning("AppSettingsSubject::init //the settings store, or a file of Qt's beside it, cannot be used as it is: "
+             "this run starts from what can be read of it, and keeps its changes for itself");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Installer.h"
+#include "OwnFile.h"
 #include "Platform.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,15 @@ QString applicationBundle() {
 constexpr qint64 largestImage = 512LL << 20;
 constexpr std::chrono::minutes downloadDeadline{30};
 
+/// The script that the installer runs, from the program's resources, into the update's own folder.
+bool writeScript(const QString& path) {
+    QFile script(":/Script/install.sh");
+    if (!script.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = script.readAll();
+    return OwnFile::write(path, [&text](QIODevice& file) { return file.write(text) == text.size(); });
+}
+
 } // namespace
 
 UpdaterSoftware& UpdaterSoftware::instance() {
@@ -40,8 +50,7 @@ void UpdaterSoftware::doUpdate(const QString& path) {
         folder = std::make_shared<QTemporaryDir>();
     const InstallRequest request{folder->filePath("install.sh"), QFileInfo(path).absoluteFilePath(),
                                  applicationBundle()};
-    if (!QFileInfo(path).isFile() || !QFile::copy(":/Script/install.sh", request.script) ||
-        !Platform::current().installer().start(request)) {
+    if (!QFileInfo(path).isFile() || !writeScript(request.script) || !Platform::current().installer().start(request)) {
         qWarning() << "Failed to start the installation of" << path;
         report("DownloadState", "Failed");
         return;

@@ -1,3 +1,7 @@
+#include "Fifo.h"
+#include "FilePermissions.h"
+#include "OwnFile.h"
+#include "PlainFile.h"
 #include "Simulation.h"
 #include "SystemRoot.h"
 #include "TestMain.h"
@@ -9,7 +13,10 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtEndian>
+
+#include <sys/file.h>
 
 using Numbers = QList<unsigned>;
 using Stage = SimulatedInterface::Stage;
@@ -39,12 +46,168 @@ QJsonObject keptState() {
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+/// The names in the folder that begin so.
+QStringList namesBeginning(const QString& folder, const QString& beginning) {
+    return QDir(folder).entryList({beginning + '*'}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+/// Sets the umask for its lifetime.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : mBefore(::umask(mask)) {}
+    ~Umask() { ::umask(mBefore); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t mBefore;
+};
+
 } // namespace
 
 class tst_Platform : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { bindFilePermissionsForEveryone(); }
+
+    void aSaveIsNeverWiderThanItsFile_data() {
+        QTest::addColumn<int>("fileMode"); // -1: no file yet
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("private file, usual umask") << 0600 << 022 << 0600;
+        QTest::newRow("private file, no umask") << 0600 << 0 << 0600;
+        QTest::newRow("shared file, narrow umask") << 0644 << 077 << 0644;
+        QTest::newRow("group file") << 0640 << 022 << 0640;
+        QTest::newRow("new file") << -1 << 027 << 0640;
+    }
+
+    void aSaveIsNeverWiderThanItsFile() {
+        QFETCH(int, fileMode);
+        QFETCH(int, umask);
+        QFETCH(int, expected);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("Gig.conf");
+        if (fileMode >= 0) {
+            QVERIFY(writeFile(path, "before\n"));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)) == 0);
+        }
+        const Umask mask(mode_t(umask & 0777));
+        QList<mode_t> seen;
+        const auto fill = [&](QIODevice& file) {
+            // As anybody else sees it in the folder, before the first byte and once it is full.
+            const auto look = [&] {
+                for (const QString& name : namesBeginning(folder.path(), ".Gig.conf."))
+                    seen << modeOf(folder.filePath(name));
+            };
+            look();
+            const bool written = file.write(QByteArray(100000, 'x')) == 100000;
+            look();
+            return written;
+        };
+        QVERIFY(OwnFile::write(path, fill));
+        QCOMPARE(seen, QList<mode_t>({mode_t(expected), mode_t(expected)}));
+        QCOMPARE(modeOf(path), mode_t(expected));
+        QCOMPARE(namesBeginning(folder.path(), ".Gig.conf."), QStringList());
+    }
+
+    void aSaveRemovesOnlyTheScratchThatAKilledSaveOfItsFileLeft() {
+        const QTemporaryDir folder;
+        const QTemporaryDir elsewhere;
+        const QString path = folder.filePath("Gig.conf");
+        QVERIFY(writeFile(path, "before\n"));
+        const QString scratch = folder.filePath(".Gig.conf.scratch-");
+        const QString victim = elsewhere.filePath("victim.txt");
+        QVERIFY(writeFile(victim, "the user's\n"));
+
+        const QStringList left = {scratch + "0000000000001", scratch + "3w5e11264sgsf"};
+        for (const QString& leftover : left)
+            QVERIFY(writeFile(leftover, "half a save"));
+        const QStringList kept = {
+            scratch + "backup",         // a user's file
+            scratch + "00000000000012", // one digit too many
+            scratch + "000000000000A",  // no digit of ours
+            folder.filePath(".Gig.conf.0000000000001"),
+            folder.filePath(".Other.conf.scratch-0000000000001"), // another file's
+            scratch + "0000000000002",                            // a link
+            scratch + "0000000000003",                            // a FIFO
+            scratch + "0000000000004",                            // a save that still runs
+        };
+        for (const QString& name : kept.first(5))
+            QVERIFY(writeFile(name, "kept"));
+        QVERIFY(QFile::link(victim, kept[5]));
+        const Fifo fifo(kept[6], std::chrono::seconds(1));
+        QVERIFY(fifo.isMade());
+        QVERIFY(writeFile(kept[7], "running"));
+        QFile running(kept[7]);
+        QVERIFY(running.open(QIODevice::ReadOnly) && ::flock(running.handle(), LOCK_EX | LOCK_NB) == 0);
+
+        QVERIFY(OwnFile::write(path, [](QIODevice& file) { return file.write("after\n") == 6; }));
+        QCOMPARE(readFile(path), "after\n");
+        for (const QString& leftover : left)
+            QVERIFY2(!QFileInfo::exists(leftover), qPrintable(leftover));
+        for (const QString& name : kept)
+            QVERIFY2(QFileInfo(name).exists() || QFileInfo(name).isSymLink(), qPrintable(name));
+        QVERIFY(QFileInfo(kept[5]).isSymLink());
+        QCOMPARE(readFile(victim), "the user's\n");
+        QVERIFY(!fifo.heldAReader());
+    }
+
+    void onlyWhatSurelyIsNoFileIsCleared_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<bool>("linkStays");
+        QTest::newRow("link to a file") << "file" << true << true << true;
+        QTest::newRow("link to nothing") << "nowhere" << true << true << true;
+        QTest::newRow("link to a FIFO") << "fifo" << false << true << false;
+        QTest::newRow("link into a folder that may not be entered") << "locked" << false << false << true;
+        QTest::newRow("link in a loop") << "loop" << false << false << true;
+    }
+
+    void onlyWhatSurelyIsNoFileIsCleared() {
+        QFETCH(QString, kind);
+        QFETCH(bool, clear);
+        QFETCH(bool, cleared);
+        QFETCH(bool, linkStays);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("store.conf");
+        QDir(folder.path()).mkdir("locked");
+        const QString locked = folder.filePath("locked");
+        QVERIFY(writeFile(folder.filePath("file"), "kept\n") && writeFile(locked + "/file", "kept\n"));
+        const Fifo fifo(folder.filePath("fifo"), std::chrono::seconds(1));
+        QVERIFY(fifo.isMade());
+        QVERIFY(QFile::link(folder.filePath("loop"), folder.filePath("loop.2")) &&
+                QFile::link(folder.filePath("loop.2"), folder.filePath("loop")));
+        QVERIFY(QFile::link(kind == u"locked" ? locked + "/file" : folder.filePath(kind), path));
+        QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
+
+        const PlainFile::Rule rule{PlainFile::Folder::TakesThePlace, PlainFile::Link::KeptToAFile, "the store"};
+        QCOMPARE(PlainFile::isClear(path, rule), clear);
+        if (!clear)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^the store (was no file|cannot be looked at)"));
+        QCOMPARE(PlainFile::clearPlace(path, rule), cleared);
+        QCOMPARE(QFileInfo(path).isSymLink(), linkStays);
+        QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0700) == 0);
+        QCOMPARE(readFile(locked + "/file"), "kept\n");
+        QVERIFY(!fifo.heldAReader());
+    }
+
     void theEnvironmentChoosesTheSimulation_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("page");

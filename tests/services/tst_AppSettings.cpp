@@ -1,10 +1,16 @@
 #include "AppSettingsSubject.h"
+#include "FilePermissions.h"
 #include "TestMain.h"
 #include "UnreadTexts.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +47,8 @@ private slots:
     void aFlagThatIsNoFlagTakesItsDefault();
     void mainWindowEmptiesWhenItGoes();
     void qtsOwnTextsFollowTheLanguage();
+    // Last, since the store stays elsewhere for the rest of the run.
+    void aStoreThatCannotBeLookedAtIsLeftAndTheRunKeepsItsOwn();
 };
 
 void AppSettingsTest::initKeepsOnlyItsOwnGeneration() {
@@ -152,6 +160,38 @@ void AppSettingsTest::qtsOwnTextsFollowTheLanguage() {
     QCOMPARE(lookIn(), "查找范围：");
     subject.changeLanguage("Klingon");
     QCOMPARE(lookIn(), "Look in:");
+}
+
+/// A store kept through a link into a folder that this user may not enter may be a file all the same: it is neither
+/// removed nor written, the run starts from the defaults, and it keeps its changes for itself.
+void AppSettingsTest::aStoreThatCannotBeLookedAtIsLeftAndTheRunKeepsItsOwn() {
+    bindFilePermissionsForEveryone();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString store = config + "/QUARLIN/QUARLIN Consolair.conf";
+    const QString locked = config + "/locked";
+    const QByteArray kept = "[General]\nResetFlag=6\nLanguage=Chinese\n";
+    QVERIFY(QDir().mkpath(locked));
+    {
+        QFile file(locked + "/store.conf");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
+    }
+    QVERIFY(QFile::remove(store) && QFile::link(locked + "/store.conf", store));
+    QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^AppSettingsSubject::init //the settings store cannot be "
+                                                          "looked at \\(.+\\), and was left as it is$"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^AppSettingsSubject::init //the settings store, or a file "
+                                                          "of Qt's beside it, cannot be used as it is"));
+    subject.init();
+    QCOMPARE(AppSettingsSubject::language(), Language::English);
+    subject.changeLanguage("Chinese");
+    QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+    QCOMPARE(QFileInfo(store).symLinkTarget(), locked + "/store.conf");
+
+    QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0700) == 0);
+    QFile file(locked + "/store.conf");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kept);
 }
 
 QCC_TEST_MAIN(AppSettingsTest)

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -348,6 +349,35 @@ void ProcessServicesTest::startsAtLogIn() {
         QVERIFY(!fifo.heldAReader());
     }
     QVERIFY(AutoStartManager::instance().setAutoStart(false));
+
+    // A link in the entry's place is replaced by the entry, and what it leads to stays as it was; a link to a copy
+    // of the entry too, since no link is an entry of ours.
+    const QTemporaryDir elsewhere;
+    const QString usersFile = elsewhere.filePath("notes.txt");
+    const QString copy = elsewhere.filePath("copy.desktop");
+    const QByteArray notes = QByteArray("the user's own notes\n").repeated(100);
+    QVERIFY(AutoStartManager::instance().setAutoStart(true));
+    const QByteArray ownEntry = entry().toUtf8();
+    for (const QString& target : {usersFile, copy, elsewhere.filePath("nothing")}) {
+        for (const auto& [file, bytes] : {std::pair(usersFile, notes), std::pair(copy, ownEntry)}) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly) && written.write(bytes) == bytes.size());
+        }
+        QFile::remove(path);
+        QVERIFY(QFile::link(target, path));
+        QVERIFY(AutoStartManager::instance().setAutoStart(true));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(entry().startsWith("[Desktop Entry]\n"));
+        QFile kept(usersFile);
+        QVERIFY(kept.open(QIODevice::ReadOnly) && kept.readAll() == notes);
+        QVERIFY(!QFileInfo::exists(elsewhere.filePath("nothing")));
+    }
+    QVERIFY(QFile::remove(path) && QFile::link(usersFile, path));
+    QVERIFY(AutoStartManager::instance().setAutoStart(false));
+    QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo::exists(path) && QFileInfo::exists(usersFile));
+    QVERIFY(QFile::link(elsewhere.filePath("nothing"), path));
+    QVERIFY(AutoStartManager::instance().setAutoStart(false));
+    QVERIFY(!QFileInfo(path).isSymLink());
 
     QVERIFY(QDir().mkpath(path));
     QTest::ignoreMessage(QtWarningMsg, "AutoStartManager::setAutoStart //failed to add the log-in item");

@@ -1,9 +1,10 @@
 #include "XdgLoginItems.h"
 
+#include "OwnFile.h"
 #include "PlainFile.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -33,14 +34,15 @@ bool XdgLoginItems::add(const QString& name, const QString& program) {
     const QByteArray entry = QString("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n")
                                  .arg(escapedValue(name), escapedValue(quotedArgument(program)))
                                  .toUtf8();
-    if (QFile present; PlainFile::open(present, entryPath(name)) && present.readAll() == entry)
+    const QString path = entryPath(name);
+    // A link is no entry of ours, whatever it leads to: it is replaced.
+    if (QFile present; !QFileInfo(path).isSymLink() && PlainFile::open(present, path) && present.readAll() == entry)
         return true;
-
-    QSaveFile file(entryPath(name));
-    return autostartFolder().mkpath(".") && file.open(QIODevice::WriteOnly) && file.write(entry) == entry.size() &&
-           file.commit();
+    return autostartFolder().mkpath(".") &&
+           OwnFile::write(path, [&entry](QIODevice& file) { return file.write(entry) == entry.size(); });
 }
 
 bool XdgLoginItems::remove(const QString& name) {
-    return !QFile::exists(entryPath(name)) || QFile::remove(entryPath(name));
+    const QFileInfo entry(entryPath(name));
+    return !(entry.exists() || entry.isSymLink()) || QFile::remove(entry.filePath());
 }

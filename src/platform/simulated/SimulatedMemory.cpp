@@ -1,11 +1,12 @@
 #include "SimulatedMemory.h"
 
+#include "OwnFile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <pthread.h>
 
@@ -82,13 +83,13 @@ void SimulatedMemory::run() {
 }
 
 bool SimulatedMemory::write(const QByteArray& document) {
-    QSaveFile file(mPath);
-    const bool written = QDir().mkpath(QFileInfo(mPath).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-                         file.write(document) == document.size() && file.commit();
+    const bool written =
+        QDir().mkpath(QFileInfo(mPath).absolutePath()) &&
+        OwnFile::write(mPath, [&document](QIODevice& file) { return file.write(document) == document.size(); });
     // Every change tries again, and would say so again.
     if (written)
         mFailing = false;
     else if (!std::exchange(mFailing, true))
-        qWarning().noquote() << "SimulatedMemory::write //failed to write" << mPath << file.errorString();
+        qWarning().noquote() << "SimulatedMemory::write //failed to write" << mPath;
     return written;
 }

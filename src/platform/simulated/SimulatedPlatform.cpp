@@ -1,11 +1,11 @@
 #include "SimulatedPlatform.h"
 
+#include "OwnFile.h"
 #include "SimulatedImage.h"
 #include "WindowBlending.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 
@@ -27,10 +27,11 @@ void SimulatedPlatform::offerNewerFirmware(bool alsoAsFile) {
     if (!alsoAsFile)
         return;
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    QSaveFile file(folder.filePath(SimulatedImage::fileName(mDevice->productName(), NewerFirmware)));
-    if (folder.mkpath(".") && file.open(QIODevice::WriteOnly) &&
-        file.write(SimulatedImage::file(mDevice->productName(), NewerFirmware)) > 0 && file.commit())
-        qInfo().noquote() << "Firmware for the simulated interface:" << file.fileName();
+    const QString path = folder.filePath(SimulatedImage::fileName(mDevice->productName(), NewerFirmware));
+    const QByteArray image = SimulatedImage::file(mDevice->productName(), NewerFirmware);
+    if (folder.mkpath(".") &&
+        OwnFile::write(path, [&image](QIODevice& file) { return file.write(image) == image.size(); }))
+        qInfo().noquote() << "Firmware for the simulated interface:" << path;
 }
 
 bool SimulatedPlatform::hasTray() {
