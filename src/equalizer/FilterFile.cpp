@@ -37,6 +37,26 @@ std::optional<FilterType> typeWorded(QStringView word) {
     return type < 0 ? std::nullopt : std::optional(FilterType(type));
 }
 
+/// A line of the file, whose fields are reached only through here. White space around a field is no part of it, in
+/// both dialects: a blank or a tab after the last field, or one beside a comma, changes nothing. The separator itself
+/// is not white space that goes: in the dialect "Preamp", two blanks in a row still hold an empty field.
+class Line {
+public:
+    explicit Line(QStringView text) : mText(text.trimmed()) {}
+
+    QList<QStringView> fields(QChar separator) const {
+        QList<QStringView> fields = mText.split(separator);
+        for (QStringView& field : fields)
+            field = field.trimmed();
+        return fields;
+    }
+
+    bool contains(QStringView word) const { return mText.contains(word); }
+
+private:
+    QStringView mText;
+};
+
 /// The fields of a band line, as the file gives them.
 struct BandFields {
     QString name;
@@ -60,9 +80,9 @@ class Reader {
 public:
     explicit Reader(const QStringList& bandNames) : mBandNames(bandNames) {}
 
-    void read(QStringView line) {
+    void read(QStringView text) {
         ++mLine;
-        (this->*mReadLine)(line);
+        (this->*mReadLine)(Line(text));
     }
 
     FilterFile::Content result() {
@@ -82,24 +102,24 @@ public:
 
 private:
     /// Filter 2: ON LSC Fc 100 Hz Gain -3.5 dB Q 0.707, whose first field may come with a number.
-    static bool isFilterLine(QStringView line) { return line.startsWith(u"Filter"); }
+    static bool isFilterLine(const QList<QStringView>& fields) { return fields[0].startsWith(u"Filter"); }
 
-    void seekDialect(QStringView line) {
-        if (line == u"EQFilterParameters") {
+    void seekDialect(const Line& line) {
+        const QList<QStringView> fields = line.fields(u' ');
+        if (fields.size() == 1 && fields[0] == u"EQFilterParameters") {
             beginDialect(&Reader::readCommaLine);
-        } else if (const QList<QStringView> fields = line.split(u' ');
-                   fields[0] == u"Preamp:" || (fields.size() == 3 && line.contains(u"Preamp"))) {
+        } else if (fields[0] == u"Preamp:" || (fields.size() == 3 && line.contains(u"Preamp"))) {
             // The pre-gain line whatever follows: "Preamp: -6 3 dB" holds no one number, and refuses the file.
             beginDialect(&Reader::readPreampLine);
             takePreGain(fields.size() == 3 ? fields[1] : QStringView());
-        } else if (isFilterLine(line)) {
+        } else if (isFilterLine(fields)) {
             if (mFilterLinesBefore++ == 0)
                 mFirstFilterLine = mLine;
         }
     }
 
     /// The band lines before it were not used.
-    void beginDialect(void (Reader::*readLine)(QStringView)) {
+    void beginDialect(void (Reader::*readLine)(const Line&)) {
         mReadLine = readLine;
         if (mFilterLinesBefore > 0) {
             mContent.refusedLines = mFilterLinesBefore;
@@ -107,13 +127,13 @@ private:
         }
     }
 
-    void readPreampLine(QStringView line) {
-        if (line.count(u' ') != 11) {
-            if (isFilterLine(line))
+    void readPreampLine(const Line& line) {
+        const QList<QStringView> fields = line.fields(u' ');
+        if (fields.size() != 12) {
+            if (isFilterLine(fields))
                 refuseLine();
             return;
         }
-        const QList<QStringView> fields = line.split(u' ');
         takeBand({.name = fields[1].toString().remove(u':'),
                   .enabled = fields[2] == u"ON",
                   .type = typeWorded(fields[3]),
@@ -123,8 +143,8 @@ private:
     }
 
     /// 2,1,3,100,-3.5,0.707 or PreGain,-4
-    void readCommaLine(QStringView line) {
-        const QList<QStringView> fields = line.split(u',');
+    void readCommaLine(const Line& line) {
+        const QList<QStringView> fields = line.fields(u',');
         if (fields[0] == u"PreGain") {
             // "PreGain,-6,3" holds a decimal comma, and so no one number.
             takePreGain(fields.size() == 2 ? fields[1] : QStringView());
@@ -152,7 +172,7 @@ private:
         }
     }
 
-    void skipLine(QStringView) {}
+    void skipLine(const Line&) {}
 
     void takeBand(BandFields fields) {
         const std::optional<int> number = numberOf(fields.name);
@@ -196,7 +216,7 @@ private:
             mContent.firstRefusedLine = mLine;
     }
 
-    void (Reader::*mReadLine)(QStringView) = &Reader::seekDialect;
+    void (Reader::*mReadLine)(const Line&) = &Reader::seekDialect;
     const QStringList& mBandNames;
     FilterFile::Content mContent;
     std::optional<FilterFile::Refusal> mRefusal;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <cstdlib>
 #include <memory>
@@ -47,4 +48,26 @@ bool desktopBlendsWindows() {
         return true;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return !x11 || compositorRuns(x11->connection());
+}
+
+void setNativeGround(const QWindow& window, std::optional<QRgb> ground) {
+    if (QGuiApplication::platformName() != u"xcb")
+        return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const auto native = static_cast<xcb_window_t>(window.winId());
+    if (!ground) {
+        const uint32_t none = XCB_BACK_PIXMAP_NONE;
+        xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXMAP, &none);
+        return;
+    }
+    // Qt's windows use true-colour visuals of 8 bits a channel; a window of 32 bits holds its alpha above them.
+    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, native), nullptr));
+    const uint32_t alpha = geometry && geometry->depth == 32 ? 0xFF000000U : 0U;
+    const uint32_t pixel =
+        alpha | (uint32_t(qRed(*ground)) << 16U) | (uint32_t(qGreen(*ground)) << 8U) | uint32_t(qBlue(*ground));
+    xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXEL, &pixel);
 }

@@ -1,7 +1,20 @@
 #pragma once
 
+#include <QRgb>
+
+#include <optional>
+
+class QWindow;
+
 /// Whether the desktop blends a window's transparent pixels with what lies behind it. An X11 display does so only
 /// while a compositing manager runs; without one, whatever a window leaves transparent shows black. Every other
 /// desktop that Qt draws on blends, or has no screen to show anything on. Asks the display each time, so that a
 /// compositor started or stopped meanwhile is seen. GUI thread only.
 bool desktopBlendsWindows();
+
+/// What the display fills a native window with where, and before, its program draws: from the window's first frame on,
+/// that is the moment between its mapping and its first paint, and wherever it is exposed. An X11 window has nothing
+/// of its own there, which shows black on a window with an alpha channel that nothing blends; with an opaque ground
+/// it shows that colour instead. Without one, the window is left to its program again. Nothing elsewhere, where the
+/// window system fills nothing it does not draw. GUI thread only, on a window that has its native one.
+void setNativeGround(const QWindow& window, std::optional<QRgb> ground);

@@ -139,6 +139,13 @@ private slots:
         row("leading zero", preamp + "Filter 02: ON HP Fc 90 Hz Gain 0 dB Q 1", "-3", "ON HP Fc 90 Hz Gain 0 dB Q 1");
         row("commas, leading zero", commas + "02,1,2,90,0,1", "-1", "ON HP Fc 90 Hz Gain 0 dB Q 1");
         row("no flag, no pre-gain", commas + "2,yes,1,80,0,1", "-1", "OFF LP Fc 80 Hz Gain 0 dB Q 1");
+        // White space around a field is no part of it, whatever white space it is and on whichever line.
+        row("blanks and tabs around fields", "Preamp: -4.0 dB \n Filter 2: ON HP Fc 90 Hz Gain 0 dB Q 1\t \n", "-4",
+            "ON HP Fc 90 Hz Gain 0 dB Q 1");
+        row("tab after the pre-gain", "Preamp: -4.0 dB\t\nFilter 2: ON HP Fc 90 Hz Gain 0 dB Q 1 ", "-4",
+            "ON HP Fc 90 Hz Gain 0 dB Q 1");
+        row("commas, blanks and tabs around fields", "EQFilterParameters \n PreGain , -4\t\n 2 ,\t1, 2,90 ,0, 1 ", "-4",
+            "ON HP Fc 90 Hz Gain 0 dB Q 1");
     }
 
     void readsFilterFiles() {

@@ -169,8 +169,8 @@ private slots:
         QTest::newRow("endless") << ServerConduct::Endless << "larger than the 64.0MB allowed";
         QTest::newRow("trickling") << ServerConduct::Trickles << "took longer than 0.5 s";
         QTest::newRow("60 % without a length") << ServerConduct::Unannounced << "without a length or a last chunk";
-        QTest::newRow("60 % in chunks") << ServerConduct::ChunksCutShort << "Connection closed";
-        QTest::newRow("half of its length") << ServerConduct::CutsShort << "Connection closed";
+        QTest::newRow("60 % in chunks") << ServerConduct::ChunksCutShort << cutShortWarning;
+        QTest::newRow("half of its length") << ServerConduct::CutsShort << cutShortWarning;
     }
 
     void refusesWhatAServerCannotDeliver() {

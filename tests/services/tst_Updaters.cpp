@@ -58,7 +58,7 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("404") << Conduct::NotFound << "Not Found";
         QTest::newRow("stall") << Conduct::Stalls << "timed out";
-        QTest::newRow("cut short") << Conduct::CutsShort << "Failed to download";
+        QTest::newRow("cut short") << Conduct::CutsShort << cutShortWarning;
         QTest::newRow("no network") << Conduct::NoNetwork << "Failed to download";
         QTest::newRow("no JSON") << Conduct::NoJson << "Invalid json data";
         QTest::newRow("JSON, but no object") << Conduct::Normal << "Invalid json data";
@@ -102,8 +102,7 @@ private slots:
                              << "Not Found";
         QTest::newRow("stall") << Conduct::Stalls << "/file"
                                << "timed out";
-        QTest::newRow("cut short") << Conduct::CutsShort << "/file"
-                                   << "Failed to download";
+        QTest::newRow("cut short") << Conduct::CutsShort << "/file" << cutShortWarning;
         QTest::newRow("no network") << Conduct::NoNetwork << "/file"
                                     << "Failed to download";
         QTest::newRow("no address") << Conduct::Normal << ""

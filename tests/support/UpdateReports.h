@@ -5,6 +5,11 @@
 #include <QStringList>
 #include <QTest>
 
+/// The warning of a download that a server cuts short, whichever side sees it first: Qt, when the connection closes
+/// while it still waits for bytes, or the download's own check of the length, when Qt ends the reply without an
+/// error. Both are the right failure, and a test asserts what follows from it rather than which one came.
+inline constexpr char cutShortWarning[] = "Failed to download .*(Connection closed|cut short)";
+
 /// Records the progress reports of an updater as "key=value".
 class UpdateReports : public QObject {
 public:

@@ -1,5 +1,6 @@
 #include "ComboBoxS1M1.h"
 
+#include "Blending.h"
 #include "ComboBoxS1M1_ItemS1M1.h"
 #include "FontFitting.h"
 #include "LayoutPass.h"
@@ -45,7 +46,8 @@ ComboBoxS1M1::ComboBoxS1M1(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     mList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     mList->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    mList->window()->setAttribute(Qt::WA_TranslucentBackground);
+    // Its style sheet fills it square, in the colour of the lists' rows.
+    new Blending::Follower(mList->window(), {.ground = QColor(0x2E, 0x2E, 0x2E), .shape = {}});
     connect(this, &QComboBox::currentTextChanged, this, &ComboBoxS1M1::in_mComboBox_currentTextChanged);
 }
 

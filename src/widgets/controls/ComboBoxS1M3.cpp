@@ -14,6 +14,8 @@ namespace {
 
 /// As the list's style sheet rounds it.
 constexpr qreal listRadius = 5;
+/// As the list's style sheet fills it.
+constexpr QColor listGround{0x2E, 0x2E, 0x2E};
 
 } // namespace
 
@@ -33,8 +35,7 @@ ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox
     mPopupContainer->installEventFilter(this);
     // The list's style sheet rounds it; an opaque window would show black where the corners are left out.
     mPopupContainer->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    mPopupContainer->setAttribute(Qt::WA_TranslucentBackground);
-    Blending::cutCornersUnlessBlended(mPopupContainer, listRadius);
+    Blending::followAsRounded(mPopupContainer, listGround, listRadius);
 }
 
 ComboBoxS1M3& ComboBoxS1M3::setFont(const QFont& font) {

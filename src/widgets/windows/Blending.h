@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QColor>
+#include <QObject>
 #include <QRegion>
+
+#include <functional>
 
 class QWidget;
 
 /// Where the desktop does not blend windows (an X11 display without a compositor), whatever a window leaves
-/// transparent shows black: its shadow's margin, and the corners around a rounded body. There, a window draws no
-/// margin, lays an opaque ground under its body, and leaves its corners out of its shape.
+/// transparent shows black: its shadow's margin, the corners around a rounded body, and the whole window in the moment
+/// between its mapping and its first paint. There, a window draws no margin, lays an opaque ground under everything
+/// that it paints from its first frame on, and leaves its corners out of its shape.
 namespace Blending {
 
 /// Whether the desktop blends now; it can start or stop doing so while the program runs.
@@ -15,8 +20,43 @@ bool active();
 /// A rounded body as a window's shape. Its edge is stepped, which no shape can avoid.
 QRegion roundedShape(const QRect& body, qreal radius);
 
-/// For a pop-up list or menu whose style sheet rounds its corners: each time it is shown or resized, cuts them from
-/// its shape unless the desktop blends. The pop-up keeps WA_TranslucentBackground for desktops that do.
-void cutCornersUnlessBlended(QWidget* popup, qreal radius);
+/// How a window shows where the desktop does not blend.
+struct Unblended {
+    /// Laid under everything that the window paints, and shown before its first paint: the colour of its body.
+    QColor ground;
+    /// The window's shape for its present size; without one, the window keeps its whole rectangle.
+    std::function<QRegion()> shape;
+};
+
+/// The one way to a window that leaves pixels transparent: every frameless window, pop-up menu and combo list goes
+/// through it, and nothing else makes a window translucent. It makes the window translucent for the desktops that
+/// blend, and asks each time the window is shown whether the desktop does. Where it does not, the window has its
+/// ground from its first frame on and its shape; where it does, it has neither.
+class Follower : public QObject {
+public:
+    Follower(QWidget* window, Unblended look);
+
+    /// Asks the desktop whether it blends now, and keeps the answer for the next show. A window that sizes itself by
+    /// it asks before it is shown; any other is asked when it is.
+    bool follow();
+    bool blended() const { return mBlended; }
+
+    /// Gives the window the shape of the present answer; it is given again after every resize.
+    void reshape();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void laySurface();
+
+    QWidget* mWindow;
+    Unblended mLook;
+    bool mBlended;
+    bool mAsked = false;
+};
+
+/// For a pop-up list or menu that its style sheet rounds: the ground of its body, and its rounded rectangle.
+Follower* followAsRounded(QWidget* popup, const QColor& ground, qreal radius);
 
 } // namespace Blending

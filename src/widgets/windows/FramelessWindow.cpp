@@ -32,8 +32,10 @@ constexpr int grip = 10;
 
 FramelessWindow::FramelessWindow(QWidget* parent)
     : QDialog(parent, toolWindowFlags), mMinimizeButton(new SvgButton(this, ":/Icon/minimize.svg")),
-      mCloseButton(new SvgButton(this, ":/Icon/close.svg")), mBlended(Blending::active()) {
-    setAttribute(Qt::WA_TranslucentBackground);
+      mCloseButton(new SvgButton(this, ":/Icon/close.svg")),
+      mLook(new Blending::Follower(this, {.ground = Theme::band, .shape = [this] {
+                                              return Blending::roundedShape(bodyRect(), bodyCornerRadius());
+                                          }})) {
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setAttribute(Qt::WA_Hover, mResizable);
 
@@ -79,7 +81,7 @@ void FramelessWindow::setWindowMode(WindowMode mode) {
 void FramelessWindow::setShadowRadius(int radius) {
     mShadowRadius = std::max(radius, 0);
     layOut();
-    updateShape();
+    mLook->reshape();
     update();
 }
 
@@ -91,11 +93,10 @@ void FramelessWindow::setVisible(bool visible) {
 
 // The subclasses size their windows with the margin in force then, which may have changed while they were hidden.
 void FramelessWindow::followDesktop() {
-    const bool blended = Blending::active();
-    if (blended == mBlended)
-        return;
+    const bool wasBlended = mLook->blended();
     const int before = shadowMargin();
-    mBlended = blended;
+    if (mLook->follow() == wasBlended)
+        return;
     const int growth = static_cast<int>(2 * (shadowMargin() - before) * mMarginScale);
     const auto grown = [growth](QSize size) { return (size + QSize(growth, growth)).expandedTo({0, 0}); };
 
@@ -113,16 +114,8 @@ void FramelessWindow::followDesktop() {
 
     setGeometry(place);
     layOut();
-    updateShape();
+    mLook->reshape();
     update();
-}
-
-// A shape once set is kept whole rather than cleared: an X11 window shown before can keep its old shape otherwise.
-void FramelessWindow::updateShape() {
-    if (mBlended && !mask().isEmpty())
-        setMask(rect());
-    else if (!mBlended)
-        setMask(Blending::roundedShape(bodyRect(), bodyCornerRadius()));
 }
 
 qreal FramelessWindow::bodyCornerRadius() const {
@@ -180,6 +173,10 @@ void FramelessWindow::closeClicked() {
         emit buttonClicked(CloseButton);
 }
 
+int FramelessWindow::shadowMargin() const {
+    return mLook->blended() ? mShadowRadius : 0;
+}
+
 QRect FramelessWindow::bodyRect() const {
     const int margin = shadowMargin();
     return rect().adjusted(margin, margin, -margin, -margin);
@@ -214,7 +211,6 @@ void FramelessWindow::layOut() {
 void FramelessWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     layOut();
-    updateShape();
 }
 
 // While an X11 window manager frames a window, Qt can take it to be in the screen's corner without telling the widget.
@@ -235,7 +231,7 @@ void FramelessWindow::showEvent(QShowEvent* event) {
 
 // Bare, it leaves the central widget on a transparent ground, which only blending can show.
 void FramelessWindow::paintEvent(QPaintEvent* event) {
-    if (mMode == Bare && mBlended)
+    if (mMode == Bare && mLook->blended())
         return;
     QPainter painter(this);
     paintShadow(painter, event->rect(), roundness);
@@ -247,11 +243,9 @@ void FramelessWindow::paintShadow(QPainter& painter, const QRect& dirty, qreal c
     const int corner = qRound(cornerRadius);
     if (bodyRect().adjusted(corner, corner, -corner, -corner).contains(dirty))
         return;
-    // The shape cuts the corners with a step, and the antialiased edge inside it must not show black either.
-    if (!mBlended) {
-        painter.fillRect(bodyRect(), Theme::band);
+    // Without blending there is no margin, and the window's ground lies under the body's edge.
+    if (!mLook->blended())
         return;
-    }
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);

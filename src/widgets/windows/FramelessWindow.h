@@ -7,6 +7,10 @@
 
 class QPushButton;
 
+namespace Blending {
+class Follower;
+}
+
 /// A tool window without the system's frame: a rounded body with a shadow around it, a title bar and one central
 /// widget. It is dragged by any spot that takes no clicks itself, and resized at its edges.
 ///
@@ -81,7 +85,7 @@ protected:
     /// How round the body is drawn, for the window's shape where the desktop does not blend.
     virtual qreal bodyCornerRadius() const;
 
-    /// Without blending there is no shadow: this lays an opaque ground under the body instead.
+    /// Without blending there is no shadow, and this draws nothing: the window's ground lies under its body.
     void paintShadow(QPainter& painter, const QRect& dirty, qreal cornerRadius) const;
     void paintBody(QPainter& painter, qreal cornerRadius) const;
 
@@ -103,9 +107,8 @@ private:
     };
 
     void layOut();
-    int shadowMargin() const { return mBlended ? mShadowRadius : 0; }
+    int shadowMargin() const;
     void followDesktop();
-    void updateShape();
     void renewNativeWindow();
     void closeClicked();
     void alignNativeWindow();
@@ -121,7 +124,7 @@ private:
     std::optional<Drag> mDrag;
     int mShadowRadius = 20;
     double mMarginScale = 1; ///< by which scaledWithShadow() last grew the margin
-    bool mBlended;
+    Blending::Follower* mLook;
     int mCloseCode = 0;
     bool mMovable = true;
     bool mResizable = true;

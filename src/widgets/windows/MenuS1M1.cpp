@@ -28,6 +28,7 @@ constexpr int dropDownGap = 10;
 constexpr char dropDownStyle[] =
     "QMenu { background: #2E2E2E; border: 1px solid #464646; border-radius: 6px; padding: 3px }";
 constexpr qreal dropDownRadius = 6;
+constexpr QColor dropDownGround{0x2E, 0x2E, 0x2E};
 
 /// A row of the panel or of a drop-down: text alone, green while checked.
 class Row : public QToolButton {
@@ -97,8 +98,7 @@ void MenuS1M1::openDropDown(QAbstractButton* button, const QList<ButtonAction>& 
     const QString buttonName = button->objectName();
     auto* menu = new QMenu(this);
     menu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    menu->setAttribute(Qt::WA_TranslucentBackground);
-    Blending::cutCornersUnlessBlended(menu, dropDownRadius);
+    Blending::followAsRounded(menu, dropDownGround, dropDownRadius);
     menu->setAttribute(Qt::WA_NoMouseReplay); // a second click on the button only closes it
     menu->setStyleSheet(dropDownStyle);
 

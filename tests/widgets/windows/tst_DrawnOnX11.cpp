@@ -1,9 +1,10 @@
-// What shows around a message box and the settings window on an X server of its own with a window manager: first
-// without a compositor, then with one, then without again. Only a compositor blends a window's transparent pixels
-// with what lies behind it; without one they show black.
+// What shows around a message box and the settings window on an X server of its own with a window manager, and
+// what a new window shows before it has drawn anything: first without a compositor, then with one, then without
+// again. Only a compositor blends a window's transparent pixels with what lies behind it; without one they show black.
 
 #include "Blending.h"
 #include "Daemon.h"
+#include "FirstFrame.h"
 #include "MessageBoxWidget1.h"
 #include "RunMessageBox.h"
 #include "Sandbox.h"
@@ -139,6 +140,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&mSettings, patienceMs));
         QVERIFY(looksRight(mSettings, compositor));
         mSettings.hide();
+    }
+
+    /// Between its mapping and its first paint, a window shows what the display fills it with.
+    void nothingBlackInAWindowsFirstFrame_data() { desktops(); }
+    void nothingBlackInAWindowsFirstFrame() {
+        QFETCH(bool, compositor);
+        QVERIFY(runCompositor(compositor));
+
+        TabWidgetS1M1 window(nullptr, "Settings");
+        window.setParent(&mBackdrop);
+        window.setResizable(false);
+        window.addTab(new QWidget, "System");
+        window.setScaleFactor(1.25);
+        const auto* frame = new FirstFrame(&window);
+        window.showCentredOn(mBackdrop);
+        QVERIFY(QTest::qWaitFor([frame] { return frame->seen(); }, patienceMs));
+        QCOMPARE_GT(frame->darkest(), black);
     }
 
 private:
