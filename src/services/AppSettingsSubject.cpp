@@ -154,6 +154,19 @@ void startFromWhatCanBeRead(const QString& folder) {
                                  organisationStorePath());
 }
 
+/// Qt writes the store through a link, into whatever the link leads to, which may be anybody's file. So a link that
+/// leads out of the store's folder is read once and gives way to a file of the store's own, as every file of the
+/// program's own is written. Returns whether the store is no such link now.
+bool ownStore() {
+    const QString path = storePath();
+    if (!QFileInfo(path).isSymLink() || OwnFile::isOwn(path))
+        return true;
+    if (OwnFile::replaceWithCopy(path, path))
+        return true;
+    qWarning("AppSettingsSubject::init //the settings store is a link that cannot be replaced by a file");
+    return false;
+}
+
 /// What surely is no file gives up the store's name, a link and not what it names. A folder in the store's place is
 /// never removed, nor is what cannot be looked at; the run then keeps its store elsewhere.
 void makeRoomForStore() {
@@ -167,7 +180,7 @@ void makeRoomForStore() {
         PlainFile::clearPlace(lock, lockRule),
         PlainFile::clearRemovalLocks(lock, lockRule),
     };
-    if (std::ranges::all_of(cleared, std::identity()))
+    if (std::ranges::all_of(cleared, std::identity()) && ownStore())
         return;
     static const QTemporaryDir elsewhere;
     startFromWhatCanBeRead(elsewhere.path());

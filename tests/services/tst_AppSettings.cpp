@@ -48,6 +48,8 @@ private slots:
     void mainWindowEmptiesWhenItGoes();
     void qtsOwnTextsFollowTheLanguage();
     // Last, since the store stays elsewhere for the rest of the run.
+    void aLinkedStoreIsNeverWrittenThrough();
+    /// Last: the run then keeps its store elsewhere.
     void aStoreThatCannotBeLookedAtIsLeftAndTheRunKeepsItsOwn();
 };
 
@@ -190,6 +192,32 @@ void AppSettingsTest::aStoreThatCannotBeLookedAtIsLeftAndTheRunKeepsItsOwn() {
 
     QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0700) == 0);
     QFile file(locked + "/store.conf");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kept);
+}
+
+/// A store that is a link to a file elsewhere keeps its settings, but the file that it led to is never written: Qt
+/// would write into whatever the link leads to.
+void AppSettingsTest::aLinkedStoreIsNeverWrittenThrough() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString store = config + "/QUARLIN/QUARLIN Consolair.conf";
+    const QString elsewhere = config + "/notes.txt";
+    const QByteArray kept = "[General]\nResetFlag=6\nLanguage=Chinese\n";
+    {
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(store).absolutePath()));
+    QFile::remove(store);
+    QVERIFY(QFile::link(elsewhere, store));
+
+    subject.init();
+    QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+    subject.changeLanguage("English");
+    QSettings().sync();
+    QVERIFY(!QFileInfo(store).isSymLink());
+    QCOMPARE(AppSettingsSubject::language(), Language::English);
+    QFile file(elsewhere);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), kept);
 }
