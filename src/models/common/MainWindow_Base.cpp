@@ -95,7 +95,7 @@ void MainWindow_Base::setAuthResult(int result) {
 
     AppSettingsSubject& settings = AppSettingsSubject::mInstance;
     settings.changeLanguage(QSettings().value("Language").toString());
-    settings.changeScaleFactor(QSettings().value("ScaleFactor").toString());
+    settings.announceScaleFactor();
     settings.setMainWindow(this);
     USBAudioAPI::mInstance.setDeviceToActiveByName(mDeviceName);
     if (result != EndpointClosed) {

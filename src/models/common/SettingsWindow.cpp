@@ -40,7 +40,8 @@ SettingsWindow::SettingsWindow(const QString& model, QWidget* deviceTab, QWidget
 void SettingsWindow::showSystemSettings() {
     const QSettings settings;
     mSystem.setLanguage(settings.value("Language").toString());
-    mSystem.setInterfaceScale(settings.value("ScaleFactor").toFloat());
+    // The scale in use, which a smaller screen may have put below the stored choice.
+    mSystem.setInterfaceScale(static_cast<float>(AppSettingsSubject::scaleFactor()));
     mSystem.setFollowSystem(settings.value("FollowSystemScale").toBool());
     mSystem.setAutoStartByRegedit(settings.value("AutoStartOnBoot").toBool());
     mSystem.setAutoCheckUpdate(settings.value("AutoCheckForUpdates").toBool());
