@@ -2,9 +2,11 @@
 
 #include "AppSettingsSubject.h"
 #include "AutoStartManager.h"
+#include "InterfaceScale.h"
 #include "LastSent.h"
 #include "MessageBoxUnsaved.h"
 #include "RunMessageBox.h"
+#include "ScaleNotice.h"
 #include "WorkspaceSubject.h"
 
 #include <QComboBox>
@@ -12,13 +14,6 @@
 #include <QSettings>
 
 namespace {
-
-constexpr int smallestPercent = 75;
-constexpr int largestPercent = 200;
-constexpr int percentStep = 25;
-
-/// What is shown as 100 % is the factor 1.25.
-constexpr int percentOffset = 25;
 
 bool applyAutoStart(bool on) {
     AutoStartManager::instance().setAutoStart(on);
@@ -52,11 +47,33 @@ void WidgetSytem1::addLanguageRow() {
 
 void WidgetSytem1::addScaleRow() {
     mScale = addChoice({"interfaceRatio", {"UI Scale", "界面比例"}}, 0.15, [this](const QString& factor) {
-        AppSettingsSubject::mInstance.changeScaleFactor(factor);
+        if (!applyScale(factor))
+            return;
         announce("InterfaceScale", factor);
     });
-    for (int percent = smallestPercent; percent <= largestPercent; percent += percentStep)
-        mScale->addItem(QString::number(percent) + '%', numberText((percent + percentOffset) / 100.0));
+    for (const double step : InterfaceScale::steps)
+        mScale->addItem(QString::number(InterfaceScale::percentOf(step)) + '%', numberText(step));
+}
+
+/// A scale at which the main window would not lie wholly on its screen would put the settings themselves out of reach.
+/// It is not stored, the list goes back to the scale in use, and the user is told which one fits.
+bool WidgetSytem1::applyScale(const QString& factor) {
+    AppSettingsSubject& settings = AppSettingsSubject::mInstance;
+    if (settings.takesScale(factor.toDouble())) {
+        settings.changeScaleFactor(factor);
+        return true;
+    }
+    const QString inUse = numberText(AppSettingsSubject::scaleFactor());
+    select(mScale, inUse);
+    if (mScale->currentData().toString() != inUse)
+        mScale->setCurrentIndex(-1); // one that the list does not offer
+    const std::optional<double> largest = settings.largestScale();
+    auto* notice = new ScaleNotice(InterfaceScale::percentOf(factor.toDouble()),
+                                   largest ? std::optional(InterfaceScale::percentOf(*largest)) : std::nullopt,
+                                   mCaptions.language());
+    notice->setFont(pageFont());
+    static_cast<void>(runMessageBox(notice, this, {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact));
+    return false;
 }
 
 QPushButton* WidgetSytem1::addSettingSwitch(const Heading& heading, const char* key, const char* attribute,

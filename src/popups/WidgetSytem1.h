@@ -34,6 +34,7 @@ private:
     QPushButton* addSettingSwitch(const Heading& heading, const char* key, const char* attribute,
                                   const std::function<bool(bool on)>& apply = {});
     bool applyAutoSave(bool on);
+    bool applyScale(const QString& factor);
 
     QComboBox* mLanguage = nullptr;
     QComboBox* mScale = nullptr;

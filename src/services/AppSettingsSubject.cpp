@@ -1,6 +1,8 @@
 #include "AppSettingsSubject.h"
 
 #include "IniText.h"
+#include "InterfaceScale.h"
+#include "LastSent.h"
 #include "OwnFile.h"
 #include "PlainFile.h"
 #include "StoredNumber.h"
@@ -134,6 +136,12 @@ const PlainFile::Rule organisationStoreRule{Folder::Harmless, Link::KeptToAFile,
 /// be taken, so that QSettings would wait for it for good.
 const PlainFile::Rule lockRule{Folder::SetAside, Link::Removed, "AppSettingsSubject::init //the settings store's lock"};
 
+/// The user's choice of a scale, which the main window's screen may not take.
+double chosenScale() {
+    return StoredNumber::toDouble(QSettings().value("ScaleFactor"), smallestScaleFactor, largestScaleFactor,
+                                  defaultScaleFactor);
+}
+
 /// Set once the store of this run is kept in a folder of its own.
 bool storeMoved = false;
 
@@ -237,8 +245,44 @@ bool AppSettingsSubject::flag(const char* key) {
 }
 
 double AppSettingsSubject::scaleFactor() {
-    return StoredNumber::toDouble(QSettings().value("ScaleFactor"), smallestScaleFactor, largestScaleFactor,
-                                  defaultScaleFactor);
+    return mInstance.mScaleFitOwner ? mInstance.mScaleInUse : chosenScale();
+}
+
+bool AppSettingsSubject::fits(double factor) const {
+    return !mScaleFitOwner || mScaleFit(factor);
+}
+
+double AppSettingsSubject::fitted(double choice) const {
+    if (fits(choice))
+        return choice;
+    double inUse = std::min(choice, InterfaceScale::steps.front());
+    for (const double step : InterfaceScale::steps) {
+        if (step < choice && fits(step))
+            inUse = step;
+    }
+    return inUse;
+}
+
+bool AppSettingsSubject::takesScale(double factor) const {
+    return factor <= InterfaceScale::steps.front() || fits(factor);
+}
+
+std::optional<double> AppSettingsSubject::largestScale() const {
+    std::optional<double> largest;
+    for (const double step : InterfaceScale::steps) {
+        if (fits(step))
+            largest = step;
+    }
+    return largest;
+}
+
+void AppSettingsSubject::fitScale(const QObject& owner, const ScaleFit& fits) {
+    const double before = scaleFactor();
+    mScaleFitOwner = &owner;
+    mScaleFit = fits;
+    mScaleInUse = fitted(chosenScale());
+    if (mScaleInUse != before)
+        broadcast("ScaleFactor", numberText(mScaleInUse));
 }
 
 AppSettingsSubject& AppSettingsSubject::addObserver(AppSettingsObserver* observer) {
@@ -270,12 +314,26 @@ void AppSettingsSubject::changeScaleFactor(const QString& factor) {
     change("ScaleFactor", factor);
 }
 
-/// Announces "ModifyLanguage" or "ModifyScaleFactor", then brackets the observers' work with "ChangeLanguage" or
-/// "ChangeScaleFactor".
+void AppSettingsSubject::announceScaleFactor() {
+    change("ScaleFactor", QSettings().value("ScaleFactor").toString());
+}
+
+/// A scale is announced as the one that is then in use.
 void AppSettingsSubject::change(const QString& key, const QString& value) {
     QSettings().setValue(key, value);
-    if (key == u"Language")
+    if (key == u"Language") {
         translateQt(language());
+        broadcast(key, value);
+        return;
+    }
+    if (mScaleFitOwner)
+        mScaleInUse = fitted(chosenScale());
+    broadcast(key, numberText(scaleFactor()));
+}
+
+/// Announces "ModifyLanguage" or "ModifyScaleFactor", then brackets the observers' work with "ChangeLanguage" or
+/// "ChangeScaleFactor".
+void AppSettingsSubject::broadcast(const QString& key, const QString& value) {
     emit attributeChanged("AppSettings", "Modify" + key, value);
     emit attributeChanged("AppSettings", "Change" + key, "1");
     mObservers.forEach([&](AppSettingsObserver& observer) { observer.AppSettingsChanged({}, key, value); });

@@ -1,5 +1,6 @@
 #include "AppSettingsSubject.h"
 #include "FilePermissions.h"
+#include "LastSent.h"
 #include "TestMain.h"
 #include "UnreadTexts.h"
 
@@ -46,6 +47,8 @@ private slots:
     void aFlagThatIsNoFlagTakesItsDefault_data() { UnreadTexts::addFlagRows(); }
     void aFlagThatIsNoFlagTakesItsDefault();
     void mainWindowEmptiesWhenItGoes();
+    void theScaleInUseFitsTheScreen_data();
+    void theScaleInUseFitsTheScreen();
     void qtsOwnTextsFollowTheLanguage();
     // Last, since the store stays elsewhere for the rest of the run.
     void aLinkedStoreIsNeverWrittenThrough();
@@ -149,6 +152,47 @@ void AppSettingsTest::mainWindowEmptiesWhenItGoes() {
     QCOMPARE(subject.mainWindow(), window.get());
     window.reset();
     QCOMPARE(subject.mainWindow(), nullptr);
+}
+
+void AppSettingsTest::theScaleInUseFitsTheScreen_data() {
+    QTest::addColumn<double>("widest"); // the largest scale at which the main window fits its screen
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<double>("inUse");
+    QTest::addColumn<double>("largestStep"); // 0 for none
+    QTest::newRow("fits") << 2.25 << "2.25" << 2.25 << 2.25;
+    QTest::newRow("too large") << 1.5 << "2.25" << 1.5 << 1.5;
+    QTest::newRow("between two steps") << 1.6 << "2" << 1.5 << 1.5;
+    QTest::newRow("off the list, and fits") << 1.5 << "1.3" << 1.3 << 1.5;
+    QTest::newRow("off the list, too large") << 1.5 << "1.6" << 1.5 << 1.5;
+    QTest::newRow("not even the smallest step fits") << 0.5 << "2.25" << 1.0 << 0.0;
+    QTest::newRow("below the smallest step") << 0.3 << "0.5" << 0.5 << 0.0;
+}
+
+void AppSettingsTest::theScaleInUseFitsTheScreen() {
+    QFETCH(double, widest);
+    QFETCH(QString, choice);
+    QFETCH(double, inUse);
+    QFETCH(double, largestStep);
+    QStringList log;
+    Follower follower("follower", log);
+    subject.removeObserverAll().addObserver(&follower);
+    subject.changeScaleFactor(choice);
+
+    auto window = std::make_unique<QObject>();
+    subject.fitScale(*window, [widest](double factor) { return factor <= widest; });
+    QCOMPARE(AppSettingsSubject::scaleFactor(), inUse);
+    QCOMPARE(subject.largestScale().value_or(0), largestStep);
+    QCOMPARE(subject.takesScale(choice.toDouble()), inUse == choice.toDouble());
+    QCOMPARE(log.size(), inUse == choice.toDouble() ? 1 : 2); // the fit told of a change
+    // The choice is kept for a larger screen, and a start announces the scale in use.
+    log.clear();
+    subject.announceScaleFactor();
+    QCOMPARE(QSettings().value("ScaleFactor").toString(), choice);
+    QCOMPARE(log, QStringList{"follower () ScaleFactor=" + numberText(inUse) + ", stored " + choice});
+
+    window.reset();
+    QCOMPARE(AppSettingsSubject::scaleFactor(), choice.toDouble());
+    QVERIFY(subject.takesScale(choice.toDouble()));
 }
 
 void AppSettingsTest::qtsOwnTextsFollowTheLanguage() {

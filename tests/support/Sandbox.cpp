@@ -14,7 +14,10 @@ Sandbox::Sandbox(int& argc, char* argv[]) {
         QDir(mHome.path()).mkdir(variable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(variable, QFile::encodeName(mHome.filePath(variable)));
     }
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QCC_TEST_PLATFORM", "offscreen").toUtf8());
+    // A screen on which the main window fits at every scale, unless the test asks for another.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QCC_TEST_PLATFORM", "offscreen:configfile=" QCC_SOURCE_DIR
+                                                                         "/tests/support/any-scale-screen.json")
+                                   .toUtf8());
     // Holds for child processes too, and for a platform that is chosen afresh. Its interface starts fresh.
     qputenv("QCC_SIMULATE", "pro");
     qunsetenv("QCC_SIMULATION_STATE");

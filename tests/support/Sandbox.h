@@ -7,7 +7,8 @@
 
 /// The application object of a test, a screenshot or a benchmark: with the program's fonts, with a home folder of
 /// its own, so that the user's settings and workspaces are out of reach, and without a display unless
-/// QCC_TEST_PLATFORM names one of Qt's platform plug-ins. Its platform is the simulation, with nothing plugged in.
+/// QCC_TEST_PLATFORM names one of Qt's platform plug-ins: offscreen, on a screen of 3840 by 2160, where the main window
+/// fits at every scale. Its platform is the simulation, with nothing plugged in.
 class Sandbox {
 public:
     Sandbox(int& argc, char* argv[]);

@@ -135,6 +135,7 @@ void ConsoleWindow::showPage(int index) {
 
 void ConsoleWindow::activatePage(int index) {
     showPage(index);
+    fitScale();
     WorkspaceSubject::mInstance.removeObserverAll();
     mPages.at(index)->activate(*this);
     keepOnScreen();
@@ -147,8 +148,12 @@ ModePage* ConsoleWindow::activeModePage() const {
 
 void ConsoleWindow::paintEvent(QPaintEvent* event) {
     QPainter(this).fillRect(event->rect(), Theme::window);
-    if (std::exchange(mAwaitsFrame, false))
-        QTimer::singleShot(0, this, &ConsoleWindow::keepOnScreen);
+    if (std::exchange(mAwaitsFrame, false)) {
+        QTimer::singleShot(0, this, [this] {
+            fitScale();
+            keepOnScreen();
+        });
+    }
 }
 
 // A window manager would otherwise choose the place, and may put it partly off the screen to keep clear of the
@@ -164,6 +169,23 @@ void ConsoleWindow::showEvent(QShowEvent* event) {
 void ConsoleWindow::keepOnScreen() {
     if (isVisible() && !isMinimized())
         move(keptWithin(frameGeometry(), screen()->availableGeometry()));
+}
+
+// The screen is the one that the window opens on, or, later, the one it has been moved to.
+void ConsoleWindow::fitScale() {
+    AppSettingsSubject::mInstance.fitScale(*this, [this](double factor) { return fitsItsScreen(factor); });
+}
+
+bool ConsoleWindow::fitsItsScreen(double factor) const {
+    int widest = Page::baseSize.width();
+    for (const ModePage* page : mModePages)
+        widest = std::max(widest, page->widths().minimum);
+    const auto scaled = [factor](int length) { return static_cast<int>(factor * length); };
+    // Before the window is first shown, the window system has not told the frame's size, which is then fitted again.
+    const QSize frame = frameGeometry().size() - size();
+    const QRect area = screen()->availableGeometry();
+    return scaled(widest) + frame.width() <= area.width() &&
+           scaled(Page::baseSize.height()) + frame.height() <= area.height();
 }
 
 void ConsoleWindow::resizeEvent(QResizeEvent* /*event*/) {
@@ -252,9 +274,10 @@ void ConsoleWindow::followSettings(const QString& attribute, const QString& valu
         mFactoryPage.setLanguage(*language);
 }
 
-/// Every authentication announces the scale again, which must not cost the user their widths and splitters.
+/// Every authentication announces the scale again, which must not cost the user their widths and splitters, and nor
+/// must the fit of the scale to the screen before the window is shown.
 void ConsoleWindow::applyScale(double factor) {
-    if (std::exchange(mAppliedScale, factor) != factor) {
+    if (std::exchange(mAppliedScale, factor) != factor && isVisible()) {
         for (ModePage* page : std::as_const(mModePages))
             page->forgetGeometry();
     }

@@ -97,6 +97,11 @@ private:
     void fitToHeight();
     /// Moves the whole window, frame and all, into its screen's free area; the first time to the area's middle.
     void keepOnScreen();
+    /// Has the scale in use fitted to the screen that the window is on.
+    void fitScale();
+    /// Whether all of the window, frame and all, lies within its screen's free area at that scale, whichever page it
+    /// shows.
+    bool fitsItsScreen(double factor) const;
     ModePage* activeModePage() const;
     QList<FramelessWindow*> floatingWindows() const;
 

@@ -95,7 +95,7 @@ void MainWindow_Base::setAuthResult(int result) {
 
     AppSettingsSubject& settings = AppSettingsSubject::mInstance;
     settings.changeLanguage(languageName(AppSettingsSubject::language()));
-    settings.changeScaleFactor(QSettings().value("ScaleFactor").toString());
+    settings.announceScaleFactor();
     settings.setMainWindow(this);
     USBAudioAPI::mInstance.setDeviceToActiveByName(mDeviceName);
     if (result != EndpointClosed) {

@@ -6,9 +6,11 @@
 #include "WorkspaceSubject.h"
 
 #include <QMainWindow>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -33,14 +35,18 @@ void ModePage::addPopups(std::initializer_list<PopupWindow*> popups) {
 void ModePage::adjustGeometry(QMainWindow& window) {
     if (!mSettings.contains(widthKey()))
         mSettings.setValue(widthKey(), AppSettingsSubject::scaleFactor() * mWidths.initial);
-    // Read first: new limits resize a visible window, and every resize is remembered.
-    const int width = StoredNumber::toInt(mSettings.value(widthKey()), 0, widestWindow);
+    // Read first: new limits resize a visible window, and every resize is remembered. A width kept from a wider
+    // screen is narrowed to this one, down to the page's least width, which the scale in use lets the screen hold.
+    const int minimumWidth = scaled(mWidths.minimum);
+    const int room = window.screen()->availableGeometry().width() - (window.frameGeometry().width() - window.width());
+    const int width =
+        std::max(minimumWidth, std::min(StoredNumber::toInt(mSettings.value(widthKey()), 0, widestWindow), room));
     const int height = scaled(baseSize.height());
 
     window.statusBar()->show();
     window.setFixedHeight(height);
     window.setMaximumWidth(QWIDGETSIZE_MAX);
-    window.setMinimumWidth(scaled(mWidths.minimum));
+    window.setMinimumWidth(minimumWidth);
     for (const Split& split : std::as_const(mSplits))
         restoreSplit(split);
     window.resize(width, height);

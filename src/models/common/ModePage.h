@@ -24,13 +24,14 @@ public:
 
     WorkspaceBar& head() const { return *mHead; }
 
-protected:
     /// Of the window at scale 1.
     struct Widths {
         int minimum = baseSize.width();
         int initial = baseSize.width();
     };
+    const Widths& widths() const { return mWidths; }
 
+protected:
     ModePage(const QString& model, const QString& name, Widths widths) : StripPage(model, name), mWidths(widths) {}
 
     template <typename Head>

@@ -38,9 +38,9 @@ SettingsWindow::SettingsWindow(const QString& model, QWidget* deviceTab, QWidget
 }
 
 void SettingsWindow::showSystemSettings() {
-    const QSettings settings;
     mSystem.setLanguage(languageName(AppSettingsSubject::language()));
-    mSystem.setInterfaceScale(settings.value("ScaleFactor").toFloat());
+    // The scale in use, which a smaller screen may have put below the stored choice.
+    mSystem.setInterfaceScale(static_cast<float>(AppSettingsSubject::scaleFactor()));
     mSystem.setFollowSystem(AppSettingsSubject::flag("FollowSystemScale"));
     mSystem.setAutoStartByRegedit(AppSettingsSubject::flag("AutoStartOnBoot"));
     mSystem.setAutoCheckUpdate(AppSettingsSubject::flag("AutoCheckForUpdates"));
