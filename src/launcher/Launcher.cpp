@@ -11,6 +11,7 @@
 #include "USBAudioManager.h"
 #include "USBHIDAPI.h"
 #include "UnansweredInstanceNotice.h"
+#include "UnmadeGuardNotice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,9 +20,14 @@
 
 namespace {
 
-/// Reads the language and nothing else of the settings, which belong to the running instance.
-void showUnansweredInstanceNotice() {
-    auto* notice = new UnansweredInstanceNotice;
+/// Reads the language and nothing else of the settings, which belong to the running instance, if there is one.
+void showRefusal(const SingleInstanceManager::Refusal& refusal) {
+    using Cause = SingleInstanceManager::Refusal::Cause;
+    MessageBoxContent* notice = nullptr;
+    if (refusal.cause == Cause::Unanswered)
+        notice = new UnansweredInstanceNotice;
+    else
+        notice = new UnmadeGuardNotice(refusal.cause == Cause::NoRuntimeFolder, refusal.folders);
     notice->setFont(GlobalFont::font());
     notice->setLanguage(languageName(AppSettingsSubject::language()));
     (void)runMessageBox(notice, nullptr, {{"Ok", 0}});
@@ -37,7 +43,7 @@ void Launcher::prepareProcess() {
     GlobalFont::load(GlobalFont::embeddedFiles());
     // Before the settings are touched, so that a second process neither resets nor writes them.
     if (!SingleInstanceManager::instance().check()) {
-        showUnansweredInstanceNotice();
+        showRefusal(SingleInstanceManager::instance().refusal());
         // As a second start that was answered ends, but it has failed.
         std::_Exit(EXIT_FAILURE);
     }

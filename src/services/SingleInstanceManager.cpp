@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -16,8 +17,14 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +50,10 @@ constexpr std::chrono::milliseconds turnLength{100};
 /// A server that fails to accept a connection, for want of descriptors, closes itself.
 constexpr std::chrono::seconds listenCheckInterval{1};
 
+/// A start that fails to make the guard this many times in a row gives up. One that failed for a reason that passes,
+/// such as something that another process was moving away meanwhile, finds the place clear at the next attempt.
+constexpr int notMadeAttempts = 5;
+
 /// Only a lock file can be the guard, and only one can be the lock that QLockFile takes while it removes a guard left
 /// by a process that died. Whatever else bears either name was left there or put there: a FIFO would block the reading
 /// that tells whose lock it is, and a folder could never be taken. It is cleared away without being followed: a link
@@ -54,6 +65,47 @@ bool clearPlaceOfGuard(const QString& path) {
     return PlainFile::clearRemovalLocks(path, {PlainFile::Folder::SetAside, PlainFile::Link::Removed,
                                                "SingleInstanceManager::check //the guard's removal lock"}) &&
            guard;
+}
+
+/// Keeps other starts out of the guard's folder while one clears the guard's place and takes the guard. Two that did
+/// so at one moment could each find what the other has just cleared, fail to clear it and go on without a guard, or
+/// move aside the guard that the other has just taken, and so both hold one. The lock is the folder's own, so that
+/// nothing stands in its place, and it ends with the process that holds it.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : mDescriptor(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (mDescriptor < 0 || flock(mDescriptor, LOCK_EX | LOCK_NB) != 0)
+            mError = errno;
+    }
+    ~FolderLock() {
+        if (mDescriptor >= 0)
+            ::close(mDescriptor);
+    }
+    Q_DISABLE_COPY_MOVE(FolderLock)
+
+    bool isOpen() const { return mDescriptor >= 0; }
+    /// Another start holds it.
+    bool isBusy() const { return isOpen() && mError == EWOULDBLOCK; }
+    /// Where the folder takes no such lock, the guard's own is the only one.
+    bool isUnsupported() const { return isOpen() && mError != 0 && !isBusy(); }
+    QString error() const { return qt_error_string(mError); }
+
+private:
+    int mDescriptor;
+    int mError = 0;
+};
+
+/// Where Qt looks for a runtime folder: the one that the environment names, and else a folder of this user's own in
+/// the temporary folder.
+QStringList runtimeFolderCandidates() {
+    QStringList folders;
+    if (const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR"); !named.isEmpty())
+        folders.append(named);
+    const passwd* user = getpwuid(geteuid());
+    const QString userName = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(geteuid());
+    folders.append(QDir::tempPath() + "/runtime-" + userName);
+    return folders;
 }
 
 /// True only when the running instance has answered.
@@ -89,13 +141,33 @@ bool SingleInstanceManager::check() {
     if (mServer)
         return true;
 
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        mRefusal = {Refusal::Cause::NoRuntimeFolder, runtimeFolderCandidates()};
+        qWarning().noquote() << "SingleInstanceManager::check //the guard cannot be made, since no runtime folder can "
+                                "be used:"
+                             << mRefusal.folders.join(", ");
+        return false;
+    }
+
     // The guard's holder does not listen while it is just starting or just ending.
     const QDeadlineTimer deadline(patienceMs);
-    while (!takeGuard()) {
+    for (int notMadeInARow = 0;;) {
+        const Attempt attempt = takeGuard(folder);
+        if (attempt == Attempt::Taken)
+            break;
         // Nothing has been changed yet, and exit() would destroy statics under the living application object.
-        if (sendActivate(deadline))
+        if (attempt == Attempt::HeldElsewhere && sendActivate(deadline))
             std::_Exit(EXIT_SUCCESS);
+        notMadeInARow = attempt == Attempt::NotMade ? notMadeInARow + 1 : 0;
+        if (notMadeInARow == notMadeAttempts || (notMadeInARow > 0 && deadline.hasExpired())) {
+            mRefusal = {Refusal::Cause::NoGuard, {folder}};
+            qWarning().noquote() << "SingleInstanceManager::check //the guard cannot be made in" << folder + ':'
+                                 << mGuardFailure;
+            return false;
+        }
         if (deadline.hasExpired()) {
+            mRefusal = {Refusal::Cause::Unanswered, {}};
             qWarning("SingleInstanceManager::check //the instance that holds the guard does not answer");
             return false;
         }
@@ -136,23 +208,41 @@ TrayIcon& SingleInstanceManager::trayIcon() {
     return *mTrayIcon;
 }
 
-/// False only when a living process holds the guard: that of a dead one is taken over, and a folder that cannot be
-/// written is no reason not to start.
-bool SingleInstanceManager::takeGuard() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString path = folder + '/' + QCoreApplication::applicationName() + ".lock";
-    if (!clearPlaceOfGuard(path)) {
-        qWarning("SingleInstanceManager::check //failed to create the guard");
-        return true;
-    }
+SingleInstanceManager::Attempt SingleInstanceManager::takeGuard(const QString& folder) {
+    const FolderLock otherStarts(folder);
+    if (!otherStarts.isOpen())
+        return notMade("the folder cannot be opened: " + otherStarts.error());
+    if (otherStarts.isBusy())
+        return Attempt::HeldElsewhere;
+    if (otherStarts.isUnsupported() && !std::exchange(mFolderLockFailureLogged, true))
+        qWarning().noquote() << "SingleInstanceManager::check //other starts cannot be kept out of" << folder + ':'
+                             << otherStarts.error();
+    return takeGuardInPlace(folder + '/' + QCoreApplication::applicationName() + ".lock");
+}
+
+/// A guard that a process left as it died is taken over, and so is one that names no process.
+SingleInstanceManager::Attempt SingleInstanceManager::takeGuardInPlace(const QString& path) {
+    if (!clearPlaceOfGuard(path))
+        return notMade("what stands in its place cannot be cleared away");
     mGuard = std::make_unique<QLockFile>(path);
     mGuard->setStaleLockTime(0);
+    errno = 0;
     if (mGuard->tryLock())
-        return true;
-    if (mGuard->error() == QLockFile::LockFailedError)
-        return isOwnerless(path) && takeOwnerless();
-    qWarning("SingleInstanceManager::check //failed to create the guard");
-    return true;
+        return Attempt::Taken;
+    // QLockFile returns at once when it cannot create the file, and so leaves the reason.
+    const QString why = errno == 0 ? QString("the lock file cannot be created") : qt_error_string(errno);
+    if (mGuard->error() != QLockFile::LockFailedError)
+        return notMade(why);
+    if (!isOwnerless(path))
+        return Attempt::HeldElsewhere;
+
+    qWarning("SingleInstanceManager::check //the guard names no process, and is taken over");
+    if (!mGuard->removeStaleLockFile() || !clearPlaceOfGuard(path))
+        return notMade("the lock there names no process, and cannot be removed");
+    if (mGuard->tryLock())
+        return Attempt::Taken;
+    return mGuard->error() == QLockFile::LockFailedError ? Attempt::HeldElsewhere
+                                                         : notMade("the lock file cannot be created");
 }
 
 /// A lock that names no process was left half written, or put there: no process holds it, and since nobody can tell
@@ -165,12 +255,12 @@ bool SingleInstanceManager::isOwnerless(const QString& path) const {
     if (mGuard->getLockInfo(&pid, &host, &application))
         return false;
     const QDateTime written = QFileInfo(path).lastModified();
-    return qAbs(written.msecsTo(QDateTime::currentDateTime())) > ownerlessGuardAgeMs;
+    return written.isValid() && qAbs(written.msecsTo(QDateTime::currentDateTime())) > ownerlessGuardAgeMs;
 }
 
-bool SingleInstanceManager::takeOwnerless() {
-    qWarning("SingleInstanceManager::check //the guard names no process, and is taken over");
-    return mGuard->removeStaleLockFile() && clearPlaceOfGuard(mGuard->fileName()) && mGuard->tryLock();
+SingleInstanceManager::Attempt SingleInstanceManager::notMade(const QString& why) {
+    mGuardFailure = why;
+    return Attempt::NotMade;
 }
 
 void SingleInstanceManager::listen() {

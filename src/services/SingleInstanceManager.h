@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,10 +22,25 @@ class SingleInstanceManager : public QObject {
 public:
     static SingleInstanceManager& instance();
 
+    /// Why a start opens no console.
+    struct Refusal {
+        enum class Cause {
+            Unanswered,      ///< The instance that holds the guard does not answer.
+            NoRuntimeFolder, ///< No folder can be had to make the guard in.
+            NoGuard,         ///< The guard cannot be made in the runtime folder.
+        };
+        Cause cause = Cause::Unanswered;
+        /// Where the guard was to be made: the runtime folder, or, when none can be used, the folders that were tried.
+        QStringList folders;
+    };
+
     /// Becomes the running instance, shows the tray icon and returns true. If there is one already, asks it to come to
-    /// the front and ends this process with exit code 0 once it answers; returns false when it holds the guard but does
-    /// not answer.
+    /// the front and ends this process with exit code 0 once it answers. Returns false, and says why in the log and in
+    /// refusal(), when it holds no guard: the instance that holds it does not answer, or none can be made. A start that
+    /// holds no guard opens no console, since nothing would then keep a second one from opening beside it.
     bool check();
+
+    const Refusal& refusal() const { return mRefusal; }
 
     void setTrayIcon(const QString& path);
 
@@ -41,9 +57,17 @@ private:
     SingleInstanceManager();
     ~SingleInstanceManager() override;
 
-    bool takeGuard();
+    /// What came of one attempt at the guard.
+    enum class Attempt {
+        Taken,
+        HeldElsewhere, ///< by a living process, or by another start that is taking it at this moment
+        NotMade,       ///< mGuardFailure says why
+    };
+
+    Attempt takeGuard(const QString& folder);
+    Attempt takeGuardInPlace(const QString& path);
     bool isOwnerless(const QString& path) const;
-    bool takeOwnerless();
+    Attempt notMade(const QString& why);
     void listen();
     void keepListening();
     void in_mServer_newConnection();
@@ -61,6 +85,9 @@ private:
     };
 
     std::unique_ptr<QLockFile> mGuard;
+    QString mGuardFailure;
+    bool mFolderLockFailureLogged = false;
+    Refusal mRefusal;
     std::unique_ptr<QLocalServer> mServer;
     QTimer mListenCheck;
     bool mListenFailureLogged = false;

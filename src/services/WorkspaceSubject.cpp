@@ -241,10 +241,14 @@ bool WorkspaceSubject::openForThisRun() {
     if (!isAssigned("openForThisRun"))
         return false;
     const std::optional<QDir> runFolder = folderOfThisRun();
-    const QString path = runFolder ? runFolder->filePath("Run/" + mPrefix + "Workspace" + extension) : QString();
+    if (!runFolder)
+        return fail("openForThisRun", "no folder of the run can be made");
+    const QString path = runFolder->filePath("Run/" + mPrefix + "Workspace" + extension);
     const WorkspaceContent content = WorkspaceFile::withDeviceName({}, deviceName());
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()) || !WorkspaceFile::write(path, content))
-        return fail("openForThisRun", "failed to write file");
+    // Its values live in memory, and nothing of it outlasts the run: a folder that refuses its file, a full one, keeps
+    // no page from its strips.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WorkspaceFile::write(path, content))
+        fail("openForThisRun", "failed to write file, so the workspace is kept in memory only");
 
     closeWorkspace();
     mStore = makeStore(path, content, false);

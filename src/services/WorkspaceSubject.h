@@ -67,7 +67,8 @@ public:
 
     /// Opens a new workspace that lives for this run only, outside the page's folder, and has every observer load from
     /// it: the page's widgets need one when none of its own can be opened or written. It has no name, is never saved
-    /// and is not remembered as the page's last workspace. Opening it again starts it afresh.
+    /// and is not remembered as the page's last workspace. Opening it again starts it afresh. Where the run's folder
+    /// refuses its file, it lives in memory alone; false only where no folder of the run can be made.
     bool openForThisRun();
     bool isRunOnly() const { return mRunOnly; }
 

@@ -243,22 +243,29 @@ private slots:
     void aPageWithNoWorkspaceItCanWriteComesUpWithItsStrips_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("runFolderWritable");
         QTest::newRow("first start, read-only folder") << "live"
-                                                       << "first start";
+                                                       << "first start" << true;
         QTest::newRow("unreadable last workspace, read-only folder") << "live"
-                                                                     << "unreadable";
+                                                                     << "unreadable" << true;
         QTest::newRow("a FIFO where the workspace folder should be") << "pro"
-                                                                     << "fifo";
+                                                                     << "fifo" << true;
         QTest::newRow("Easy page, both workspaces unreadable") << "easy"
-                                                               << "unreadable";
+                                                               << "unreadable" << true;
         QTest::newRow("Easy page, both workspaces FIFOs") << "easy"
-                                                          << "fifos";
+                                                          << "fifos" << true;
+        // As in a full runtime folder, where the lock that keeps a second start out was made before.
+        QTest::newRow("read-only folder, and the run's own refuses its file") << "live"
+                                                                              << "unreadable" << false;
+        QTest::newRow("Easy page, both FIFOs, and the run's own refuses its file") << "easy"
+                                                                                   << "fifos" << false;
     }
 
     /// The page runs on a workspace for this run only, says once that it cannot be saved, and leaves the files alone.
     void aPageWithNoWorkspaceItCanWriteComesUpWithItsStrips() {
         QFETCH(QString, page);
         QFETCH(QString, kind);
+        QFETCH(bool, runFolderWritable);
         PageProgram program(page);
         program.startFully();
         WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
@@ -266,7 +273,15 @@ private slots:
         const QString folder = QFileInfo(path).absolutePath();
         workspaces.closeWorkspace();
         const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner;
+        // The folder of the run is made once, at its first use.
+        QVERIFY(workspaces.openForThisRun());
+        const QString runFolder = QFileInfo(workspaces.store()->fileName()).absolutePath();
+        workspaces.closeWorkspace();
+        for (const QString& made : {runFolder, QFileInfo(runFolder).absolutePath()})
+            QVERIFY(QFile::setPermissions(made, runFolderWritable ? readable | QFile::WriteOwner : readable));
         const auto restore = qScopeGuard([&] {
+            for (const QString& made : {runFolder, QFileInfo(runFolder).absolutePath()})
+                QFile::setPermissions(made, readable | QFile::WriteOwner);
             QFile::setPermissions(folder, readable | QFile::WriteOwner);
             if (QFileInfo(folder).isFile() || !QFileInfo(folder).isDir()) {
                 QFile::remove(folder);

@@ -16,20 +16,25 @@
 
 #include <csignal>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-void startProgram(QProcess& process, const QTemporaryDir& settingsFolder) {
+void startProgram(QProcess& process, const QTemporaryDir& settingsFolder,
+                  const QList<std::pair<QString, QString>>& variables = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", settingsFolder.path());
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
     process.setProcessEnvironment(environment);
     process.start(QCoreApplication::applicationDirPath() + "/q-control-center", QStringList());
 }
 
 /// Whether a start ended by itself with status 0. Otherwise the end of what it wrote goes to the log, to say why.
 bool endsWell(QProcess& process) {
-    if (!process.waitForFinished())
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished())
         return false;
     const bool crashed = process.exitStatus() == QProcess::CrashExit;
     if (!crashed && process.exitCode() == 0)
@@ -99,6 +104,28 @@ bool putDeadLock(const QString& path) {
 }
 
 enum class Thing { Fifo, Folder, EmptyFolder, LinkToFifo, Ownerless };
+
+/// Files at every name that a folder in the guard's place may be moved aside to, from `first` on.
+bool takeNamesAside(int first) {
+    for (int number = first; number <= 99; ++number) {
+        QFile taken(guardPath() + '.' + QString::number(number));
+        if (!taken.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
+void removeWhatTheGuardLeft() {
+    for (const QString& left : {guardPath(), guardPath() + ".rmlock", guardPath() + ".rmlock.rmlock"}) {
+        QFile::remove(left);
+        QDir(left).removeRecursively();
+    }
+    for (int number = 1; number <= 99; ++number) {
+        const QString aside = guardPath() + '.' + QString::number(number);
+        QFile::remove(aside);
+        QDir(aside).removeRecursively();
+    }
+}
 
 bool makeFifo(const QString& path) {
     return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
@@ -303,6 +330,119 @@ private slots:
             QVERIFY(!QFileInfo(path).isSymLink());
             QVERIFY(thing != Thing::LinkToFifo || isFifo(elsewhere.filePath("fifo")));
         }
+    }
+
+    void startsAtOnceOpenOneConsole_data() {
+        QTest::addColumn<Thing>("thing");
+        QTest::newRow("FIFO as the guard") << Thing::Fifo;
+        // Each start then tries every name before the last, and so takes long to clear the place.
+        QTest::newRow("folder as the guard, 98 set aside before") << Thing::Folder;
+    }
+
+    /// Whichever start clears the place, exactly one takes the guard and opens a console, and each of the others is
+    /// answered by it and ends. None goes on without the guard.
+    void startsAtOnceOpenOneConsole() {
+        QFETCH(Thing, thing);
+        constexpr int starts = 10;
+        for (int round = 0; round < 5; ++round) {
+            removeWhatTheGuardLeft();
+            const QTemporaryDir elsewhere;
+            QVERIFY(putInPlace(guardPath(), thing, elsewhere));
+            QVERIFY(thing != Thing::Folder || (takeNamesAside(1) && QFile::remove(guardPath() + ".99")));
+            std::vector<std::unique_ptr<QTemporaryDir>> settings;
+            std::vector<std::unique_ptr<QProcess>> processes;
+            const auto endAll = qScopeGuard([&] {
+                for (const auto& process : processes) {
+                    process->kill();
+                    process->waitForFinished();
+                }
+                removeWhatTheGuardLeft();
+            });
+            for (int start = 0; start < starts; ++start) {
+                settings.push_back(std::make_unique<QTemporaryDir>());
+                processes.push_back(std::make_unique<QProcess>());
+                startProgram(*processes.back(), *settings.back());
+            }
+
+            // A console keeps its settings. Every other start ends once it has been answered, or, where the console is
+            // too slow to answer, as under a sanitizer on a busy machine, says that it does not.
+            std::vector<QByteArray> said(starts);
+            const auto hasConsole = [&settings](size_t start) { return !QDir(settings[start]->path()).isEmpty(); };
+            const auto isUnanswered = [&](size_t start) {
+                return (said[start] += processes[start]->readAllStandardError()).contains("does not answer");
+            };
+            const auto isSettled = [&] {
+                for (size_t start = 0; start < processes.size(); ++start) {
+                    if (!hasConsole(start) && processes[start]->state() != QProcess::NotRunning && !isUnanswered(start))
+                        return false;
+                }
+                return true;
+            };
+            QCC_AWAIT(isSettled());
+            int consoles = 0;
+            for (size_t start = 0; start < processes.size(); ++start) {
+                if (hasConsole(start)) {
+                    ++consoles;
+                    QVERIFY(isHeldBy(*processes[start]));
+                } else {
+                    QVERIFY(isUnanswered(start) || endsWell(*processes[start]));
+                }
+            }
+            QCOMPARE(consoles, 1);
+        }
+    }
+
+    void aStartThatCannotMakeTheGuardSaysWhy_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no runtime folder") << "no runtime folder";
+        QTest::newRow("a folder in its place that cannot be moved aside") << "place";
+    }
+
+    /// It opens no console, since nothing would keep a second one out, and says why, naming the folder. It ends once
+    /// its notice is closed.
+    void aStartThatCannotMakeTheGuardSaysWhy() {
+        QFETCH(QString, cause);
+        const QTemporaryDir folders;
+        QList<std::pair<QString, QString>> variables;
+        QStringList named;
+        removeWhatTheGuardLeft();
+        const auto removeLeft = qScopeGuard(removeWhatTheGuardLeft);
+        if (cause == u"no runtime folder") {
+            // Qt takes no runtime folder of another user's, and none with a file in its place; ownership binds the
+            // superuser too.
+            const QString runtime = folders.filePath("runtime");
+            const QString temporary = folders.filePath("temporary");
+            QVERIFY(QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(chown(QFile::encodeName(runtime).constData(), 65534, 65534) == 0);
+            QVERIFY(QDir().mkdir(temporary));
+            const passwd* user = getpwuid(geteuid());
+            QVERIFY(user);
+            QFile taken(temporary + "/runtime-" + QString::fromLocal8Bit(user->pw_name));
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+            variables = {{"XDG_RUNTIME_DIR", runtime}, {"TMPDIR", temporary}};
+            named = {runtime, taken.fileName()};
+        } else {
+            const QTemporaryDir elsewhere;
+            QVERIFY(putInPlace(guardPath(), Thing::Folder, elsewhere) && takeNamesAside(1));
+            named = {QFileInfo(guardPath()).absolutePath()};
+        }
+
+        const QTemporaryDir settings;
+        QProcess start;
+        startProgram(start, settings, variables);
+        const auto end = qScopeGuard([&start] {
+            start.kill();
+            start.waitForFinished();
+        });
+        QByteArray said;
+        QCC_AWAIT((said += start.readAllStandardError()).contains("the guard cannot be made"));
+        QVERIFY(!start.waitForFinished(1000));
+        said += start.readAllStandardError();
+        for (const QString& folder : named)
+            QVERIFY2(said.contains(QFile::encodeName(folder)), said.constData());
+        QVERIFY(!said.contains("does not answer"));
+        QVERIFY(QDir(settings.path()).isEmpty());
+        QVERIFY(cause != u"place" || QFileInfo(guardPath() + "/kept").isFile());
     }
 
     void quittingClosesTheDeviceBeforeTheLibrary() {
