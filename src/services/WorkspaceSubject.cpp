@@ -240,14 +240,17 @@ bool WorkspaceSubject::modifyWorkspace(const QString& name, FilePreprocessing mo
 bool WorkspaceSubject::openForThisRun() {
     if (!isAssigned("openForThisRun"))
         return false;
+    // Its values live in memory, and nothing of it outlasts the run: a folder that refuses its file, a full one, or
+    // none that can be made keeps no page from its strips.
+    if (usualCopyFolder().isEmpty())
+        return fail("openForThisRun", "there is no runtime folder");
     const std::optional<QDir> runFolder = folderOfThisRun();
-    if (!runFolder)
-        return fail("openForThisRun", "no folder of the run can be made");
-    const QString path = runFolder->filePath("Run/" + mPrefix + "Workspace" + extension);
+    const QString name = "Run/" + mPrefix + "Workspace" + extension;
+    const QString path = runFolder ? runFolder->filePath(name) : usualCopyFolder() + "-unmade/" + name;
     const WorkspaceContent content = WorkspaceFile::withDeviceName({}, deviceName());
-    // Its values live in memory, and nothing of it outlasts the run: a folder that refuses its file, a full one, keeps
-    // no page from its strips.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WorkspaceFile::write(path, content))
+    if (!runFolder)
+        fail("openForThisRun", "no folder of the run can be made, so the workspace is kept in memory only");
+    else if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WorkspaceFile::write(path, content))
         fail("openForThisRun", "failed to write file, so the workspace is kept in memory only");
 
     closeWorkspace();
