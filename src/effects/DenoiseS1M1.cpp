@@ -52,7 +52,7 @@ void DenoiseS1M1::loadSettings() {
     if (const std::optional<bool> on = storedFlag(switchKey).read())
         setStateSwitch(*on, true);
     // A value that is no number keeps the dial and is not sent: the device keeps its own.
-    setNC(mDial->wholeValueOf(value(amountKey)), !holdsNoNumber(amountKey));
+    setNC(storedWholeFor(amountKey, *mDial), !holdsNoNumber(amountKey));
 }
 
 PopupWindow::DefaultValues DenoiseS1M1::defaults() const {

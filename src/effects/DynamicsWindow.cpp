@@ -259,7 +259,13 @@ PopupWindow::DefaultValues DynamicsWindow::defaults() const {
 
 void DynamicsWindow::loadSettings() {
     ensureDefaults();
-    const auto stored = [this](Parameter parameter) { return held(parameter, value(dialTable[parameter].key)); };
+    const auto stored = [this](Parameter parameter) {
+        const DialS1M5& dial = *mDials[parameter];
+        const char* key = dialTable[parameter].key;
+        if (parameter == Ratio)
+            return storedDouble(key, dial.minimum(), dial.maximum(), dial.value());
+        return double(storedWholeFor(key, dial));
+    };
     // A value that is no number keeps its dial and is not sent: the device keeps its own.
     const auto readable = [this](Parameter parameter) { return !holdsNoNumber(dialTable[parameter].key); };
     // Read first: setting the gain ends the last workspace's automatic gain, and stores that in this one. A flag that

@@ -24,7 +24,12 @@ Stored<QString> TypedEffectSection::storedType() const {
 
 float TypedEffectSection::storedValue(const QString& attribute, const QString& type) const {
     const QString key = mTable.key(attribute, type);
-    return key.isEmpty() ? 0 : heldValue(attribute, mOwner.value(key));
+    if (key.isEmpty())
+        return 0;
+    const Dial& dial = *mDials.value(attribute);
+    if (mTable.isWhole(attribute))
+        return mOwner.storedWholeFor(key, dial);
+    return float(mOwner.storedDouble(key, 0, dial.maximum()));
 }
 
 int TypedEffectSection::storedWhole(const QString& attribute, const QString& type) const {

@@ -2,6 +2,7 @@
 
 #include "AppSettingsObserver.h"
 #include "FieldBase.h"
+#include "StripBase.h"
 #include "WorkspaceObserver.h"
 
 #include <QVariantList>
@@ -15,7 +16,6 @@ template <std::derived_from<FieldBase> Base>
 class FieldLayer : public Base, public WorkspaceObserver, public AppSettingsObserver {
 public:
     using Strips = QList<typename Base::Strip*>;
-    using WorkspaceObserver::value;
 
     FieldLayer& setName(const QString& name) {
         this->setObjectName(name);
@@ -62,10 +62,19 @@ protected:
 
     /// Without a "+" box, a hidden strip could never return: then all are shown.
     void showStoredStrips() {
-        this->setVisibleList(this->isAdditionVisible() ? storedVisible(keyPrefix()) : this->channelNames());
+        this->setVisibleList(this->isAdditionVisible() ? storedVisible(keyPrefix()).orKept(shownNames())
+                                                       : this->channelNames());
     }
 
-    QStringList storedVisible(const QString& prefix) const { return value(visibleKey(prefix)).toStringList(); }
+    /// The names of the strips shown in a state, as the workspace lists them. A missing list shows none.
+    Stored<QStringList> storedVisible(const QString& prefix) const { return storedTexts(visibleKey(prefix)); }
+
+    QStringList shownNames() const {
+        QStringList names;
+        for (const StripBase* strip : this->visibleStrips())
+            names.append(strip->getChannelName());
+        return names;
+    }
 
     void storeVisible(const QString& prefix, const QStringList& names) {
         setValue(visibleKey(prefix), QVariantList(names.begin(), names.end()));
@@ -81,7 +90,8 @@ protected:
     void report(const QString& channelName, const QString& attribute, const QString& value) override {
         if (attribute != u"Visible")
             return;
-        QStringList names = storedVisible(keyPrefix());
+        // A list that is none keeps the strips that are shown.
+        QStringList names = storedVisible(keyPrefix()).orKept(shownNames());
         if (value.toInt() != 0)
             names.append(channelName);
         else

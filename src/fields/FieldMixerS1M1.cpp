@@ -1,5 +1,7 @@
 #include "FieldMixerS1M1.h"
 
+#include <optional>
+
 namespace {
 constexpr auto currentMixKey = "Mixer";
 }
@@ -90,10 +92,13 @@ void FieldMixerS1M1::storeSoloCount() {
 }
 
 void FieldMixerS1M1::readOrigins(const QString& mix) {
-    QString visible(u'|');
-    for (const QString& name : storedVisible(prefixOf(mix)))
-        visible += name + u'|';
-    mOriginVisibleList[mix] = visible;
+    // A list that is none keeps the mix's strips as they were known.
+    if (const std::optional<QStringList> names = storedVisible(prefixOf(mix)).read()) {
+        QString visible(u'|');
+        for (const QString& name : *names)
+            visible += name + u'|';
+        mOriginVisibleList[mix] = visible;
+    }
     mOriginSoloState[mix] = SoloCounter::stored(*this, prefixOf(mix));
 }
 

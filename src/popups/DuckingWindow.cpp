@@ -240,7 +240,7 @@ void DuckingWindow::setSources(Input input, unsigned bits, bool announce) {
 
 double DuckingWindow::storedDialValue(const DuckingDial& dial) const {
     // A damaged value goes out as the dial shows it, so that the device holds what the pop-up shows.
-    return dial.dial()->wholeValueOf(value(dial.key()));
+    return storedWholeFor(dial.key(), *dial.dial());
 }
 
 void DuckingWindow::adoptDialValue(DialIndex index, float value) {

@@ -211,7 +211,8 @@ AppSettingsSubject::AppSettingsSubject() {
 void AppSettingsSubject::init() {
     makeRoomForStore();
     QSettings settings;
-    if (settings.value("ResetFlag").toInt() != settingsGeneration) {
+    // A generation that is no number is an old one.
+    if (StoredValue::number(settings.value("ResetFlag")) != settingsGeneration) {
         settings.clear();
         settings.setValue("ResetFlag", settingsGeneration);
     }

@@ -79,6 +79,28 @@ inline std::optional<QString> text(const QVariant& stored) {
     }
 }
 
+/// A list of texts: what the file holds as one, and a single text as the list of that one, as Qt reads it. Neither a
+/// number nor a damaged value is one.
+inline std::optional<QStringList> texts(const QVariant& stored) {
+    switch (stored.typeId()) {
+    case QMetaType::QString:
+        return QStringList{stored.toString()};
+    case QMetaType::QStringList:
+        return stored.toStringList();
+    case QMetaType::QVariantList: {
+        QStringList items;
+        for (const QVariant& item : stored.toList()) {
+            if (item.typeId() != QMetaType::QString)
+                return std::nullopt;
+            items.append(item.toString());
+        }
+        return items;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 /// One of the texts that a control offers, in any case and with white space around it, and then spelt as the control
 /// offers it.
 inline std::optional<QString> choice(const QVariant& stored, const QStringList& choices) {

@@ -17,8 +17,6 @@ class StripBase : public QWidget, public WorkspaceObserver, public AppSettingsOb
 public:
     explicit StripBase(QWidget* parent = nullptr, const QString& name = {});
 
-    using WorkspaceObserver::value;
-
     /// The object name, which is also the workspace group and the first field of the strip's triples.
     StripBase& setName(const QString& name);
 

@@ -3,6 +3,7 @@
 #include "IniText.h"
 #include "OwnFile.h"
 #include "PlainFile.h"
+#include "StoredValue.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -33,6 +34,7 @@ std::optional<QByteArray> bytesOf(const QString& path) {
     return bytes;
 }
 
+/// The digest covers every value as the file holds it, of whatever kind, so it reads them raw: it only compares.
 QString digestText(const QVariant& value) {
     const bool isList = value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
     return isList ? value.toStringList().join(',') : value.toString();
@@ -67,11 +69,11 @@ bool WorkspaceFile::write(const QString& path, const WorkspaceContent& content) 
 }
 
 QString WorkspaceFile::createDate(const WorkspaceContent& content) {
-    return content[headerGroup].value(createDateKey).toString();
+    return StoredValue::text(content[headerGroup].value(createDateKey)).value_or(QString());
 }
 
 QString WorkspaceFile::deviceName(const WorkspaceContent& content) {
-    return content[headerGroup].value(deviceNameKey).toString();
+    return StoredValue::text(content[headerGroup].value(deviceNameKey)).value_or(QString());
 }
 
 WorkspaceContent WorkspaceFile::withDeviceName(WorkspaceContent content, const QString& deviceName) {
@@ -110,5 +112,5 @@ WorkspaceContent WorkspaceFile::withoutDigest(WorkspaceContent content) {
 }
 
 bool WorkspaceFile::matchesDigest(const WorkspaceContent& content) {
-    return content[digestName].value(digestName).toString() == digestOf(content);
+    return StoredValue::text(content[digestName].value(digestName)) == digestOf(content);
 }

@@ -39,6 +39,11 @@ bool WorkspaceObserver::initialiseGroup(Defaults defaults) {
     return true;
 }
 
+Stored<QStringList> WorkspaceObserver::storedTexts(QAnyStringView key) const {
+    const QVariant stored = value(key);
+    return stored.isValid() ? StoredValue::texts(stored) : QStringList();
+}
+
 Stored<bool> WorkspaceObserver::storedFlag(QAnyStringView key) const {
     const QVariant stored = value(key);
     return stored.isValid() ? StoredValue::flag(stored) : false;

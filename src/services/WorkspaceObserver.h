@@ -34,9 +34,6 @@ public:
 
     virtual void setValue(QAnyStringView key, const QVariant& value);
 
-    /// Invalid when the key is missing.
-    virtual QVariant value(QAnyStringView key) const;
-
     /// Called when a workspace has been opened.
     virtual void loadSettings() = 0;
 
@@ -55,6 +52,8 @@ public:
     Stored<bool> storedFlag(QAnyStringView key) const;
     Stored<QString> storedText(QAnyStringView key) const;
     Stored<QString> storedChoice(QAnyStringView key, const QStringList& choices) const;
+    /// A missing list reads as the empty one.
+    Stored<QStringList> storedTexts(QAnyStringView key) const;
 
     /// Always within the bounds. What is missing, not a number or not finite reads as the fallback.
     int storedInt(QAnyStringView key, int minimum = std::numeric_limits<int>::min(),
@@ -62,6 +61,11 @@ public:
     double storedDouble(QAnyStringView key, double minimum, double maximum, double fallback = 0) const;
     /// For a control of whole units, as StoredNumber::toWhole() reads it: `kept` is the control's present value.
     double storedWhole(QAnyStringView key, double minimum, double maximum, double kept) const;
+    /// The same within a control's range, keeping the value that it shows.
+    template <typename Control>
+    float storedWholeFor(QAnyStringView key, const Control& control) const {
+        return float(storedWhole(key, control.minimum(), control.maximum(), control.value()));
+    }
 
     /// Whether the key holds a text that is no number, as StoredNumber::isNoNumber() says.
     bool holdsNoNumber(QAnyStringView key) const;
@@ -77,6 +81,10 @@ public:
 
 private:
     friend class WorkspaceSubject;
+
+    /// The value as the file holds it, invalid when the key is missing. Nothing but the typed readers above looks at
+    /// it, so that every place says what it keeps where the file holds no value of the kind that it reads.
+    virtual QVariant value(QAnyStringView key) const;
 
     WorkspaceStore* store() const;
 

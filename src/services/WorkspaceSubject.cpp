@@ -3,6 +3,7 @@
 #include "AppSettingsSubject.h"
 #include "OwnFile.h"
 #include "PlainFile.h"
+#include "StoredValue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -220,7 +221,8 @@ bool WorkspaceSubject::hasWorkspace(const QString& name) const {
 }
 
 QString WorkspaceSubject::lastWorkspaceName() const {
-    return QSettings().value(lastWorkspaceKey()).toString();
+    // A name that is no text is none, and the page starts with a new workspace.
+    return StoredValue::text(QSettings().value(lastWorkspaceKey())).value_or(QString());
 }
 
 bool WorkspaceSubject::modifyWorkspace(const QString& name, FilePreprocessing mode) {

@@ -1,3 +1,5 @@
+#include "ButtonBlock.h"
+#include "Children.h"
 #include "PageProgram.h"
 #include "TestMain.h"
 #include "ValueControl.h"
@@ -230,6 +232,66 @@ private slots:
             if (reads < 0 && !text.contains(','))
                 QCOMPARE(ConsoleProgram::stored("Mixer_IN12", "MixA_MUTE"), text);
         }
+    }
+
+    /// IN 1's terms in Mix A, which a load held back since its fader's gain is no number, go out with the first solo
+    /// of the strip that holds them: the soloed channel is heard, and stays so once the solo ends. On the Pro page, IN
+    /// 1 is the left side of an unlinked strip; on the Live page, both microphones share one fader.
+    void aSoloSendsWhatALoadHeldBack_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("gainKey");
+        QTest::addColumn<QString>("block"); ///< of the soloed side's buttons
+        QTest::addColumn<QList<quint16>>("terms");
+        QTest::newRow("Pro") << "pro"
+                             << "MixA_GAINLeft"
+                             << "widgetPushButtonGroup2" << QList<quint16>{0x3101, 0x3201};
+        QTest::newRow("Live") << "live"
+                              << "MixA_GAIN"
+                              << "widgetPushButtonGroup1" << QList<quint16>{0x3101, 0x3102, 0x3201, 0x3202};
+    }
+
+    void aSoloSendsWhatALoadHeldBack() {
+        QFETCH(QString, mode);
+        QFETCH(QString, gainKey);
+        QFETCH(QString, block);
+        QFETCH(QList<quint16>, terms);
+        const QString page = mode == u"pro" ? "Q91/Prof" : "Q91/Live";
+        const auto termsOn = [&terms](PageProgram& program) {
+            QList<qint32> values;
+            for (const quint16 id : std::as_const(terms))
+                values.append(program.simulation->value(id));
+            return values;
+        };
+        const auto start = [&](const QByteArray& gain) {
+            auto program = std::make_unique<PageProgram>(mode);
+            const QByteArray groups = "[Mixer_IN12]\nMixer_IN12=true\n" + gainKey.toUtf8() + '=' + gain + '\n';
+            if (!writeWorkspace(page, "Edited", groups))
+                qFatal("The workspace could not be written");
+            for (const quint16 id : {0x3101, 0x3102, 0x3201, 0x3202})
+                program->simulation->turnKnob(id, 0);
+            program->start();
+            return program;
+        };
+        // What the strip sends at 0 dB, which it shows when its gain is no number.
+        const QList<qint32> shown = termsOn(*start("0"));
+        const QList<qint32> silent(terms.size(), 0);
+        QVERIFY(shown != silent);
+
+        const std::unique_ptr<PageProgram> program = start("xyz");
+        QCOMPARE(termsOn(*program), silent);
+        QWidget& strip = *Children::named(program->page(), "Mixer_IN12");
+        QCOMPARE(
+            Children::named<ValueControl>(strip, mode == u"pro" ? "widgetUnlinkVSliderLeft" : "widgetLinkedVSlider")
+                ->value(),
+            0);
+        QAbstractButton* solo = Children::named<ButtonBlock>(strip, block)->button("SOLO");
+        QTest::mouseClick(solo, Qt::LeftButton);
+        program->settle();
+        QCOMPARE(termsOn(*program), shown);
+        QTest::mouseClick(solo, Qt::LeftButton);
+        program->settle();
+        QCOMPARE(termsOn(*program), shown);
+        QCOMPARE(ConsoleProgram::stored("Mixer_IN12", gainKey), "xyz");
     }
 };
 

@@ -211,6 +211,10 @@ void FieldsTest::keepsTheVisibleListInTheWorkspace() {
     restore(field, "A");
     QCOMPARE(workspace.text("Field", "Visible"), "C|A");
     QCOMPARE(typed.count() + bySignature.count(), 0);
+
+    // One name is a list of one.
+    workspace.plant("Field", "Visible", "C");
+    QCOMPARE(shownAfterLoad(), QList({false, false, true}));
 }
 
 void FieldsTest::showsEverythingWithoutThePlusBox() {

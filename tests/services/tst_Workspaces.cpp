@@ -213,7 +213,7 @@ void WorkspacesTest::observerIsBoundWhileListed() {
     openWithGain("Gig", directly, 26);
     Strip late("Input");
     late.setValue("GAIN", 1);
-    QCOMPARE(late.value("GAIN"), QVariant(0));
+    QCOMPARE(late.storedText("GAIN").orKept("none"), "0");
     subject.addObserver(&late);
     QCOMPARE(late.storedInt("GAIN"), 26);
 
@@ -222,9 +222,9 @@ void WorkspacesTest::observerIsBoundWhileListed() {
     late.setValue("GAIN", 27);
     QVERIFY(subject.modifyWorkspace("Other", directly));
     late.setValue("GAIN", 2);
-    QCOMPARE(late.value("GAIN"), QVariant(0));
+    QCOMPARE(late.storedText("GAIN").orKept("none"), "0");
     QVERIFY(subject.modifyWorkspace("Gig", directly));
-    QCOMPARE(late.value("GAIN"), QVariant(0));
+    QCOMPARE(late.storedText("GAIN").orKept("none"), "0");
     subject.closeWorkspace();
     QCOMPARE(stored(fileOf("Other")), "");
     QCOMPARE(stored(fileOf("Gig")), "27");
@@ -409,7 +409,7 @@ void WorkspacesTest::exportImportsAgain() {
     QVERIFY(!bytesOf(fileOf("Copy")).contains("ExportCheckSum"));
     QVERIFY(subject.modifyWorkspace("Copy", mode));
     QCOMPARE(mInput.storedInt("GAIN"), 20);
-    QCOMPARE(mInput.value("Eq@1").toList().value(2).toInt(), 632);
+    QCOMPARE(mInput.storedTexts("Eq@1").orKept({}).value(2), "632");
 
     const QByteArray genuine = bytesOf(exported());
     for (const auto& [before, after] : {std::pair("GAIN=20", "GAIN=21"), std::pair(", 632", ", 633")}) {

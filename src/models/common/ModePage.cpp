@@ -57,6 +57,8 @@ void ModePage::restoreSplit(const Split& split) {
         split.splitter->setSizes(split.defaultSizes);
         mSettings.setValue(split.key, split.splitter->saveState());
     }
+    // The state is the splitter's own binary form, which no typed reader knows: the splitter checks it, and keeps its
+    // sizes for one that it cannot read.
     split.splitter->restoreState(mSettings.value(split.key).toByteArray());
     // A saved state also holds the width that the handle had then.
     split.splitter->setHandleWidth(gap());

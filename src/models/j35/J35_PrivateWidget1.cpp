@@ -194,7 +194,7 @@ void J35_PrivateWidget1::setUnit(const QString& unit, bool announce) {
         dial.showCircle(false).setDefault(defaultDelay);
         mForm.delay.timeText->setEnabled(unit == BPM);
         // The unit's value as the dial takes it, which is what a load sends.
-        save(unit, dial.wholeValueOf(get(unit)));
+        save(unit, storedWholeFor(unit, dial));
     }
     dial.setValue(float(storedNumber(unit)));
     showUnitText();
@@ -258,7 +258,7 @@ void J35_PrivateWidget1::setReverbType(const QString& type, bool restore, bool a
     for (const auto& [key, dial] : dialsOf(mForm.reverb)) {
         dial->setEnabled(active);
         if (active && restore)
-            dial->setValue(key == Width ? float(storedNumber(key + type)) : dial->wholeValueOf(get(key + type)));
+            dial->setValue(key == Width ? float(storedNumber(key + type)) : storedWholeFor(key + type, *dial));
     }
     for (const auto& [word, button] : typesOf(mForm.reverb)) {
         if (word == type)
@@ -400,7 +400,7 @@ void J35_PrivateWidget1::applyFont(const QFont& font) {
 }
 
 double J35_PrivateWidget1::storedNumber(const QString& key) const {
-    return bounded(get(key));
+    return storedDouble(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 /// Whole levels from silence up to the slider's top, of which the slider itself shows only those from its bottom. What
@@ -449,8 +449,8 @@ void J35_PrivateWidget1::showUnitText() {
 
 /// A whole tempo, as the edit takes it; one that is no number is the tempo dial's.
 double J35_PrivateWidget1::typedTempo() const {
-    const double dialTempo = StoredNumber::toWhole(get(BPM), 0, fastestTempo, 0);
-    return StoredNumber::toWhole(get(BMPLineEdit), 0, std::numeric_limits<int>::max(), dialTempo);
+    const double dialTempo = storedWhole(BPM, 0, fastestTempo, 0);
+    return storedWhole(BMPLineEdit, 0, std::numeric_limits<int>::max(), dialTempo);
 }
 
 void J35_PrivateWidget1::finishTempoEdit() {
@@ -500,11 +500,11 @@ void J35_PrivateWidget1::restoreControls() {
     // What is restored is also stored again and sent, so nothing may be louder than its control can go. The setters
     // take each value as its control does.
     const auto level = [this](const QString& key, const J35EffectForm::Level& control) {
-        return heldLevel(control, key, get(key));
+        return int(storedWhole(key, silentLevel, control.slider->maximum(), mShownLevels.value(key)));
     };
     const auto amount = [this](const QString& key, const ValueControl* dial) {
         if (!key.startsWith(Width))
-            return double(dial->wholeValueOf(get(key)));
+            return double(storedWholeFor(key, *dial));
         return holdsNoNumber(key) ? double(dial->value()) : storedDouble(key, 0, dial->maximum());
     };
     setLevelValueInput1(level(Input1Level, mForm.send1.level), false);

@@ -90,7 +90,6 @@ public:
     void setLeftVolumeMeter(int level, int gain);
     void setRightVolumeMeter(int level, int gain);
 
-    QVariant get(const QString& key) const { return value(key); }
     /// What the workspace holds that is none of the units or types keeps the one shown.
     QString getUnit() const { return storedChoice(Unit, {BPM, Time}).orKept(mShownUnit); }
     QString getCurReverbType() const {

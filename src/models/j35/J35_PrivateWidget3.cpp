@@ -155,7 +155,9 @@ void J35_PrivateWidget3::loadSettings_ByDeviceType(const QString& prefix) {
         data->gainDevice = working().gainDevice;
         data->mute = working().mute;
         data->eqSwitch = working().eqSwitch;
-        data->read(*this, prefix, mFader->defaultValue());
+        const QList<quint8> kept = data->read(*this, prefix, mFader->defaultValue());
+        if (data == &working())
+            mKeptBandFields = kept;
     }
 }
 
@@ -327,11 +329,15 @@ void J35_PrivateWidget3::sendJacks() {
 void J35_PrivateWidget3::emitAllEqData() {
     if (!mSendDataEQ)
         return;
-    constexpr quint8 allFields = 0xFF;
+    // A load sends no field that the workspace holds no value of its kind for: the device keeps its own. Whatever
+    // sends the bands next carries what the record holds.
+    const QList<quint8> kept = mLoadingRecord ? mKeptBandFields : QList<quint8>();
     const QList<EqWidgetItemData> bands = working().bands;
-    for (const EqWidgetItemData& band : bands) {
+    for (qsizetype position = 0; position < bands.size(); ++position) {
+        const EqWidgetItemData& band = bands[position];
         const QString sender = objectName() + QStringLiteral("@EQ@%1@%2").arg(mConfiguration).arg(band.index);
-        for (const auto& [attribute, text] : EqWidgetIem::attributesOf(band, allFields))
+        const quint8 sent = EqWidgetItemData::allFields & ~kept.value(position);
+        for (const auto& [attribute, text] : EqWidgetIem::attributesOf(band, sent))
             emit attributeChanged(sender, attribute, text);
     }
 }

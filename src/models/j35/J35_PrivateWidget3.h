@@ -183,6 +183,8 @@ private:
     bool mSendDataEQ = true;
     bool mSendDataVolume = true;
     bool mLoadingRecord = false;
+    /// The fields of the working record's bands that the last read of the workspace kept, band by band.
+    QList<quint8> mKeptBandFields;
 
     ToolButtonS1M1* mSourceButton = nullptr;
     J35_PrivateWidget3_1* mTypeButton = nullptr;

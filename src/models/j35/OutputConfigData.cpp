@@ -1,38 +1,31 @@
 #include "OutputConfigData.h"
 
 #include "LastSent.h"
-#include "StoredNumber.h"
-#include "StoredValue.h"
 #include "WorkspaceObserver.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
-
-constexpr QChar separator = u'|';
-constexpr int fieldsOfBand = 5;
 
 QString bandKey(const QString& prefix, const EqWidgetItemData& band) {
     return prefix + "Eq@" + QString::number(band.index);
 }
 
-float finiteFloat(const QVariant& stored, float fallback = 0) {
-    constexpr double limit = std::numeric_limits<float>::max();
-    return float(StoredNumber::toDouble(stored, -limit, limit, fallback));
-}
+constexpr double floatLimit = std::numeric_limits<float>::max();
 
-void readBand(const QString& text, EqWidgetItemData& band) {
-    const QStringList fields = text.split(separator);
-    if (fields.size() != fieldsOfBand)
-        return;
-    band.type = fields[0];
-    band.gain = finiteFloat(fields[1]);
-    band.frequency = float(fields[2].toInt());
-    band.q = finiteFloat(fields[3]);
-    // A switch that is no flag keeps the band's own.
-    band.enabled = StoredValue::flag(fields[4]).value_or(band.enabled);
+/// Reads a band as the workspace holds it, and returns the fields that it kept. Its frequency is a whole number, of
+/// which a fraction is the whole number below it.
+quint8 readBand(const QString& text, EqWidgetItemData& band) {
+    const quint8 kept = band.readStored(text);
+    if ((kept & EqWidgetItemData::Frequency) == 0)
+        band.frequency = float(std::clamp<double>(std::floor(band.frequency), std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+    return kept;
 }
 
 } // namespace
@@ -53,18 +46,20 @@ void OutputConfigData::write(WorkspaceObserver& group, const QString& prefix) co
         group.setValue(bandKey(prefix, band), band.storedText());
 }
 
-void OutputConfigData::read(const WorkspaceObserver& group, const QString& prefix, float defaultGain) {
-    const auto stored = [&](const QString& key) { return group.value(QString(prefix + key)); };
+QList<quint8> OutputConfigData::read(const WorkspaceObserver& group, const QString& prefix, float defaultGain) {
+    const auto key = [&prefix](const QString& name) { return QString(prefix + name); };
     // A gain that is no number keeps the one that the record has; a missing one is the default.
-    if (!StoredNumber::isNoNumber(stored(gainKey)))
-        gain = finiteFloat(stored(gainKey), defaultGain);
+    if (!group.holdsNoNumber(key(gainKey)))
+        gain = float(group.storedDouble(key(gainKey), -floatLimit, floatLimit, defaultGain));
     // So does a flag that is no flag.
-    const auto flag = [&](const QString& key) { return group.storedFlag(QString(prefix + key)); };
-    gainDevice = flag(gainDeviceKey).orKept(gainDevice);
-    mute = flag(muteKey).orKept(mute);
-    eqSwitch = flag(eqSwitchKey).orKept(eqSwitch);
+    gainDevice = group.storedFlag(key(gainDeviceKey)).orKept(gainDevice);
+    mute = group.storedFlag(key(muteKey)).orKept(mute);
+    eqSwitch = group.storedFlag(key(eqSwitchKey)).orKept(eqSwitch);
+    // And a band's field that is not of its kind, or every field of a band whose text is none.
+    QList<quint8> kept;
     for (EqWidgetItemData& band : bands) {
-        if (const std::optional<QString> text = group.storedText(bandKey(prefix, band)).read())
-            readBand(*text, band);
+        const std::optional<QString> text = group.storedText(bandKey(prefix, band)).read();
+        kept.append(text ? readBand(*text, band) : EqWidgetItemData::allFields);
     }
+    return kept;
 }

@@ -27,7 +27,8 @@ struct OutputConfigData {
     void resetBands(int count);
 
     void write(WorkspaceObserver& group, const QString& prefix) const;
-    /// A missing gain reads as the default, one that is no number keeps the record's, and a missing flag reads as
-    /// off; a band without a well-formed text keeps its values.
-    void read(const WorkspaceObserver& group, const QString& prefix, float defaultGain);
+    /// A missing gain reads as the default, one that is no number keeps the record's, a missing flag reads as off and
+    /// one that is no flag keeps the record's; a band's field that is not of its kind keeps the band's, and so do all
+    /// fields of a band without a well-formed text. Returns, band by band, the fields that were kept.
+    QList<quint8> read(const WorkspaceObserver& group, const QString& prefix, float defaultGain);
 };

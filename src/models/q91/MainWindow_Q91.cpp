@@ -1,6 +1,7 @@
 #include "MainWindow_Q91.h"
 
 #include "ScrollArea.h"
+#include "StoredNumber.h"
 
 #include <QSettings>
 
@@ -67,7 +68,8 @@ void MainWindow_Q91::onAuthResult(int result) {
     else if (result == Mobile)
         setPageToActive(PageMble);
     else if (result == LiveStreaming)
-        setPageToActive(QSettings().value(pageKey).toInt() == PageTyro ? PageTyro : PageLive);
+        // A page that is no whole number is the Live page.
+        setPageToActive(StoredNumber::toInt(QSettings().value(pageKey)) == PageTyro ? PageTyro : PageLive);
     else if (result == ProAudio)
         setPageToActive(PageProf);
 }

@@ -164,7 +164,7 @@ void OriginS1M4::showStoredChoice(const Choices& choices, const QString& key) {
 }
 
 float OriginS1M4::storedDryWet() const {
-    return mDial->wholeValueOf(value(dryWet));
+    return storedWholeFor(dryWet, *mDial);
 }
 
 bool OriginS1M4::sendIfChanged(const QString& attribute, const QString& text) {

@@ -4,24 +4,21 @@
 #include "DialS1M5.h"
 #include "FontFitting.h"
 #include "Language.h"
-#include "StoredValue.h"
 #include "Styling.h"
 #include "Theme.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
 
 using Band = EqWidgetItemData;
 
-constexpr std::array<Bilingual, 5> typeNames{
+constexpr std::array<Bilingual, Band::typeCount> typeNames{
     {{"peaking", "峰值"}, {"lowpass", "低通"}, {"highpass", "高通"}, {"lowshelf", "低架"}, {"highshelf", "高架"}}};
 
 /// The side of the type box's arrow, as a share of the box's height.
@@ -51,26 +48,6 @@ const QList<float>& qualities() {
         0.903F,  1.1642F, 1.3206F, 1.4552F, 1.819F,  2.0213F, 2.2737F, 2.412F,  2.5623F, 2.8422F,  3.1452F, 3.5527F,
         3.8477F, 4.4409F, 4.9865F, 5.5511F, 6.0724F, 6.9389F, 7.7348F, 8.6736F, 10.842F, 13.5525F, 15};
     return list;
-}
-
-/// A type as a workspace or the device gives it: a position in the list, or empty for a band that was reset.
-std::optional<QString> typeIn(const QString& text) {
-    if (text.isEmpty())
-        return text;
-    bool isNumber = false;
-    const int position = text.toInt(&isNumber);
-    if (!isNumber || position < 0 || position >= int(typeNames.size()))
-        return std::nullopt;
-    return QString::number(position);
-}
-
-/// A number as a workspace or the device gives it, of which only a finite one counts.
-std::optional<float> numberIn(const QString& text) {
-    bool isNumber = false;
-    const double number = text.toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(number))
-        return std::nullopt;
-    return float(std::clamp<double>(number, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max()));
 }
 
 void finishDial(DialS1M5& dial, float start, int decimals) {
@@ -158,25 +135,25 @@ void EqWidgetIem::setIndex(int index) {
 
 void EqWidgetIem::setData(const QString& key, const QString& value) {
     if (key == u"Type") {
-        if (const std::optional<QString> type = typeIn(value))
+        if (const std::optional<QString> type = Band::typeIn(value))
             showType(*type);
     } else if (key == u"Gain") {
-        if (const std::optional<float> gain = numberIn(value))
+        if (const std::optional<float> gain = Band::numberIn(value))
             hold(*mGain, mData.gain, *gain);
     } else if (key == u"Freq") {
-        if (const std::optional<float> frequency = numberIn(value))
+        if (const std::optional<float> frequency = Band::numberIn(value))
             hold(*mFrequency, mData.frequency, *frequency);
     } else if (key == u"Q") {
-        if (const std::optional<float> q = numberIn(value))
+        if (const std::optional<float> q = Band::numberIn(value))
             hold(*mQ, mData.q, *q);
     } else if (key == u"Switch") {
-        if (const std::optional<bool> on = StoredValue::flag(value))
+        if (const std::optional<bool> on = Band::switchIn(value))
             mSwitch->setChecked(mData.enabled = *on);
     }
 }
 
 void EqWidgetIem::setData(const EqWidgetItemData& data) {
-    const QString type = typeIn(data.type).value_or(mData.type);
+    const QString type = Band::typeIn(data.type).value_or(mData.type);
     mData = data;
     showType(type);
     hold(*mGain, mData.gain, data.gain);
@@ -191,8 +168,8 @@ void EqWidgetIem::updateGainEnabled() {
 
 quint8 EqWidgetIem::fieldLeftBy(const QString& key, const QString& value) {
     if (key == u"Type")
-        return typeIn(value) ? 0 : Band::Type;
-    const auto numberField = [&value](Band::Field bit) { return numberIn(value) ? 0 : bit; };
+        return Band::typeIn(value) ? 0 : Band::Type;
+    const auto numberField = [&value](Band::Field bit) { return Band::numberIn(value) ? 0 : bit; };
     if (key == u"Gain")
         return numberField(Band::Gain);
     if (key == u"Freq")
@@ -200,7 +177,7 @@ quint8 EqWidgetIem::fieldLeftBy(const QString& key, const QString& value) {
     if (key == u"Q")
         return numberField(Band::Q);
     if (key == u"Switch")
-        return StoredValue::flag(value) ? 0 : Band::Switch;
+        return Band::switchIn(value) ? 0 : Band::Switch;
     return 0;
 }
 

@@ -37,7 +37,6 @@ class PopupWindow : public FramelessWindow, public WorkspaceObserver, public App
     Q_OBJECT
 public:
     using DefaultValues = QList<std::pair<QString, QVariant>>;
-    using WorkspaceObserver::value;
 
     /// Names the object, its workspace group and the sender in its triples.
     virtual PopupWindow& setName(const QString& name);

@@ -5,6 +5,7 @@
 #include "PictureSwitch.h"
 #include "StripRig.h"
 #include "TestMain.h"
+#include "UnreadTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -176,10 +177,26 @@ private slots:
                                             {"Line_Eq@2", "1|nan|99.5|1e99x|2"},
                                             {"Line_Eq@3", "1|2|3|4"},
                                             {"Line_EqSwitch", true}});
-        const QString bands = "Type=3 Gain=-2.5 Freq=80 Q=1.4 Switch=0 Type=1 Gain=0 Freq=0 Q=0 Switch=1 "
+        // A field that is no number keeps the band's own, and a frequency is a whole number.
+        const QString bands = "Type=3 Gain=-2.5 Freq=80 Q=1.4 Switch=0 Type=1 Gain=0 Freq=99 Q=0.7 Switch=1 "
                               "Type=0 Gain=0 Freq=1000 Q=0.7 Switch=1";
         QCOMPARE(rig.step(), "EQ=On " + bands);
         QVERIFY(rig.load().endsWith("MUTE=0 " + bands));
+    }
+
+    /// A load sends no field of a band that is not of its kind, nor any of a band that has not five fields: the
+    /// device keeps its own.
+    void bandFieldsOfNoKindAreNotSent_data() { UnreadTexts::addFlagRows(); }
+
+    void bandFieldsOfNoKindAreNotSent() {
+        QFETCH(QString, stored);
+        QFETCH(int, reads);
+        Rig rig(true);
+        rig.panel().setEqualizerBands(2);
+        rig.load();
+        const QString sent = rig.load({{"Temp_Eq@1", "x|nan|80.7|1e99x|" + stored}, {"Temp_Eq@2", "4|-3|500"}});
+        const QString switched = reads == UnreadTexts::Kept ? QString() : QString(" Switch=%1").arg(reads);
+        QVERIFY2(sent.endsWith("MUTE=0 Freq=80" + switched), qPrintable(sent));
     }
 
     void storedStateIsChecked_data() {
