@@ -9,6 +9,7 @@
 #include "RunMessageBox.h"
 #include "Sandbox.h"
 #include "TabWidgetS1M1.h"
+#include "Theme.h"
 
 #include <QApplication>
 #include <QImage>
@@ -142,7 +143,7 @@ private slots:
         mSettings.hide();
     }
 
-    /// Between its mapping and its first paint, a window shows what the display fills it with.
+    /// Between its mapping and its first paint, a window shows what the display fills it with: never black.
     void nothingBlackInAWindowsFirstFrame_data() { desktops(); }
     void nothingBlackInAWindowsFirstFrame() {
         QFETCH(bool, compositor);
@@ -157,6 +158,9 @@ private slots:
         window.showCentredOn(mBackdrop);
         QVERIFY(QTest::qWaitFor([frame] { return frame->seen(); }, patienceMs));
         QCOMPARE_GT(frame->darkest(), black);
+        // Without blending, the display fills it with its body's colour; with it, the window may be see-through.
+        if (!compositor)
+            QCOMPARE(frame->offGround(Theme::band), 0);
     }
 
 private:
