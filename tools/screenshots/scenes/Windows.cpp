@@ -12,9 +12,12 @@
 #include "MessageBoxWidget6.h"
 #include "MessageBoxWidget7.h"
 #include "RunMessageBox.h"
+#include "ScaleNotice.h"
 #include "Scene.h"
 #include "Sheet.h"
 #include "TabWidgetS1M1.h"
+#include "UnansweredInstanceNotice.h"
+#include "UnmadeGuardNotice.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -84,6 +87,13 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
         {EqWidgetItemData::Frequency, 9, 20},    {EqWidgetItemData::Q, 8, 0.1F}};
     addBox(sheet, camera, height, MessageBoxSize::normal,
            new EqualizerFileNotice(Report{.refusedLines = 3, .lackingBands = {11, 12}}, manyHeld, camera.language()));
+    sheet.nextRow();
+    addBox(sheet, camera, height, MessageBoxSize::compact, new ScaleNotice(200, 125, camera.language()));
+    addBox(sheet, camera, height, MessageBoxSize::compact, new ScaleNotice(100, std::nullopt, camera.language()));
+    addBox<UnansweredInstanceNotice>(sheet, camera, height, MessageBoxSize::compact);
+    addBox(sheet, camera, height, MessageBoxSize::compact, new UnmadeGuardNotice(false, {"/run/user/1000"}));
+    addBox(sheet, camera, height, MessageBoxSize::compact,
+           new UnmadeGuardNotice(true, {"/run/user/1000", "/tmp/runtime-ada"}));
     camera.shoot(name, sheet);
 }
 
