@@ -33,7 +33,8 @@ bool drawnWithoutBlack(const QWidget& window) {
         [&] {
             const QRect place = FirstFrame::placeOf(window);
             darkest = FirstFrame::darkestIn(place.adjusted(-3, -3, 3, 3));
-            const int middle = FirstFrame::darkestIn(QRect(place.center(), QSize(4, 4)));
+            // Wider than a stroke of the text that may lie across the middle.
+            const int middle = FirstFrame::darkestIn(QRect(place.center() - QPoint(8, 8), QSize(16, 16)));
             return middle < 128 && darkest > black;
         },
         patienceMs / 4);
@@ -66,11 +67,6 @@ private slots:
         QFETCH(bool, windowManager);
         QFETCH(bool, compositor);
         QVERIFY(runDesktop(windowManager, compositor));
-        // At a scale of 1.5, Qt asks the window manager for sizes in steps of two pixels, and openbox makes the
-        // connector one pixel smaller once it is mapped. Its shape follows, but the manager's frame, which is black,
-        // keeps the old one for a while and shows at the corners.
-        if (windowManager && !compositor && qgetenv("QT_SCALE_FACTOR") == "1.5")
-            QSKIP("a window manager's frame that lags behind the window's shape still shows black");
 
         Program program({.pluggedIn = false});
         const auto* frame = new FirstFrame(&program.connector());

@@ -12,6 +12,32 @@
 
 #include <utility>
 
+namespace {
+
+/// Under a scale of no whole number, Qt asks the window manager to size a window in steps of one logical pixel, which
+/// span more than one device pixel, counted from a base that need not lead to the window's own size. The manager then
+/// trims the window to a size that it may have, while its frame, which is black, keeps the shape of the size asked for
+/// and shows at the corners. A base from which the present size is a whole number of steps keeps the window as sized.
+void keepSizeInSteps(QWidget& window) {
+    const qreal ratio = window.devicePixelRatioF();
+    const int step = qRound(ratio);
+    if (step <= 1 || qFuzzyCompare(ratio, qreal(step)))
+        return;
+    const auto baseFor = [ratio, step](int length) {
+        const int native = qRound(length * ratio);
+        for (int base = 1; base <= 4 * step; ++base) {
+            if ((native - qRound(base * ratio)) % step == 0)
+                return base;
+        }
+        return 0;
+    };
+    const QSize base(baseFor(window.width()), baseFor(window.height()));
+    if (window.baseSize() != base)
+        window.setBaseSize(base);
+}
+
+} // namespace
+
 bool Blending::active() {
     return Platform::current().blendsWindows();
 }
@@ -56,10 +82,12 @@ bool Blending::Follower::eventFilter(QObject* /*watched*/, QEvent* event) {
             break;
         if (!std::exchange(mAsked, false))
             mBlended = active();
+        keepSizeInSteps(*mWindow);
         laySurface();
         reshape();
         break;
     case QEvent::Resize:
+        keepSizeInSteps(*mWindow);
         reshape();
         break;
     // Before the window paints: the antialiased edges of what it draws, and whatever it leaves out, fall on the
