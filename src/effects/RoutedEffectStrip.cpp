@@ -100,12 +100,11 @@ void RoutedEffectStrip::sendChoices() {
 }
 
 void RoutedEffectStrip::sendMute() {
-    if (!isMuteHeldBack())
-        announceIfChanged(muteKey, flagText(!isWidgetEnable() || isMutePressed()));
+    sendFlag(muteKey, !isWidgetEnable() || isMutePressed());
 }
 
 bool RoutedEffectStrip::isMuteHeldBack() const {
-    return isLoading() && isWidgetEnable() && holdsNoFlag(muteKey);
+    return isLoading() && isUnreadFlag(muteKey);
 }
 
 QString RoutedEffectStrip::shownChoice(const Choice& choice) const {

@@ -37,8 +37,9 @@ FieldMixerS1M1& FieldMixerS1M1::setVisibleListDefault(const QString& mix, const 
 void FieldMixerS1M1::loadSettings() {
     initialise();
     // The mix to show is the page's own state and no device's: one that is none of the page's shows the first.
-    const QString shown = storedChoice(currentMixKey, mMixerList).orKept(mMixerList.value(0));
-    if (!storedChoice(currentMixKey, mMixerList).isRead())
+    const Stored<QString> stored = storedChoice(currentMixKey, mMixerList);
+    const QString shown = stored.orKept(mMixerList.value(0));
+    if (!stored.isRead())
         setValue(currentMixKey, shown);
     for (const QString& mix : std::as_const(mMixerList))
         readOrigins(mix);

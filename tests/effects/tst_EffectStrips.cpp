@@ -141,8 +141,7 @@ private slots:
     }
 
     /// A type is one of the strip's, in any case, and then spelt as it spells it. Any other keeps the type shown, and a
-    /// load sends none;
-    /// the next send of the strip's values then carries the type shown.
+    /// load sends none; the next send of the strip's values then carries the type shown.
     void aTypeThatIsNoneOfTheStripsIsKept_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read");

@@ -321,7 +321,7 @@ void J35_PrivateWidget1::emitAttributeChanged(const QString& name, const QString
 void J35_PrivateWidget1::loadSettings() {
     writeDefaults();
     // A type that the workspace does not hold keeps the one shown, and what BYPASS leads back to.
-    if (storedChoice(ReverbType, {Studio, Live, Hall, Bypass}).isRead())
+    if (storedChoice(ReverbType, reverbTypes).isRead())
         mLastReverbType = Studio;
     // Read before the restore, which stores what its controls keep in their place.
     const QSet<QString> unread = unreadKeys();
@@ -335,7 +335,7 @@ void J35_PrivateWidget1::loadSettings() {
 QSet<QString> J35_PrivateWidget1::unreadKeys() const {
     QStringList keys{Input1Level, Input1Dial, Input2Level, Input2Dial,  BPM,
                      Time,        Feedback,   Delay,       BMPLineEdit, SliderFx};
-    for (const QString& type : {Studio, Live, Hall, Bypass}) {
+    for (const QString& type : reverbTypes) {
         for (const QString& key : {DryWet, Room, Decay, Width})
             keys.append(key + type);
     }
@@ -348,9 +348,9 @@ QSet<QString> J35_PrivateWidget1::unreadKeys() const {
         if (holdsNoFlag(key))
             unread.insert(key);
     }
-    if (!storedChoice(Unit, {BPM, Time}).isRead())
+    if (!storedChoice(Unit, units).isRead())
         unread.insert(Unit);
-    if (!storedChoice(ReverbType, {Studio, Live, Hall, Bypass}).isRead())
+    if (!storedChoice(ReverbType, reverbTypes).isRead())
         unread.insert(ReverbType);
     return unread;
 }
@@ -489,7 +489,7 @@ void J35_PrivateWidget1::writeDefaults() {
 
     // Feedback and room size cannot be 0.
     save(Feedback, int(mForm.delay.feedback->defaultValue()));
-    for (const QString& type : {Studio, Live, Hall, Bypass}) {
+    for (const QString& type : reverbTypes) {
         save(getRoomKey(type), int(mForm.reverb.room->defaultValue()));
         for (const QString& key : {DryWet, Decay, Width})
             save(key + type, 0);

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 
 class ValueControl;
@@ -36,6 +37,7 @@ public:
     // The units of the delay, each also the key of its value.
     static inline const QString BPM = "BPM";
     static inline const QString Time = "Time";
+    static inline const QStringList units{BPM, Time};
 
     // Stored once for each reverb type, with the type's word appended.
     static inline const QString DryWet = "DryWet";
@@ -48,6 +50,7 @@ public:
     static inline const QString Live = "LIVE";
     static inline const QString Hall = "HALL";
     static inline const QString Bypass = "Bypass";
+    static inline const QStringList reverbTypes{Studio, Live, Hall, Bypass};
 
     /// The name is only the object name; setName() also names the workspace group.
     explicit J35_PrivateWidget1(QWidget* parent = nullptr, const QString& name = {});
@@ -91,10 +94,8 @@ public:
     void setRightVolumeMeter(int level, int gain);
 
     /// What the workspace holds that is none of the units or types keeps the one shown.
-    QString getUnit() const { return storedChoice(Unit, {BPM, Time}).orKept(mShownUnit); }
-    QString getCurReverbType() const {
-        return storedChoice(ReverbType, {Studio, Live, Hall, Bypass}).orKept(mShownReverbType);
-    }
+    QString getUnit() const { return storedChoice(Unit, units).orKept(mShownUnit); }
+    QString getCurReverbType() const { return storedChoice(ReverbType, reverbTypes).orKept(mShownReverbType); }
     double getValueDryWet(const QString& type) const { return storedNumber(getDryWetbKey(type)); }
     double getValueRom(const QString& type) const { return storedNumber(getRoomKey(type)); }
     double getValueDecay(const QString& type) const { return storedNumber(getDecayKey(type)); }

@@ -277,15 +277,15 @@ void J35_PrivateWidget3::sendValues() {
     else
         announceIfChanged(sourceKey, source.orKept(mSourceButton->shownAction()));
     sendGain();
-    const auto sendFlag = [this](const QString& key, const QString& attribute, const QString& text) {
+    const auto sendSwitch = [this](const QString& key, const QString& attribute, const QString& text) {
         if (holdsBack(key))
             lastSent().forget(attribute);
         else
             announceIfChanged(attribute, text);
     };
-    sendFlag(OutputConfigData::eqSwitchKey, equalizerAttribute, switchText(working().eqSwitch));
-    sendFlag(OutputConfigData::gainDeviceKey, gainDeviceAttribute, switchText(working().gainDevice));
-    sendFlag(OutputConfigData::muteKey, muteAttribute, flagText(working().mute));
+    sendSwitch(OutputConfigData::eqSwitchKey, equalizerAttribute, switchText(working().eqSwitch));
+    sendSwitch(OutputConfigData::gainDeviceKey, gainDeviceAttribute, switchText(working().gainDevice));
+    sendSwitch(OutputConfigData::muteKey, muteAttribute, flagText(working().mute));
     sendJacks();
 }
 

@@ -133,11 +133,8 @@ protected:
 
     void sendValues() override {
         sendGain();
-        for (const GainLane& lane : lanes()) {
-            const QString muted = flagText(isSilenced(lane));
-            if (this->recordForFlag(lane.muteKey(), muted, lane.muteKey()))
-                this->announce(lane.muteKey(), muted);
-        }
+        for (const GainLane& lane : lanes())
+            this->sendFlag(lane.muteKey(), isSilenced(lane));
     }
 
 private:

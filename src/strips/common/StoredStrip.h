@@ -86,6 +86,19 @@ protected:
         return recordUnlessUnread(attribute, text, isUnreadFlag(key));
     }
 
+    /// Sends the flag that a control shows under its key, unless it is unchanged or a load finds no flag there.
+    void sendFlag(const QString& key, bool on) {
+        if (const QString text = flagText(on); recordForFlag(key, text, key))
+            this->announce(key, text);
+    }
+
+    /// Sends the word that a control shows under its key, unless it is unchanged or a load finds none of the
+    /// control's words there.
+    void sendChoice(const QString& key, const QString& shown, const QStringList& words) {
+        if (recordUnlessUnread(key, shown, !this->storedChoice(key, words).isRead()))
+            this->announce(key, shown);
+    }
+
     /// What makes a load send its values, whatever the device was told before.
     virtual void forgetSent() { this->lastSent().forgetAll(); }
 

@@ -59,9 +59,7 @@ void CompactStrip::setSwitch(CaptionButton* button, bool on) {
 }
 
 void CompactStrip::sendSwitch(const CaptionButton* button) {
-    const QString key = button->text();
-    if (const QString on = flagText(button->isChecked()); recordForFlag(key, on, key))
-        announce(key, on);
+    sendFlag(button->text(), button->isChecked());
 }
 
 void CompactStrip::placeSwitch(CaptionButton* button, const StripGrid& grid, double top, double height) const {

@@ -71,9 +71,7 @@ QStringList InputS2M1::sourceWords() const {
 }
 
 void InputS2M1::sendValues() {
-    const QString source = mSourceGroup->checkedButton()->objectName();
-    if (recordUnlessUnread("MIC", source, !storedChoice(u"MIC", sourceWords()).isRead()))
-        announce("MIC", source);
+    sendChoice("MIC", mSourceGroup->checkedButton()->objectName(), sourceWords());
     sendSwitch(muteButton());
     sendSwitch(mPhantomPower);
     sendGain();

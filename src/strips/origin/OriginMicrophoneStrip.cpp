@@ -60,14 +60,9 @@ void OriginMicrophoneStrip::restoreControls() {
 void OriginMicrophoneStrip::sendValues() {
     // Hiding a strip mutes the input, and leaves its source and phantom power as they are.
     if (isWidgetEnable()) {
-        if (mSelector) {
-            if (const QString source = currentSource();
-                recordUnlessUnread(sourceKey, source, !storedChoice(sourceKey, sources).isRead()))
-                announce(sourceKey, source);
-        }
-        if (const QString phantom = flagText(mSwitches->isOn(phantomKey));
-            recordForFlag(phantomKey, phantom, phantomKey))
-            announce(phantomKey, phantom);
+        if (mSelector)
+            sendChoice(sourceKey, currentSource(), sources);
+        sendFlag(phantomKey, mSwitches->isOn(phantomKey));
     }
     GainStrip::sendValues();
 }
