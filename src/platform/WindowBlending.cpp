@@ -1,13 +1,18 @@
 #include "WindowBlending.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 namespace {
 
@@ -29,34 +34,110 @@ int screenNumber() {
     return screen;
 }
 
-/// A compositing manager owns the selection _NET_WM_CM_S<screen> for as long as it runs.
-bool compositorRuns(xcb_connection_t* connection) {
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != u"xcb")
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+/// A compositing manager owns the selection _NET_WM_CM_S<screen> for as long as it runs. None on a broken connection.
+xcb_atom_t compositorSelection(xcb_connection_t* connection) {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber());
     const ReplyPointer<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
-    if (!atom)
+    return atom ? atom->atom : XCB_NONE;
+}
+
+bool compositorRuns(xcb_connection_t* connection) {
+    const xcb_atom_t selection = compositorSelection(connection);
+    if (selection == XCB_NONE)
         return true; // a broken connection shows nothing either way: keep the usual look
     const ReplyPointer<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
     return !owner || owner->owner != XCB_NONE;
 }
+
+/// Asks the display to tell of every change of the compositor selection's owner, and passes each on to the
+/// receivers, after the event, as it handles none itself.
+class CompositorWatch : public QAbstractNativeEventFilter {
+public:
+    static CompositorWatch* instance() {
+        static CompositorWatch* const watch = start();
+        return watch;
+    }
+
+    void add(QObject* receiver, std::function<void()> changed) {
+        std::erase_if(mReceivers, [](const Receiver& each) { return each.first.isNull(); });
+        mReceivers.emplace_back(receiver, std::move(changed));
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7FU) != mFirstEvent + XCB_XFIXES_SELECTION_NOTIFY ||
+            reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event)->selection != mSelection)
+            return false;
+        for (const auto& [receiver, changed] : mReceivers) {
+            if (receiver)
+                QMetaObject::invokeMethod(receiver, changed, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    using Receiver = std::pair<QPointer<QObject>, std::function<void()>>;
+
+    CompositorWatch(uint8_t firstEvent, xcb_atom_t selection) : mFirstEvent(firstEvent), mSelection(selection) {}
+
+    /// None where the display cannot tell, which then is followed at each show only.
+    static CompositorWatch* start() {
+        xcb_connection_t* connection = x11Connection();
+        if (!connection)
+            return nullptr;
+        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_xfixes_id);
+        const xcb_atom_t selection = compositorSelection(connection);
+        if (!extension || !extension->present || selection == XCB_NONE)
+            return nullptr;
+        // The extension serves a client only once it has said which version it speaks.
+        const ReplyPointer<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
+            connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+            nullptr));
+        if (!version)
+            return nullptr;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_xfixes_select_selection_input(connection, root, selection,
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                              XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                              XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+        xcb_flush(connection);
+        auto* watch = new CompositorWatch(extension->first_event, selection); // lives as long as the program
+        qGuiApp->installNativeEventFilter(watch);
+        return watch;
+    }
+
+    uint8_t mFirstEvent;
+    xcb_atom_t mSelection;
+    std::vector<Receiver> mReceivers;
+};
 
 } // namespace
 
 bool desktopBlendsWindows() {
-    if (QGuiApplication::platformName() != u"xcb")
-        return true;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return !x11 || compositorRuns(x11->connection());
+    xcb_connection_t* connection = x11Connection();
+    return !connection || compositorRuns(connection);
+}
+
+void watchDesktopBlending(QObject* receiver, std::function<void()> changed) {
+    if (CompositorWatch* watch = CompositorWatch::instance())
+        watch->add(receiver, std::move(changed));
 }
 
 void setNativeGround(const QWindow& window, std::optional<QRgb> ground) {
-    if (QGuiApplication::platformName() != u"xcb")
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* connection = x11->connection();
     const auto native = static_cast<xcb_window_t>(window.winId());
     if (!ground) {
         const uint32_t none = XCB_BACK_PIXMAP_NONE;

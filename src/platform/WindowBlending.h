@@ -2,8 +2,10 @@
 
 #include <QRgb>
 
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWindow;
 
 /// Whether the desktop blends a window's transparent pixels with what lies behind it. An X11 display does so only
@@ -11,6 +13,10 @@ class QWindow;
 /// desktop that Qt draws on blends, or has no screen to show anything on. Asks the display each time, so that a
 /// compositor started or stopped meanwhile is seen. GUI thread only.
 bool desktopBlendsWindows();
+
+/// Calls `changed` each time a compositing manager starts or stops on the display, for as long as `receiver` lives,
+/// once the event that tells of it has been handled. Never where the desktop always blends. GUI thread only.
+void watchDesktopBlending(QObject* receiver, std::function<void()> changed);
 
 /// What the display fills a native window with where, and before, its program draws: from the window's first frame on,
 /// that is the moment between its mapping and its first paint, and wherever it is exposed. An X11 window has nothing

@@ -101,6 +101,50 @@ private slots:
         box.hidePopup();
     }
 
+    /// A window that is open when the compositor stops takes the look of a desktop that does not blend at once, and
+    /// that of one that blends when it starts again: its shadow's margin goes and comes back.
+    void aWindowFollowsACompositorThatStopsAndStarts_data() {
+        QTest::addColumn<bool>("windowManager");
+        QTest::newRow("window manager") << true;
+        QTest::newRow("no window manager") << false;
+    }
+    void aWindowFollowsACompositorThatStopsAndStarts() {
+        QFETCH(bool, windowManager);
+        QVERIFY(runDesktop(windowManager, true));
+        Program program({.pluggedIn = false});
+        program.launcher->start();
+        QWidget& connector = program.connector();
+        QVERIFY(QTest::qWaitForWindowExposed(&connector, patienceMs));
+        QVERIFY(drawnWithoutBlack(connector));
+        const QSize withShadow = connector.size();
+
+        QVERIFY(runDesktop(windowManager, false));
+        QTRY_VERIFY_WITH_TIMEOUT(connector.width() < withShadow.width(), patienceMs);
+        QVERIFY(drawnWithoutBlack(connector));
+
+        QVERIFY(runDesktop(windowManager, true));
+        QTRY_COMPARE_WITH_TIMEOUT(connector.size(), withShadow, patienceMs);
+        QVERIFY(drawnWithoutBlack(connector));
+    }
+
+    /// A combo list that is open when the compositor stops is drawn on its ground and in its shape at once.
+    void anOpenComboListFollowsACompositorThatStops() {
+        QVERIFY(runDesktop(true, true));
+        ComboBoxS1M3 box(&mBackdrop, Qt::AlignCenter);
+        box.addItems({"English", "简体中文"});
+        box.setGeometry(200, 200, 160, 30);
+        box.show();
+        box.showPopup();
+        QWidget* list = box.view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(list, patienceMs));
+        QVERIFY(drawnWithoutBlack(*list));
+
+        QVERIFY(runDesktop(true, false));
+        QVERIFY(list->isVisible());
+        QVERIFY(drawnWithoutBlack(*list));
+        box.hidePopup();
+    }
+
 private:
     /// Under a window manager and without one: without a compositor, with one, and after it stopped.
     static void desktops(int startsEach) {

@@ -52,6 +52,7 @@ Blending::Follower::Follower(QWidget* window, Unblended look)
     : QObject(window), mWindow(window), mLook(std::move(look)), mBlended(active()) {
     window->setAttribute(Qt::WA_TranslucentBackground);
     window->installEventFilter(this);
+    watchDesktopBlending(this, [this] { desktopChanged(); });
 }
 
 bool Blending::Follower::follow() {
@@ -66,6 +67,21 @@ void Blending::Follower::reshape() {
         mWindow->setMask(mWindow->rect());
     else if (!mBlended)
         mWindow->setMask(mLook.shape ? mLook.shape() : QRegion(mWindow->rect()));
+}
+
+// A window that is hidden asks when it is shown again.
+void Blending::Follower::desktopChanged() {
+    if (!mWindow->isVisible() || active() == mBlended)
+        return;
+    if (mFollowWhileShown)
+        mFollowWhileShown();
+    else
+        mBlended = active();
+    // This answer is not kept for the next show, which asks again.
+    mAsked = false;
+    laySurface();
+    reshape();
+    mWindow->update();
 }
 
 // The display fills the window before its first paint and wherever it is exposed, so that no frame shows black.

@@ -30,8 +30,9 @@ struct Unblended {
 
 /// The one way to a window that leaves pixels transparent: every frameless window, pop-up menu and combo list goes
 /// through it, and nothing else makes a window translucent. It makes the window translucent for the desktops that
-/// blend, and asks each time the window is shown whether the desktop does. Where it does not, the window has its
-/// ground from its first frame on and its shape; where it does, it has neither.
+/// blend, and asks each time the window is shown whether the desktop does, and again whenever a compositor starts or
+/// stops while the window is shown. Where it does not, the window has its ground from its first frame on and its
+/// shape; where it does, it has neither.
 class Follower : public QObject {
 public:
     Follower(QWidget* window, Unblended look);
@@ -44,16 +45,22 @@ public:
     /// Gives the window the shape of the present answer; it is given again after every resize.
     void reshape();
 
+    /// How a window that sizes itself by the answer takes a new one while it is shown: it asks through follow(), and
+    /// sizes itself again. Any other window just asks.
+    void followWhileShown(std::function<void()> follow) { mFollowWhileShown = std::move(follow); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void laySurface();
+    void desktopChanged();
 
     QWidget* mWindow;
     Unblended mLook;
     bool mBlended;
     bool mAsked = false;
+    std::function<void()> mFollowWhileShown;
 };
 
 /// For a pop-up list or menu that its style sheet rounds: the ground of its body, and its rounded rectangle.

@@ -38,6 +38,7 @@ FramelessWindow::FramelessWindow(QWidget* parent)
                                           }})) {
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setAttribute(Qt::WA_Hover, mResizable);
+    mLook->followWhileShown([this] { followDesktop(); });
 
     mMinimizeButton->setObjectName("titleBarMinimize");
     mCloseButton->setObjectName("titleBarClose");
@@ -91,7 +92,8 @@ void FramelessWindow::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-// The subclasses size their windows with the margin in force then, which may have changed while they were hidden.
+// The subclasses size their windows with the margin in force then, which may have changed while they were hidden, or
+// changes while they are shown.
 void FramelessWindow::followDesktop() {
     const bool wasBlended = mLook->blended();
     const int before = shadowMargin();
