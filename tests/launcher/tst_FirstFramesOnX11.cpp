@@ -1,8 +1,8 @@
 // The connector's first frames and corners, and a combo list's, on an X server of its own: under a window manager and
 // without one, and each time without a compositor, with one, and without again. Only a compositor blends a window's
 // transparent pixels with what lies behind it; without one they show black, and a new window shows what the display
-// fills it with until its first paint. The test runs at Qt's own scale and again with QT_SCALE_FACTOR at 1.5, where the
-// stepped corners fall differently.
+// fills it with until its first paint. A window that is open while the compositor stops or starts follows it at once.
+// The test runs at Qt's own scale and again with QT_SCALE_FACTOR at 1.5, where the stepped corners fall differently.
 
 #include "Blending.h"
 #include "ComboBoxS1M3.h"
