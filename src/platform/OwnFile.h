@@ -6,8 +6,9 @@
 
 class QIODevice;
 
-/// The rule for every file that the program writes of its own: a workspace and the files beside it, the log-in entry,
-/// an exported curve or filter, and the simulation's files. Nothing in the program writes a file in any other way.
+/// The rule for every file that the program writes of its own: the settings store, a workspace and the files beside
+/// it, the log-in entry, an exported curve or filter, and the simulation's files. Nothing in the program writes a file
+/// in any other way.
 ///
 /// A symbolic link there may lead to anybody's file, or to another of ours. So one is read only when it leads to a
 /// file of its own folder, and never written through: a write replaces the link itself, and what it leads to stays as

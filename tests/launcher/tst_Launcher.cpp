@@ -64,8 +64,8 @@ QString storePath(const QTemporaryDir& settingsFolder) {
     return settingsFolder.filePath("QUARLIN/QUARLIN Consolair.conf");
 }
 
-/// The program's own files, and those that Qt keeps beside them: its lock of the store and of its lock's removal, and
-/// the organisation's store, which it reads after the program's.
+/// The program's own files, and those that Qt keeps beside them: the locks that it takes of a store and of the lock's
+/// removal, and the organisation's store, which it reads after the program's.
 enum class Place { Store, Guard, StoreLock, StoreLockRemoval, GuardRemoval, GuardSecondRemoval, OrganisationStore };
 
 QString pathOf(Place place, const QTemporaryDir& settingsFolder) {
@@ -286,7 +286,8 @@ private slots:
 
     /// The program starts and answers a second start. A FIFO gives up its name, and so does a link, without being
     /// followed; a folder is kept with what it holds, and a lock that names no process is taken over. A removal lock
-    /// is taken when the lock beside it names a process that died, as a crash leaves it.
+    /// is taken when the lock beside it names a process that died, as a crash leaves it. The store's locks are Qt's
+    /// only for the run's copy, and left alone beside the store.
     void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside() {
         QFETCH(Place, place);
         QFETCH(Thing, thing);
@@ -318,6 +319,13 @@ private slots:
         startProgram(second, secondSettings);
         QVERIFY(endsWell(second));
 
+        // Qt keeps its locks beside the run's copy of the store, so what lies beside the store is never opened.
+        if (place == Place::StoreLock || place == Place::StoreLockRemoval) {
+            QVERIFY(thing == Thing::Fifo     ? isFifo(path)
+                    : thing == Thing::Folder ? QFileInfo(path + "/kept").isFile()
+                                             : QFileInfo(path).isSymLink());
+            return;
+        }
         // Only the stores are left in place, since Qt reads no folder as a file.
         const bool isStore = place == Place::Store || place == Place::OrganisationStore;
         const QString kept = isStore ? path + "/kept" : path + ".1/kept";

@@ -5,10 +5,13 @@
 #include "UnreadTexts.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include <sys/stat.h>
@@ -52,6 +55,9 @@ private slots:
     void qtsOwnTextsFollowTheLanguage();
     // Last, since the store stays elsewhere for the rest of the run.
     void aLinkedStoreIsNeverWrittenThrough();
+    void whatIsPutInPlaceOfTheStoreDuringARunIsNeitherReadNorWrittenThrough_data();
+    void aCopyThatAKilledRunLeftIsRemoved();
+    void whatIsPutInPlaceOfTheStoreDuringARunIsNeitherReadNorWrittenThrough();
     /// Last: the run then keeps its store elsewhere.
     void aStoreThatCannotBeLookedAtIsLeftAndTheRunKeepsItsOwn();
 };
@@ -226,8 +232,8 @@ void AppSettingsTest::aStoreThatCannotBeLookedAtIsLeftAndTheRunKeepsItsOwn() {
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^AppSettingsSubject::init //the settings store cannot be "
                                                           "looked at \\(.+\\), and was left as it is$"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^AppSettingsSubject::init //the settings store, or a file "
-                                                          "of Qt's beside it, cannot be used as it is"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^AppSettingsSubject::init //the settings store cannot be used as it is"));
     subject.init();
     QCOMPARE(AppSettingsSubject::language(), Language::English);
     subject.changeLanguage("Chinese");
@@ -264,6 +270,69 @@ void AppSettingsTest::aLinkedStoreIsNeverWrittenThrough() {
     QFile file(elsewhere);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), kept);
+}
+
+void AppSettingsTest::whatIsPutInPlaceOfTheStoreDuringARunIsNeitherReadNorWrittenThrough_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("link to a file elsewhere") << false;
+    QTest::newRow("FIFO") << true;
+}
+
+/// The store is read at the start only, and each change of the settings replaces whatever stands in its place then: a
+/// link's file keeps its bytes, and a FIFO, which would block a read for good, is never opened.
+void AppSettingsTest::whatIsPutInPlaceOfTheStoreDuringARunIsNeitherReadNorWrittenThrough() {
+    QFETCH(bool, fifo);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString store = config + "/QUARLIN/QUARLIN Consolair.conf";
+    const QString elsewhere = config + "/diary.txt";
+    const QByteArray kept = "[General]\nLanguage=Chinese\nwritten by hand\n";
+    {
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
+    }
+    subject.init();
+    subject.changeLanguage("English");
+    QVERIFY(QFile::remove(store));
+    QVERIFY(fifo ? ::mkfifo(QFile::encodeName(store).constData(), 0600) == 0 : QFile::link(elsewhere, store));
+
+    QCOMPARE(AppSettingsSubject::language(), Language::English);
+    subject.changeLanguage("Chinese");
+    QSettings().sync();
+    QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+    const QFileInfo written(store);
+    QVERIFY(written.isFile() && !written.isSymLink());
+    QSettings read(store, QSettings::IniFormat);
+    QCOMPARE(read.value("Language").toString(), "Chinese");
+    QFile file(elsewhere);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kept);
+}
+
+/// The run keeps its copy of the store in the runtime folder, under a lock that it holds while it lasts.
+void AppSettingsTest::aCopyThatAKilledRunLeftIsRemoved() {
+    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    using Clock = std::filesystem::file_time_type::clock;
+    const auto leave = [&runtime](const QString& name, Clock::time_point changed) {
+        QFile file(runtime.filePath(name + "/QUARLIN/QUARLIN Consolair.conf"));
+        std::error_code error;
+        const bool made = runtime.mkpath(name + "/QUARLIN") && file.open(QIODevice::WriteOnly);
+        std::filesystem::last_write_time(runtime.filePath(name).toStdString(), changed, error);
+        return made && !error;
+    };
+    const Clock::time_point longAgo = Clock::now() - std::chrono::minutes(10);
+    QVERIFY(leave("settings-killed", longAgo));
+    QVERIFY(leave("settings-making", Clock::now()));
+    QVERIFY(leave("settings-living", longAgo));
+    QLockFile living(runtime.filePath("settings-living/run.lock"));
+    QVERIFY(living.tryLock(0));
+    QVERIFY(leave("something-else", longAgo));
+
+    subject.init();
+    QVERIFY(!runtime.exists("settings-killed"));
+    for (const char* kept : {"settings-making", "settings-living", "something-else"})
+        QVERIFY2(runtime.exists(kept), kept);
+    for (const char* name : {"settings-making", "settings-living", "something-else"})
+        QDir(runtime.filePath(name)).removeRecursively();
 }
 
 QCC_TEST_MAIN(AppSettingsTest)

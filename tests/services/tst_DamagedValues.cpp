@@ -19,6 +19,11 @@ QString workspaceFile() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Workspace/Q91/Prof/Q91_Prof_Gig.ini";
 }
 
+/// The settings store, which is read when the settings are initialised.
+QString storePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/QUARLIN/QUARLIN Consolair.conf";
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -79,9 +84,8 @@ void DamagedValuesTest::readAsTheDefault() {
     QCOMPARE(input.storedDouble("GAIN", -90, 12, -6), -6);
     QCOMPARE(input.storedFlag("MUTE").read(), true);
 
-    const QString store = QSettings().fileName();
-    QVERIFY(writeBytes(store, "[General]\nResetFlag=6\nScaleFactor=" + value + "\nFollowSystemScale=" + value +
-                                  "\nAutoCheckForUpdates=" + value + "\nLanguage=Chinese\n"));
+    QVERIFY(writeBytes(storePath(), "[General]\nResetFlag=6\nScaleFactor=" + value + "\nFollowSystemScale=" + value +
+                                        "\nAutoCheckForUpdates=" + value + "\nLanguage=Chinese\n"));
     QCOMPARE(AppSettingsSubject::scaleFactor(), 1.5);
     AppSettingsSubject::mInstance.init();
     QCOMPARE(QSettings().value("FollowSystemScale"), false);
@@ -91,13 +95,15 @@ void DamagedValuesTest::readAsTheDefault() {
 
 /// No real store comes near 16 MB; one beyond is not read at all, so that every key takes its default.
 void DamagedValuesTest::aHugeStoreReadsAsEmpty() {
-    const QString store = QSettings().fileName();
     const QByteArray padding(16 * 1024 * 1024, 'x');
-    QVERIFY(writeBytes(store, "[General]\nResetFlag=6\nLanguage=Chinese\nScaleFactor=2\nPadding=" + padding + '\n'));
+    QVERIFY(
+        writeBytes(storePath(), "[General]\nResetFlag=6\nLanguage=Chinese\nScaleFactor=2\nPadding=" + padding + '\n'));
+    AppSettingsSubject::mInstance.init();
     QCOMPARE(AppSettingsSubject::language(), Language::English);
     QCOMPARE(AppSettingsSubject::scaleFactor(), 1.5);
 
-    QVERIFY(writeBytes(store, "[General]\nResetFlag=6\nLanguage=Chinese\nScaleFactor=2\n"));
+    QVERIFY(writeBytes(storePath(), "[General]\nResetFlag=6\nLanguage=Chinese\nScaleFactor=2\n"));
+    AppSettingsSubject::mInstance.init();
     QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
 }
 
