@@ -150,13 +150,20 @@ bool giveToStore(const QByteArray& bytes) {
     return false;
 }
 
+/// What a store holds; nothing when it is too large to be a real one.
+std::optional<QByteArray> readWhole(QIODevice& device) {
+    QByteArray bytes = device.read(largestStore + 1);
+    if (bytes.size() <= largestStore)
+        return bytes;
+    qWarning("AppSettingsSubject //the settings store is damaged: larger than 16 MB");
+    return std::nullopt;
+}
+
 bool readStore(QIODevice& device, QSettings::SettingsMap& settings) {
-    const QByteArray bytes = device.read(largestStore + 1);
-    if (bytes.size() > largestStore) {
-        qWarning("AppSettingsSubject::readStore //the settings store is damaged: larger than 16 MB");
+    const std::optional<QByteArray> bytes = readWhole(device);
+    if (!bytes)
         return true;
-    }
-    for (const auto& [group, values] : IniText::read(bytes).asKeyValueRange()) {
+    for (const auto& [group, values] : IniText::read(*bytes).asKeyValueRange()) {
         for (const auto& [key, value] : values.asKeyValueRange())
             settings.insert(group.isEmpty() ? key : group + '/' + key, value);
     }
@@ -193,13 +200,11 @@ void copyStore(const QString& copy, const QString& store, const PlainFile::Rule&
     QFile file;
     if (!PlainFile::isClear(store, rule) || !PlainFile::open(file, store))
         return;
-    const QByteArray bytes = file.read(largestStore + 1);
-    if (bytes.size() > largestStore) {
-        qWarning("AppSettingsSubject::init //the settings store is damaged: larger than 16 MB");
+    const std::optional<QByteArray> bytes = readWhole(file);
+    if (!bytes)
         return;
-    }
     if (!QDir().mkpath(QFileInfo(copy).absolutePath()) ||
-        !OwnFile::write(copy, [&bytes](QIODevice& into) { return into.write(bytes) == bytes.size(); }))
+        !OwnFile::write(copy, [&bytes](QIODevice& into) { return into.write(*bytes) == bytes->size(); }))
         qWarning("AppSettingsSubject::init //the copy of the settings store cannot be written: this run starts from "
                  "the defaults");
 }
