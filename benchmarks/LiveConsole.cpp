@@ -5,11 +5,11 @@
 #include "LevelMeter.h"
 #include "MainWindow_Base.h"
 #include "Q91LivePage.h"
+#include "SettingsStore.h"
 #include "WorkspaceSubject.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -39,9 +39,9 @@ LiveConsole::~LiveConsole() {
 void LiveConsole::resetUserData() {
     WorkspaceSubject::mInstance.closeWorkspace();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    QSettings().clear();
+    SettingsStore::clear();
     AppSettingsSubject::mInstance.init();
-    QSettings().setValue("AutoCheckForUpdates", false);
+    SettingsStore::setValue("AutoCheckForUpdates", false);
 }
 
 Q91LivePage& LiveConsole::page() const {

@@ -5,6 +5,7 @@
 #include "DeviceConnectorViewS1M1.h"
 #include "GlobalFont.h"
 #include "MainWindow_Q91.h"
+#include "SettingsStore.h"
 #include "SingleInstanceManager.h"
 #include "TrayIcon.h"
 #include "USBAudioAPI.h"
@@ -14,7 +15,6 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -285,7 +285,7 @@ void DeviceConnector::onUpdateRequest(const QString& request) {
                 &DeviceConnector::onManifestFetched, Qt::UniqueConnection);
         UpdaterSoftware::instance().fetchUpdateDataAsync();
     } else if (request == u"AutoCheckON" || request == u"AutoCheckOFF") {
-        QSettings().setValue("AutoCheckForUpdates", request == u"AutoCheckON");
+        SettingsStore::setValue("AutoCheckForUpdates", request == u"AutoCheckON");
     }
 }
 

@@ -4,8 +4,9 @@
 #include "AppSettingsSubject.h"
 #include "DebugManager.h"
 #include "GlobalFont.h"
-#include "IniText.h"
+#include "Platform.h"
 #include "RunMessageBox.h"
+#include "SettingsStore.h"
 #include "SingleInstanceManager.h"
 #include "USBAudioAPI.h"
 #include "USBAudioManager.h"
@@ -54,8 +55,9 @@ DeviceConnector::ModelTable Launcher::supportedModels() {
 }
 
 Launcher::Launcher() {
-    IniText::removeStaleScratch();
     AppSettingsSubject::mInstance.init();
+    for (const auto& [key, value] : Platform::current().settingsAtStart().asKeyValueRange())
+        SettingsStore::setValue(key, value);
     USBAudioAPI::mInstance.init();
     USBAudioManager::instance().init();
     USBHIDAPI::init();

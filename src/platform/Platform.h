@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -38,4 +39,8 @@ public:
 
     /// Whether a window's transparent pixels show what lies behind it (see desktopBlendsWindows()). GUI thread only.
     virtual bool blendsWindows() = 0;
+
+    /// Settings that a start takes from the platform once the store has been through its first-start reset, before
+    /// any window has read it.
+    virtual QVariantMap settingsAtStart() { return {}; }
 };

@@ -7,11 +7,11 @@
 #include "MessageBoxUnsaved.h"
 #include "RunMessageBox.h"
 #include "ScaleNotice.h"
+#include "SettingsStore.h"
 #include "WorkspaceSubject.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QSettings>
 
 namespace {
 
@@ -81,7 +81,7 @@ QPushButton* WidgetSytem1::addSettingSwitch(const Heading& heading, const char* 
     return addSwitch(heading, [this, key, attribute, apply](bool on) {
         if (apply && !apply(on))
             return;
-        QSettings().setValue(key, on);
+        SettingsStore::setValue(key, on);
         announce(attribute, flagText(on));
     });
 }

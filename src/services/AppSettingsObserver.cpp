@@ -1,13 +1,12 @@
 #include "AppSettingsObserver.h"
 
 #include "AppSettingsSubject.h"
-
-#include <QSettings>
+#include "SettingsStore.h"
 
 AppSettingsObserver::~AppSettingsObserver() {
     AppSettingsSubject::mInstance.removeObserver(this);
 }
 
 QVariant AppSettingsObserver::value(QAnyStringView key) const {
-    return QSettings().value(key);
+    return SettingsStore::value(key.toString());
 }

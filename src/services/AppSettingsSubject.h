@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-/// The application's settings, which a default QSettings reads and writes, and the broadcasts of their changes.
+/// The application's settings, kept in the settings store, and the broadcasts of their changes.
 class AppSettingsSubject : public QObject {
     Q_OBJECT
 
@@ -19,9 +19,9 @@ public:
     /// Names the organisation and the application before main() runs.
     static AppSettingsSubject mInstance;
 
-    /// Empties a store that another generation of the program wrote, and fills in the missing defaults. What stands in
-    /// the store's place and is no file is no store: it is replaced, or, where it cannot be, the settings of this run
-    /// are not kept.
+    /// Reads the store, empties one that another generation of the program wrote, and fills in the missing defaults.
+    /// What stands in the store's place and is no file is no store: it is replaced, or, where it cannot be, the
+    /// settings of this run are not kept.
     void init();
 
     /// The stored settings, or their defaults where the store holds nonsense or is no file. The language is read before
@@ -66,6 +66,9 @@ public:
 
 signals:
     void attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
+
+    /// The store has begun to refuse the changes, which this run keeps.
+    void storeRefused();
 
 private:
     AppSettingsSubject();

@@ -1,32 +1,16 @@
 #include "IniText.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
-#include <QDateTime>
-#include <QDir>
-#include <QLockFile>
 #include <QPoint>
 #include <QRect>
-#include <QSettings>
 #include <QSize>
 #include <QStringDecoder>
-#include <QTemporaryDir>
+#include <QStringEncoder>
 #include <QtEndian>
 
 #include <algorithm>
-#include <chrono>
-
-#include <unistd.h>
-
-using namespace std::chrono_literals;
 
 namespace {
-
-/// The file in a scratch folder. QSettings locks it with a file of the same name and ".lock".
-constexpr char scratchName[] = "ini";
-
-/// A scratch folder lives for a few milliseconds.
-constexpr auto staleAge = 60s;
 
 // Lines. Quotes and an escaped line end continue a line, and a semicolon outside quotes ends it.
 
@@ -399,48 +383,169 @@ IniText::Groups IniText::read(QByteArrayView text) {
     return groups;
 }
 
-// QSettings caches a file under its name, with the writes that failed, and trusts size and time to tell that it has
-// changed. So it serves only as the writer here, each time on a file that it has never seen.
+namespace {
 
-std::optional<QByteArray> IniText::write(const Groups& groups) {
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return std::nullopt;
-
-    QSettings ini(scratch.filePath(scratchName), QSettings::IniFormat);
-    for (const auto& [group, values] : groups.asKeyValueRange()) {
-        for (const auto& [key, value] : values.asKeyValueRange())
-            ini.setValue(QString(group + '/' + key), value);
-    }
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        return std::nullopt;
-    if (groups.isEmpty())
-        return QByteArray();
-
-    QFile file(ini.fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+bool isKeyCharacter(char16_t character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || character == '_' || character == '-' || character == '.';
 }
 
-/// Only this user's folders, which no live process locks, and which have not changed for a while: a process that is
-/// writing one holds its lock only for a moment.
-void IniText::removeStaleScratch() {
-    const QDir temporary = QDir::temp();
-    const QString pattern = QCoreApplication::applicationName() + "-??????";
-    const QDateTime now = QDateTime::currentDateTime();
-    for (const QFileInfo& folder :
-         temporary.entryInfoList({pattern}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
-        if (folder.ownerId() != ::getuid() || folder.lastModified().secsTo(now) < staleAge.count())
-            continue;
-        QDir scratch(folder.absoluteFilePath());
-        QLockFile lock(scratch.filePath(QString(scratchName) + ".lock"));
-        lock.setStaleLockTime(0); // Stale only when its process is gone.
-        if (!lock.tryLock(0))
-            continue;
-        lock.unlock();
-        scratch.removeRecursively();
+QByteArray hexDigits(uint number, int width) {
+    return QByteArray::number(number, 16).toUpper().rightJustified(width, '0');
+}
+
+/// A group or a key: "/" as "\\", and any other character beyond letters, digits and "_-." as "%xx" or "%Uxxxx".
+void appendName(QStringView name, QByteArray& into) {
+    for (const QChar character : name) {
+        const char16_t code = character.unicode();
+        if (code == '/')
+            into += '\\';
+        else if (isKeyCharacter(code))
+            into += char(code);
+        else if (code <= 0xff)
+            into += '%' + hexDigits(code, 2);
+        else
+            into += "%U" + hexDigits(code, 4);
     }
+}
+
+bool isHexDigit(char16_t character) {
+    return character < 0x80 && digitOf(char(character), 16) >= 0;
+}
+
+/// A text with C's escapes, in quotes where it holds a separator or begins or ends with a blank. A numeric escape
+/// runs on over the digits that follow it, so a hexadecimal digit right after one is escaped too. Qt's binary forms
+/// keep to ASCII.
+void appendText(const QString& text, QByteArray& into) {
+    constexpr std::pair<char16_t, const char*> escapes[] = {{'\a', "\\a"}, {'\b', "\\b"}, {'\f', "\\f"},
+                                                            {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"},
+                                                            {'\v', "\\v"}, {'"', "\\\""}, {'\\', "\\\\"}};
+    const bool isBinary =
+        text.startsWith(u"@ByteArray(") || text.startsWith(u"@Variant(") || text.startsWith(u"@DateTime(");
+    const qsizetype start = into.size();
+    bool needsQuotes = false;
+    bool escapeHexDigit = false;
+    QStringEncoder utf8(QStringEncoder::Utf8); // keeps the first half of a surrogate pair for the second
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        needsQuotes = needsQuotes || code == ';' || code == ',' || code == '=';
+        if (escapeHexDigit && isHexDigit(code)) {
+            into += "\\x" + QByteArray::number(code, 16);
+            continue;
+        }
+        escapeHexDigit = false;
+        const auto* const escape = std::find_if(std::begin(escapes), std::end(escapes),
+                                                [code](const auto& each) { return each.first == code; });
+        if (escape != std::end(escapes)) {
+            into += escape->second;
+        } else if (code == 0) {
+            into += "\\0";
+            escapeHexDigit = true;
+        } else if (code <= 0x1f || (isBinary && code >= 0x7f)) {
+            into += "\\x" + QByteArray::number(code, 16);
+            escapeHexDigit = true;
+        } else {
+            into += QByteArray(utf8(QStringView(&character, 1)));
+        }
+    }
+    if (needsQuotes || (into.size() > start && (into[start] == ' ' || into.back() == ' '))) {
+        into.insert(start, '"');
+        into += '"';
+    }
+}
+
+/// A value as one text: a type of its own is marked with "@", and a text that begins with "@" gets a second one.
+QString textOf(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return QStringLiteral("@Invalid()");
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return "@ByteArray(" + QLatin1StringView(bytes) + ')';
+    }
+    case QMetaType::QString:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        const QString text = value.toString();
+        if (text.contains(QChar::Null))
+            return "@String(" + text + ')';
+        return text.startsWith('@') ? '@' + text : text;
+    }
+    case QMetaType::QRect: {
+        const QRect rect = value.toRect();
+        return QString::asprintf("@Rect(%d %d %d %d)", rect.x(), rect.y(), rect.width(), rect.height());
+    }
+    case QMetaType::QSize: {
+        const QSize size = value.toSize();
+        return QString::asprintf("@Size(%d %d)", size.width(), size.height());
+    }
+    case QMetaType::QPoint: {
+        const QPoint point = value.toPoint();
+        return QString::asprintf("@Point(%d %d)", point.x(), point.y());
+    }
+    default: {
+        // Qt's binary form, in the version of stream that the dialect has always used for it.
+        const bool isDateTime = value.typeId() == QMetaType::QDateTime;
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(isDateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+        stream << value;
+        return (isDateTime ? "@DateTime(" : "@Variant(") + QLatin1StringView(bytes) + ')';
+    }
+    }
+}
+
+/// A list of texts, or of any values but one, is written as a list; a list of none as an invalid value, which reads
+/// as the empty list.
+bool isWrittenAsList(const QVariant& value) {
+    return value.typeId() == QMetaType::QStringList ||
+           (value.typeId() == QMetaType::QVariantList && value.toList().size() != 1);
+}
+
+} // namespace
+
+QByteArray IniText::valueText(const QVariant& value) {
+    QByteArray text;
+    if (!isWrittenAsList(value)) {
+        appendText(textOf(value), text);
+        return text;
+    }
+    const QVariantList items = value.toList();
+    if (items.isEmpty())
+        return "@Invalid()";
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        if (index > 0)
+            text += ", ";
+        appendText(textOf(items[index]), text);
+    }
+    return text;
+}
+
+std::optional<QByteArray> IniText::write(const Groups& groups, qint64 largest) {
+    QByteArray text;
+    for (const auto& [group, values] : groups.asKeyValueRange()) {
+        if (values.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += '\n';
+        QByteArray name;
+        appendName(group, name);
+        if (name.isEmpty())
+            name = "General";
+        else if (name.compare("general", Qt::CaseInsensitive) == 0)
+            name = "%General";
+        text += '[' + name + "]\n";
+        for (const auto& [key, value] : values.asKeyValueRange()) {
+            appendName(key, text);
+            text += '=' + valueText(value) + '\n';
+            if (text.size() > largest)
+                return std::nullopt;
+        }
+    }
+    return text;
 }

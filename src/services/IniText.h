@@ -7,7 +7,7 @@
 
 #include <optional>
 
-/// The INI dialect of QSettings, in which the settings store and the workspaces are written.
+/// The INI dialect of Qt's settings class, in which the settings store and the workspaces are kept.
 ///
 /// QSettings decodes Qt's binary values with QDataStream, which believes the counts that it reads: one crafted value
 /// asks for gigabytes, another nests deep enough to overflow the stack. So the text is read here instead, the way
@@ -20,10 +20,11 @@ using Groups = QMap<QString, QVariantMap>;
 
 Groups read(QByteArrayView text);
 
-/// As QSettings writes it; nothing when there is no room to work it out.
-std::optional<QByteArray> write(const Groups& groups);
+/// The text of the groups as Qt's settings class writes it, byte for byte, so that Qt reads every file of ours as
+/// its own; nothing when it is larger than `largest` bytes, the most that the file's reader takes.
+std::optional<QByteArray> write(const Groups& groups, qint64 largest);
 
-/// Removes the scratch folders that a process of this user was killed in, long enough ago.
-void removeStaleScratch();
+/// One value as the text after its "=".
+QByteArray valueText(const QVariant& value);
 
 } // namespace IniText

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ constexpr char createDateKey[] = "CreateDate";
 /// The name of both the digest's group and its key.
 constexpr char digestName[] = "ExportCheckSum";
 
-/// Far beyond a workspace of every strip and band, and still read in a moment.
+/// Far beyond a workspace of every strip and band, and still read in a moment. Nothing larger is read, nor written.
 constexpr qint64 largestFile = 4 * 1024 * 1024;
 
 /// The size is checked again once the file is open, since it may have changed meanwhile, and so may what it is.
@@ -64,7 +65,10 @@ std::optional<WorkspaceContent> WorkspaceFile::read(const QString& path) {
 }
 
 bool WorkspaceFile::write(const QString& path, const WorkspaceContent& content) {
-    const std::optional<QByteArray> bytes = IniText::write(content);
+    const std::optional<QByteArray> bytes = IniText::write(content, largestFile);
+    if (!bytes)
+        qWarning().noquote() << "WorkspaceFile::write //larger than" << (largestFile >> 20)
+                             << "MB, which no workspace can be:" << path;
     return bytes && OwnFile::write(path, [&bytes](QIODevice& file) { return file.write(*bytes) == bytes->size(); });
 }
 
@@ -99,7 +103,7 @@ WorkspaceContent WorkspaceFile::headerOf(const WorkspaceContent& content) {
 
 std::optional<WorkspaceContent> WorkspaceFile::withDigest(WorkspaceContent content) {
     // Values change their type on the way through a file, and the check will only ever see them afterwards.
-    const std::optional<QByteArray> bytes = IniText::write(content);
+    const std::optional<QByteArray> bytes = IniText::write(content, largestFile);
     if (!bytes)
         return std::nullopt;
     content[digestName][digestName] = digestOf(IniText::read(*bytes));

@@ -18,7 +18,8 @@ bool fits(const QString& path);
 /// Nothing for a file that does not fit. A damaged value reads as invalid.
 std::optional<WorkspaceContent> read(const QString& path);
 
-/// Replaces the file in one step, or fails and leaves it as it was. Safe on any thread.
+/// Replaces the file in one step, or fails and leaves it as it was: also when the content would make a file larger
+/// than the reader takes. Safe on any thread.
 bool write(const QString& path, const WorkspaceContent& content);
 
 QString createDate(const WorkspaceContent& content);
@@ -32,7 +33,7 @@ WorkspaceContent stamped(WorkspaceContent content);
 /// Nothing but the three keys of the header.
 WorkspaceContent headerOf(const WorkspaceContent& content);
 
-/// With the digest that marks an export; nothing when there is no room to work it out.
+/// With the digest that marks an export; nothing when the content is too large for a workspace.
 std::optional<WorkspaceContent> withDigest(WorkspaceContent content);
 WorkspaceContent withoutDigest(WorkspaceContent content);
 

@@ -3,11 +3,11 @@
 #include "AppSettingsSubject.h"
 #include "OwnFile.h"
 #include "PlainFile.h"
+#include "SettingsStore.h"
 #include "StoredValue.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -222,7 +222,7 @@ bool WorkspaceSubject::hasWorkspace(const QString& name) const {
 
 QString WorkspaceSubject::lastWorkspaceName() const {
     // A name that is no text is none, and the page starts with a new workspace.
-    return StoredValue::text(QSettings().value(lastWorkspaceKey())).value_or(QString());
+    return StoredValue::text(SettingsStore::value(lastWorkspaceKey())).value_or(QString());
 }
 
 bool WorkspaceSubject::modifyWorkspace(const QString& name, FilePreprocessing mode) {
@@ -234,7 +234,7 @@ bool WorkspaceSubject::modifyWorkspace(const QString& name, FilePreprocessing mo
     }
 
     mRunOnly = false;
-    QSettings().setValue(lastWorkspaceKey(), mOpenName);
+    SettingsStore::setValue(lastWorkspaceKey(), mOpenName);
     loadObservers();
     return true;
 }

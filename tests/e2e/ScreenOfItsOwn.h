@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Daemon.h"
+#include "SettingsStore.h"
 
 #include <QComboBox>
 #include <QRect>
 #include <QScreen>
-#include <QSettings>
 #include <QTest>
 #include <QWidget>
 
@@ -25,7 +25,7 @@ public:
         return window.frameGeometry().height() > window.height() && freeArea(window).contains(window.frameGeometry());
     }
 
-    static QString storedScale() { return QSettings().value("ScaleFactor").toString(); }
+    static QString storedScale() { return SettingsStore::value("ScaleFactor").toString(); }
 
     /// What the settings' scale list shows.
     static QString listedScale(QWidget& settings) {

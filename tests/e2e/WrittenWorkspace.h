@@ -1,8 +1,9 @@
 #pragma once
 
+#include "SettingsStore.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 /// Writes a workspace of a page ("Q91/Live") as someone may have typed it, and makes it the one that the page opens
@@ -16,6 +17,6 @@ inline bool writeWorkspace(const QString& page, const QString& name, const QByte
     const QByteArray header =
         "[ConfigFileHeader]\nCreateDate=2026-03-14 20:15:00\nCreateUser=ada\nDeviceName=" + prefix.chopped(1).toUtf8() +
         "\n\n";
-    QSettings().setValue(page.section('/', 0, 0) + '/' + prefix + "Workspace", name);
+    SettingsStore::setValue(page.section('/', 0, 0) + '/' + prefix + "Workspace", name);
     return file.write(header + groups) == header.size() + groups.size();
 }

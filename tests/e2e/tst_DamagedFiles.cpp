@@ -1,6 +1,7 @@
 #include "FilePermissions.h"
 #include "MessageBoxUnsaved.h"
 #include "PageProgram.h"
+#include "SettingsStore.h"
 #include "StripBase.h"
 #include "TestMain.h"
 
@@ -192,7 +193,7 @@ private slots:
             QVERIFY(QFile::setPermissions(path, {}));
         }
         const QFileInfo before(path);
-        QSettings().setValue("Language", language);
+        SettingsStore::setValue("Language", language);
 
         // A new workspace is named after the second it is made in, and a quick machine is still in the refused one's.
         QTRY_VERIFY(QDateTime::currentDateTime().toString("yyyy-MMdd-hhmm-ss") > name);
@@ -324,7 +325,7 @@ private slots:
     /// With auto-save off, the copy is edited elsewhere instead.
     void aFileInThePlaceOfTheCopiesFolderKeepsNoWorkspaceShut() {
         PageProgram program("pro");
-        QSettings().setValue("AutoSaveWorkspace", false);
+        SettingsStore::setValue("AutoSaveWorkspace", false);
         program.startFully();
         WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
         const QString name = workspaces.openWorkspaceName();
@@ -349,7 +350,7 @@ private slots:
     /// directly, with its strips, and the user is told so in place of its being unreadable.
     void aWorkspaceForWhichNoCopyCanBeMadeOpensEditedDirectly() {
         PageProgram program("pro");
-        QSettings().setValue("AutoSaveWorkspace", false);
+        SettingsStore::setValue("AutoSaveWorkspace", false);
         program.startFully();
         WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
         const QString name = workspaces.openWorkspaceName();

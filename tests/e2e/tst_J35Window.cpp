@@ -7,6 +7,7 @@
 #include "HeldBands.h"
 #include "J35Program.h"
 #include "MessageBoxes.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 #include "Triples.h"
 #include "UpdaterFirmwareQ1.h"
@@ -57,7 +58,7 @@ private slots:
         J35Program program;
         program.open();
         QCOMPARE(pageOf(program), "PageProf");
-        QCOMPARE(QSettings().value("J35/PageID").toInt(), 2);
+        QCOMPARE(SettingsStore::value("J35/PageID").toInt(), 2);
 
         // Up to the first heartbeat.
         QStringList sent = program.settle(true);
@@ -173,10 +174,10 @@ private slots:
 
         auto& splitter = program.part<QSplitter>("PageProfSplitterL_O");
         window.resize(1800, 967);
-        QTRY_COMPARE(QSettings().value("J35/PageProfWidth").toInt(), 1800);
+        QTRY_COMPARE(SettingsStore::value("J35/PageProfWidth").toInt(), 1800);
         Gestures::drag(splitter.handle(1), {1, 50}, {41, 50});
         const QList<int> sizes = splitter.sizes();
-        QCOMPARE(QSettings().value("J35/PageProfFactor2").toByteArray(), splitter.saveState());
+        QCOMPARE(SettingsStore::value("J35/PageProfFactor2").toByteArray(), splitter.saveState());
 
         program.deliver(0x1101, 2);
         QCOMPARE(window.width(), 1800);
@@ -215,7 +216,7 @@ private slots:
         QCOMPARE(window.minimumSize(), QSize(1375, 806));
         QCOMPARE(window.maximumSize(), QSize(1375, 806));
         QVERIFY(!window.statusBar()->isVisible());
-        QVERIFY(!QSettings().contains("J35/PageProfWidth"));
+        QVERIFY(!SettingsStore::contains("J35/PageProfWidth"));
 
         Triples requests(static_cast<MainWindow_Base&>(window));
         QString filter;

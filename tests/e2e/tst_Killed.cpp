@@ -3,12 +3,12 @@
 #include "Launcher.h"
 #include "MainWindow_Base.h"
 #include "Sandbox.h"
+#include "SettingsStore.h"
 #include "ValueControl.h"
 #include "WorkspaceSubject.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -114,9 +114,9 @@ class tst_Killed : public QObject {
 private slots:
     void initTestCase() {
         // The simulated server's firmware offer would stand in front of the fader.
-        QSettings settings;
-        settings.setValue("AutoCheckForUpdates", false);
-        settings.setValue("ScaleFactor", 1);
+        SettingsStore::setValue("AutoCheckForUpdates", false);
+        SettingsStore::setValue("ScaleFactor", 1);
+        SettingsStore::sync();
     }
 
     void aKillLosesAQuarterOfASecondAtMost() {

@@ -2,6 +2,7 @@
 #include "FileDialogs.h"
 #include "MessageBoxWidget5.h"
 #include "Q91Program.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 #include "Triples.h"
 #include "UpdaterFactory.h"
@@ -110,7 +111,7 @@ private slots:
         Q91Program::await([&] { return program.connector().view()->currentPage() == View::Progress; });
         QCOMPARE(triples.take().last(), "Q91 UpdateFirmware=");
         QCOMPARE(program.simulation.take().last(), "111F=1");
-        QCOMPARE(QSettings().value("AutoCheckForUpdates"), false);
+        QCOMPARE(SettingsStore::value("AutoCheckForUpdates"), false);
         finishUpdate(program, newer);
     }
 

@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "HeldBands.h"
 #include "Q91Program.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 #include "Triples.h"
 #include "USBAudioAPI.h"
@@ -89,7 +90,7 @@ private slots:
         Q91Program program("live", {{"Q91/PageID", stored}});
         program.start();
         QCOMPARE(program.pageIndex(), page);
-        QCOMPARE(QSettings().value("Q91/PageID").toInt(), page);
+        QCOMPARE(SettingsStore::value("Q91/PageID").toInt(), page);
     }
 
     void theEasyPageRoutesTheDeviceAndKeepsItsWorkspace() {
@@ -106,10 +107,10 @@ private slots:
         QCOMPARE(withIds(program.reconnect(), "2104"), QStringList{"2104=41"});
 
         // The window is visible and small, and the Live page's width must outlast its growing.
-        QSettings().setValue("Q91/PageLiveWidth", 1800);
+        SettingsStore::setValue("Q91/PageLiveWidth", 1800);
         program.click("ConfigMenuTyro", "Professional");
         QCOMPARE(program.pageIndex(), 3);
-        QCOMPARE(QSettings().value("Q91/PageID").toInt(), 3);
+        QCOMPARE(SettingsStore::value("Q91/PageID").toInt(), 3);
         QCOMPARE(program.window().size(), QSize(1800, 967));
     }
 
@@ -317,7 +318,7 @@ private slots:
         QCOMPARE(program.window().size(), QSize(1500, 806));
         QCOMPARE(splitter().sizes(), moved);
         QCOMPARE(splitter().handleWidth(), 3);
-        QVERIFY(!QSettings().contains("Q91/PageProfWidth"));
+        QVERIFY(!SettingsStore::contains("Q91/PageProfWidth"));
     }
 
     void aLanguageRelabelsEveryOpenWindow() {

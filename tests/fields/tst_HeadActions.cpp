@@ -8,6 +8,7 @@
 #include "GlobalFont.h"
 #include "MessageBoxUnsaved.h"
 #include "MessageBoxes.h"
+#include "SettingsStore.h"
 #include "Simulation.h"
 #include "TestMain.h"
 #include "ToolButtonS1M2.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -63,7 +63,7 @@ struct CurveProbe : WorkspaceObserver {
 /// The Pro page with the workspaces "Gig" and "Studio". "Gig" is open, with an unsaved gain of 26.
 struct Page {
     Page() {
-        QSettings().setValue("AutoSaveWorkspace", false);
+        SettingsStore::setValue("AutoSaveWorkspace", false);
         window.resize(1100, 645);
         head.resize(1100, 20);
         head.setName("FieldHead").setFont(GlobalFont::font());
@@ -330,7 +330,7 @@ private slots:
 
     void anUnwritableWorkspaceIsToldOfAndNotLeftUnasked() {
         Page page;
-        QSettings().setValue("AutoSaveWorkspace", true);
+        SettingsStore::setValue("AutoSaveWorkspace", true);
         QVERIFY(workspaces.modifyWorkspacePreprocessing(WorkspaceSubject::EditDirectly));
         const ReadOnlyFolder folder;
         BoxWatch boxes("Ok");

@@ -2,11 +2,11 @@
 
 #include "BareMainWindow.h"
 #include "Launcher.h"
+#include "SettingsStore.h"
 #include "Simulation.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QSettings>
 #include <QTest>
 
 #define QCC_AWAIT(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, 30'000)
@@ -15,7 +15,7 @@
 class Program {
 public:
     explicit Program(const SimulationSetup& setup = {}) : simulation(setup) {
-        QSettings().clear();
+        SettingsStore::clear();
         launcher.emplace();
         connector().registerModel<BareMainWindow>("Q91");
     }

@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 #include "Triples.h"
 #include "USBAudioAPI.h"
@@ -48,7 +49,7 @@ private slots:
 
     void withoutTheCheckTheManifestComesSilently() {
         Program program({.pluggedIn = false});
-        QSettings().setValue("AutoCheckForUpdates", false);
+        SettingsStore::setValue("AutoCheckForUpdates", false);
         program.server().offerSoftware("3.0.0");
         program.launcher->start();
         QCC_AWAIT(UpdaterSoftware::offeredVersion() == "3.0.0");
@@ -57,7 +58,7 @@ private slots:
 
     void withoutTheDfuLibraryThereIsNoWayOn() {
         Program program;
-        QSettings().setValue("AutoCheckForUpdates", false);
+        SettingsStore::setValue("AutoCheckForUpdates", false);
         USBAudioAPI::mInstance.init("/nowhere");
         program.launcher->start();
         QCOMPARE(program.page(), View::UpdateOffer);
@@ -77,7 +78,7 @@ private slots:
 
             for (const bool checks : {false, true}) {
                 program.click("Page7CheckBox");
-                QCOMPARE(QSettings().value("AutoCheckForUpdates").toBool(), checks);
+                QCOMPARE(SettingsStore::value("AutoCheckForUpdates").toBool(), checks);
             }
             program.click("Page7PushButton1");
             QCC_AWAIT(program.isConnected());
@@ -230,7 +231,7 @@ private slots:
         QFETCH(QString, reports);
         Program program({.pluggedIn = false});
         program.launcher->start();
-        QSettings().setValue("Language", language);
+        SettingsStore::setValue("Language", language);
 
         UpdaterBase* updater =
             UpdaterFactory::getUpdater(firmware ? UpdaterFactory::Firmware : UpdaterFactory::Software);

@@ -1,6 +1,7 @@
 #include "AppSettingsSubject.h"
 #include "DebugManager.h"
 #include "Program.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 #include "UpdaterFirmwareQ1.h"
 
@@ -156,7 +157,7 @@ private slots:
 
     void followsTheLanguage() {
         Program program({.pluggedIn = false});
-        QSettings().setValue("Language", "Chinese");
+        SettingsStore::setValue("Language", "Chinese");
         program.launcher->start();
         QCOMPARE(program.text("Page0Label1"), "无设备连接");
         AppSettingsSubject::mInstance.changeLanguage("English");
@@ -170,7 +171,7 @@ private slots:
     void noTextIsClipped() {
         for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
             Program program({.pluggedIn = false});
-            QSettings().setValue("ScaleFactor", scale);
+            SettingsStore::setValue("ScaleFactor", scale);
             program.launcher->start();
             for (const char* language : {"English", "Chinese"}) {
                 program.connector().view()->setLanguage(language);

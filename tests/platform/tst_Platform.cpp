@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -220,7 +219,6 @@ private slots:
     }
 
     void theEnvironmentChoosesTheSimulation() {
-        QSettings().clear();
         qputenv("QCC_SIMULATE", QTest::currentDataTag());
         Platform::install(nullptr);
         auto& platform = dynamic_cast<SimulatedPlatform&>(Platform::current());
@@ -228,7 +226,7 @@ private slots:
 
         QCOMPARE(platform.audioDevices().names(), QStringList{"Q91"});
         QTEST(platform.device().value(0x1101), "mode");
-        QTEST(QSettings().value("Q91/PageID").toInt(), "page");
+        QTEST(platform.settingsAtStart().value("Q91/PageID").toInt(), "page");
         QTEST(endpointOpens(), "opens");
         QVERIFY(!platform.hid().open(0x152A, 0x875D));
     }

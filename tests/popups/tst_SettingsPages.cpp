@@ -8,6 +8,7 @@
 #include "MessageBoxUnsaved.h"
 #include "MessageBoxes.h"
 #include "ScrollArea.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "Triples.h"
@@ -24,7 +25,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStandardPaths>
 
 using namespace Children;
@@ -88,7 +88,7 @@ public slots:
 
 private slots:
     void init() {
-        QSettings().clear();
+        SettingsStore::clear();
         UpdaterBase::mUpdateData = {};
         UpdaterFirmwareQ1::instance().setCurrentVersion("74.02.33.36.22");
     }
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(isChecked(system.page, "button3") && isChecked(system.page, "button5"));
         QVERIFY(!system.page.isAutoSaveWorkspace() && !system.page.isAutoCheckUpdate());
         QCOMPARE(system.changes(), "");
-        QCOMPARE(QSettings().allKeys(), QStringList());
+        QCOMPARE(SettingsStore::allKeys(), QStringList());
     }
 
     void languageAndScaleAreBroadcast() {
@@ -115,7 +115,7 @@ private slots:
         Triples broadcasts(AppSettingsSubject::mInstance);
         system.choose("comboBox1", 1);
         QCOMPARE(texts(system.page, {"label1", "label6"}), "语言选择|自动检查更新");
-        QCOMPARE(QSettings().value("Language"), "Chinese");
+        QCOMPARE(SettingsStore::value("Language"), "Chinese");
         QCOMPARE(broadcasts.takeChanges().first(), "ModifyLanguage=Chinese");
 
         system.choose("comboBox2", 1);
@@ -151,7 +151,7 @@ private slots:
         Shown<WidgetSytem1> system("SettingsSystem");
         for (const bool on : {true, false}) {
             click(system.page, button);
-            QCOMPARE(QSettings().value(key), QVariant(on));
+            QCOMPARE(SettingsStore::value(key), QVariant(on));
             QCOMPARE(system.changes(), attribute + (on ? "=1" : "=0"));
         }
     }
@@ -210,7 +210,7 @@ private slots:
                  (QStringList{"Auto-save stays on", "\" " + WorkspaceSubject::mInstance.openWorkspaceName() + " \"",
                               "No temporary copy of it can be made.", "Each change is still saved to its file."}));
         QVERIFY(system.page.isAutoSaveWorkspace() && editsStoredFile());
-        QCOMPARE(QSettings().value("AutoSaveWorkspace"), true);
+        QCOMPARE(SettingsStore::value("AutoSaveWorkspace"), true);
         QCOMPARE(system.changes(), "");
     }
 

@@ -1,13 +1,14 @@
 #include "AppSettingsSubject.h"
 #include "FilePermissions.h"
 #include "LastSent.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 #include "UnreadTexts.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <chrono>
@@ -19,6 +20,21 @@
 namespace {
 
 AppSettingsSubject& subject = AppSettingsSubject::mInstance;
+
+QString storePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/QUARLIN/QUARLIN Consolair.conf";
+}
+
+bool writeStore(const QByteArray& text) {
+    QFile file(storePath());
+    return QDir().mkpath(QFileInfo(storePath()).absolutePath()) && file.open(QIODevice::WriteOnly) &&
+           file.write(text) == text.size();
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class Follower : public AppSettingsObserver {
 public:
@@ -53,11 +69,14 @@ private slots:
     void theScaleInUseFitsTheScreen_data();
     void theScaleInUseFitsTheScreen();
     void qtsOwnTextsFollowTheLanguage();
-    // Last, since the store stays elsewhere for the rest of the run.
     void aLinkedStoreIsNeverWrittenThrough();
     void whatIsPutInPlaceOfTheStoreDuringARunIsNeitherReadNorWrittenThrough_data();
-    void aCopyThatAKilledRunLeftIsRemoved();
     void whatIsPutInPlaceOfTheStoreDuringARunIsNeitherReadNorWrittenThrough();
+    void aChangeKeepsWhatOthersChangedMeanwhile();
+    void whatChangesNothingWritesNothing();
+    void aRefusedChangeIsToldOnceAndOfferedAgain_data();
+    void aRefusedChangeIsToldOnceAndOfferedAgain();
+    void foldersNamedLikeOursAreLeftAlone();
     /// Last: the run then keeps its store elsewhere.
     void aStoreThatCannotBeLookedAtIsLeftAndTheRunKeepsItsOwn();
 };
@@ -72,13 +91,13 @@ void AppSettingsTest::initKeepsOnlyItsOwnGeneration() {
         return entries.join(' ');
     };
 
-    QSettings().setValue("Language", "Chinese");
-    QSettings().setValue("Q91/PageID", 4);
-    QSettings().remove("AutoSaveWorkspace");
+    SettingsStore::setValue("Language", "Chinese");
+    SettingsStore::setValue("Q91/PageID", 4);
+    SettingsStore::remove("AutoSaveWorkspace");
     QCOMPARE(storedAfterInit(), "AutoCheckForUpdates=true AutoSaveWorkspace=true AutoStartOnBoot=false "
                                 "FollowSystemScale=false Language=Chinese Q91/PageID=4 ResetFlag=6 ScaleFactor=1.5");
 
-    QSettings().setValue("ResetFlag", 5);
+    SettingsStore::setValue("ResetFlag", 5);
     QCOMPARE(storedAfterInit(), "AutoCheckForUpdates=true AutoSaveWorkspace=true AutoStartOnBoot=false "
                                 "FollowSystemScale=false Language=English ResetFlag=6 ScaleFactor=1.5");
 }
@@ -122,8 +141,8 @@ void AppSettingsTest::destroyedObserversAreNotTold() {
 
 void AppSettingsTest::nonsenseReadsAsTheDefault() {
     for (const char* nonsense : {"", "nan", "inf", "Klingon"}) {
-        QSettings().setValue("Language", nonsense);
-        QSettings().setValue("ScaleFactor", nonsense);
+        SettingsStore::setValue("Language", nonsense);
+        SettingsStore::setValue("ScaleFactor", nonsense);
         QCOMPARE(AppSettingsSubject::language(), Language::English);
         QCOMPARE(AppSettingsSubject::scaleFactor(), 1.5);
     }
@@ -135,21 +154,21 @@ void AppSettingsTest::aFlagThatIsNoFlagTakesItsDefault() {
     QFETCH(int, reads);
     const std::pair<const char*, bool> flags[] = {{"AutoCheckForUpdates", true}, {"AutoStartOnBoot", false}};
     for (const auto& [key, initial] : flags) {
-        QSettings().setValue(key, stored);
+        SettingsStore::setValue(key, stored);
         QCOMPARE(AppSettingsSubject::flag(key), reads == UnreadTexts::Kept ? initial : reads == UnreadTexts::On);
     }
-    QSettings().setValue("Language", " Chinese ");
+    SettingsStore::setValue("Language", " Chinese ");
     QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
 
     subject.init();
     for (const auto& [key, initial] : flags) {
         const QString expected = reads == UnreadTexts::Kept ? QString(initial ? "true" : "false") : stored;
-        QCOMPARE(QSettings().value(key).toString(), expected);
+        QCOMPARE(SettingsStore::value(key).toString(), expected);
     }
-    QCOMPARE(QSettings().value("Language").toString(), " Chinese ");
-    QSettings().setValue("Language", stored);
+    QCOMPARE(SettingsStore::value("Language").toString(), " Chinese ");
+    SettingsStore::setValue("Language", stored);
     subject.init();
-    QCOMPARE(QSettings().value("Language").toString(), "English");
+    QCOMPARE(SettingsStore::value("Language").toString(), "English");
 }
 
 void AppSettingsTest::mainWindowEmptiesWhenItGoes() {
@@ -193,7 +212,7 @@ void AppSettingsTest::theScaleInUseFitsTheScreen() {
     // The choice is kept for a larger screen, and a start announces the scale in use.
     log.clear();
     subject.announceScaleFactor();
-    QCOMPARE(QSettings().value("ScaleFactor").toString(), choice);
+    QCOMPARE(SettingsStore::value("ScaleFactor").toString(), choice);
     QCOMPARE(log, QStringList{"follower () ScaleFactor=" + numberText(inUse) + ", stored " + choice});
 
     window.reset();
@@ -203,7 +222,7 @@ void AppSettingsTest::theScaleInUseFitsTheScreen() {
 
 void AppSettingsTest::qtsOwnTextsFollowTheLanguage() {
     const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
-    QSettings().setValue("Language", "Chinese");
+    SettingsStore::setValue("Language", "Chinese");
     subject.init();
     QCOMPARE(lookIn(), "查找范围：");
     subject.changeLanguage("English");
@@ -257,6 +276,7 @@ void AppSettingsTest::aLinkedStoreIsNeverWrittenThrough() {
         QFile file(elsewhere);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
     }
+    QVERIFY(SettingsStore::sync());
     QVERIFY(QDir().mkpath(QFileInfo(store).absolutePath()));
     QFile::remove(store);
     QVERIFY(QFile::link(elsewhere, store));
@@ -264,7 +284,7 @@ void AppSettingsTest::aLinkedStoreIsNeverWrittenThrough() {
     subject.init();
     QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
     subject.changeLanguage("English");
-    QSettings().sync();
+    SettingsStore::sync();
     QVERIFY(!QFileInfo(store).isSymLink());
     QCOMPARE(AppSettingsSubject::language(), Language::English);
     QFile file(elsewhere);
@@ -297,7 +317,7 @@ void AppSettingsTest::whatIsPutInPlaceOfTheStoreDuringARunIsNeitherReadNorWritte
 
     QCOMPARE(AppSettingsSubject::language(), Language::English);
     subject.changeLanguage("Chinese");
-    QSettings().sync();
+    SettingsStore::sync();
     QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
     const QFileInfo written(store);
     QVERIFY(written.isFile() && !written.isSymLink());
@@ -308,31 +328,110 @@ void AppSettingsTest::whatIsPutInPlaceOfTheStoreDuringARunIsNeitherReadNorWritte
     QCOMPARE(file.readAll(), kept);
 }
 
-/// The run keeps its copy of the store in the runtime folder, under a lock that it holds while it lasts.
-void AppSettingsTest::aCopyThatAKilledRunLeftIsRemoved() {
-    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    using Clock = std::filesystem::file_time_type::clock;
-    const auto leave = [&runtime](const QString& name, Clock::time_point changed) {
-        QFile file(runtime.filePath(name + "/QUARLIN/QUARLIN Consolair.conf"));
-        std::error_code error;
-        const bool made = runtime.mkpath(name + "/QUARLIN") && file.open(QIODevice::WriteOnly);
-        std::filesystem::last_write_time(runtime.filePath(name).toStdString(), changed, error);
-        return made && !error;
-    };
-    const Clock::time_point longAgo = Clock::now() - std::chrono::minutes(10);
-    QVERIFY(leave("settings-killed", longAgo));
-    QVERIFY(leave("settings-making", Clock::now()));
-    QVERIFY(leave("settings-living", longAgo));
-    QLockFile living(runtime.filePath("settings-living/run.lock"));
-    QVERIFY(living.tryLock(0));
-    QVERIFY(leave("something-else", longAgo));
+/// Another run of the same user, or the user by hand, changed other keys since this run read the store: a change of
+/// this run keeps theirs, and a key that this run changes is this run's.
+void AppSettingsTest::aChangeKeepsWhatOthersChangedMeanwhile() {
+    subject.init();
+    subject.changeLanguage("English");
+    QVERIFY(SettingsStore::sync());
+    QVERIFY(writeStore("[General]\nResetFlag=6\nLanguage=English\nAutoStartOnBoot=true\nScaleFactor=2\n"
+                       "[Q91]\nPageID=4\n"));
+
+    subject.changeLanguage("Chinese");
+    subject.changeScaleFactor("1.25");
+    QVERIFY(SettingsStore::sync());
+    const QSettings read(storePath(), QSettings::IniFormat);
+    QCOMPARE(read.allKeys(), QStringList({"AutoStartOnBoot", "Language", "Q91/PageID", "ResetFlag", "ScaleFactor"}));
+    QCOMPARE(read.value("Language"), "Chinese");
+    QCOMPARE(read.value("ScaleFactor"), "1.25");
+    QCOMPARE(read.value("AutoStartOnBoot"), "true");
+    QCOMPARE(read.value("Q91/PageID"), "4");
+}
+
+/// A start over a whole store, and a setting given the value that it has, leave the store as it is: a link to the
+/// user's own file stays a link.
+void AppSettingsTest::whatChangesNothingWritesNothing() {
+    subject.init();
+    const QString kept = QFileInfo(storePath()).absolutePath() + "/kept.conf";
+    QFile::remove(kept);
+    QVERIFY(QFile::rename(storePath(), kept) && QFile::link(kept, storePath()));
 
     subject.init();
-    QVERIFY(!runtime.exists("settings-killed"));
-    for (const char* kept : {"settings-making", "settings-living", "something-else"})
-        QVERIFY2(runtime.exists(kept), kept);
-    for (const char* name : {"settings-making", "settings-living", "something-else"})
-        QDir(runtime.filePath(name)).removeRecursively();
+    subject.changeLanguage(languageName(AppSettingsSubject::language()));
+    SettingsStore::setValue("ResetFlag", "6");
+    QVERIFY(SettingsStore::sync());
+    QVERIFY(QFileInfo(storePath()).isSymLink());
+    QVERIFY(QFile::remove(storePath()) && QFile::rename(kept, storePath()));
+}
+
+void AppSettingsTest::aRefusedChangeIsToldOnceAndOfferedAgain_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a folder in its place") << true;
+    QTest::newRow("a text that would be too large to read") << false;
+}
+
+/// The changes stay in this run, and the next change offers them all again. A value of control characters is
+/// written three times its size, so that a store read well within the reader's limit would be written beyond it, and
+/// the next start would lose every setting: the old store stays instead.
+void AppSettingsTest::aRefusedChangeIsToldOnceAndOfferedAgain() {
+    QFETCH(bool, folder);
+    const QByteArray junk = folder ? QByteArray("x") : QByteArray(6'000'000, '\x01');
+    QVERIFY(writeStore("[General]\nResetFlag=6\nLanguage=English\nScaleFactor=1.5\nFollowSystemScale=false\n"
+                       "AutoStartOnBoot=false\nAutoCheckForUpdates=true\nAutoSaveWorkspace=true\nJunk=" +
+                       junk + '\n'));
+    subject.init();
+    if (folder)
+        QVERIFY(QFile::remove(storePath()) && QDir().mkdir(storePath()));
+    const QByteArray before = folder ? QByteArray() : bytesOf(storePath());
+    const QSignalSpy told(&subject, &AppSettingsSubject::storeRefused);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore::sync //failed to write"));
+    if (!folder)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore //the settings would be larger than 16"));
+    subject.changeLanguage("Chinese");
+    QVERIFY(!SettingsStore::sync());
+    if (!folder)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore //the settings would be larger than 16"));
+    subject.changeScaleFactor("2");
+    QVERIFY(!SettingsStore::sync());
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+    QCOMPARE(folder ? QFileInfo(storePath()).isDir() : bytesOf(storePath()) == before, true);
+
+    if (folder)
+        QVERIFY(QDir().rmdir(storePath()));
+    else
+        SettingsStore::remove("Junk");
+    subject.changeScaleFactor("1.25");
+    QVERIFY(SettingsStore::sync());
+    const QSettings read(storePath(), QSettings::IniFormat);
+    QCOMPARE(read.value("Language"), "Chinese");
+    QCOMPARE(read.value("ScaleFactor"), "1.25");
+    QCOMPARE(read.contains("Junk"), false);
+    QCOMPARE(told.size(), 1);
+}
+
+/// Nothing of the settings lies outside the store, so a start removes no folder of a name like those of the store's
+/// old copies, a user's own or another process's.
+void AppSettingsTest::foldersNamedLikeOursAreLeftAlone() {
+    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const QStringList folders{runtime.filePath("settings-backup"), runtime.filePath("settings-a1B2c3"),
+                              QDir::temp().filePath(QCoreApplication::applicationName() + "-backup")};
+    using Clock = std::filesystem::file_time_type::clock;
+    for (const QString& folder : folders) {
+        QFile file(folder + "/kept");
+        QVERIFY(QDir().mkpath(folder) && file.open(QIODevice::WriteOnly));
+        std::error_code error;
+        std::filesystem::last_write_time(folder.toStdString(), Clock::now() - std::chrono::minutes(10), error);
+        QVERIFY(!error);
+    }
+    subject.init();
+    subject.changeLanguage("English");
+    QVERIFY(SettingsStore::sync());
+    for (const QString& folder : folders) {
+        QVERIFY2(QFileInfo(folder + "/kept").isFile(), qPrintable(folder));
+        QDir(folder).removeRecursively();
+    }
 }
 
 QCC_TEST_MAIN(AppSettingsTest)

@@ -1,8 +1,8 @@
 #include "AppSettingsSubject.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 #include "WorkspaceSubject.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -88,8 +88,8 @@ void DamagedValuesTest::readAsTheDefault() {
                                         "\nAutoCheckForUpdates=" + value + "\nLanguage=Chinese\n"));
     QCOMPARE(AppSettingsSubject::scaleFactor(), 1.5);
     AppSettingsSubject::mInstance.init();
-    QCOMPARE(QSettings().value("FollowSystemScale"), false);
-    QCOMPARE(QSettings().value("AutoCheckForUpdates"), true);
+    QCOMPARE(SettingsStore::value("FollowSystemScale"), false);
+    QCOMPARE(SettingsStore::value("AutoCheckForUpdates"), true);
     QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
 }
 

@@ -2,15 +2,12 @@
 #include "TestMain.h"
 
 #include <QDataStream>
-#include <QLockFile>
-#include <QProcess>
+#include <QPoint>
 #include <QRandomGenerator>
+#include <QRect>
 #include <QSettings>
+#include <QSize>
 #include <QTemporaryDir>
-
-#include <sys/wait.h>
-#include <unistd.h>
-#include <utime.h>
 
 namespace {
 
@@ -49,17 +46,6 @@ QMap<QString, QByteArray> readByIniText(const QByteArray& text) {
     return values;
 }
 
-/// Leaves the lock behind, as a process that is killed while it writes.
-void lockAndDie(const QString& lockFile) {
-    if (const pid_t child = fork(); child == 0) {
-        QLockFile lock(lockFile);
-        _exit(lock.lock() ? 0 : 1);
-    } else {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }
-}
-
 QString described(const QMap<QString, QByteArray>& values) {
     QStringList lines;
     for (const auto& [key, value] : values.asKeyValueRange())
@@ -79,8 +65,9 @@ private slots:
     void readsRandomTextsAsQSettingsDoes();
     void readsUtf16WithAByteOrderMark_data();
     void readsUtf16WithAByteOrderMark();
-    void removesOnlyStaleScratch_data();
-    void removesOnlyStaleScratch();
+    void writesWhatQSettingsWrites_data();
+    void writesWhatQSettingsWrites();
+    void makesNoTextLargerThanItsReaderTakes();
 };
 
 void IniTextTest::readsWhatQSettingsReads_data() {
@@ -129,7 +116,7 @@ void IniTextTest::readsWhatQSettingsWrote() {
         {"Q91", {{"PageLiveFactor1", QByteArray("\0\xff\x01()", 5)}, {"One", QVariantList{"x"}}, {"At", "@x"}}},
         {"Empty", {{"None", QVariant()}, {"Texts", QStringList()}, {"Nul", QString("a") + QChar() + "1"}}},
     };
-    const std::optional<QByteArray> text = IniText::write(groups);
+    const std::optional<QByteArray> text = IniText::write(groups, 1 << 20);
     QVERIFY(text);
     QCOMPARE(described(readByIniText(*text)), described(readByQSettings(*text)));
     QCOMPARE(IniText::read(*text).value("Input 1").value("Name"), groups["Input 1"]["Name"]);
@@ -174,45 +161,67 @@ void IniTextTest::readsUtf16WithAByteOrderMark() {
     QCOMPARE(groups.keys(), QStringList({"ConfigFileHeader", "Input_IN1"}));
 }
 
-void IniTextTest::removesOnlyStaleScratch_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("age");
-    QTest::addColumn<QString>("owner");
-    QTest::addColumn<bool>("liveLock");
-    QTest::addColumn<bool>("removed");
-    const QString ours = QCoreApplication::applicationName() + "-a1B2c3";
-    QTest::newRow("left by a killed process") << ours << 120 << "" << false << true;
-    QTest::newRow("still being written") << ours << 0 << "" << false << false;
-    QTest::newRow("locked by a live process") << ours << 120 << "" << true << false;
-    QTest::newRow("another user's") << ours << 120 << "nobody" << false << false;
-    QTest::newRow("another program's") << "other-a1B2c3" << 120 << "" << false << false;
+void IniTextTest::writesWhatQSettingsWrites_data() {
+    QTest::addColumn<QVariant>("value");
+    const std::pair<const char*, QVariant> rows[] = {
+        {"text", "Chinese"},
+        {"blanks around", " 输入 1 "},
+        {"separators", "a, b; c = d"},
+        {"escapes", QString("\"quoted\" \\ \a\b\f\n\r\t\v")},
+        {"control characters, then hex digits", QString("\x01"
+                                                        "a\x1f"
+                                                        "F\x7f"
+                                                        "9") +
+                                                    QChar() + "1"},
+        {"beyond 16 bits", QStringLiteral("𝄞 话筒")},
+        {"at sign", "@x"},
+        {"numbers", QVariantList{26, -9.5, 1.25F, qint64(1) << 40, 0.1}},
+        {"flags", QVariantList{true, false}},
+        {"bytes", QByteArray("\0\xff\x01()\x7f"
+                             "a",
+                             8)},
+        {"one text in a list", QVariantList{"x"}},
+        {"texts", QStringList{"a", " b", "c,d"}},
+        {"no texts", QStringList()},
+        {"invalid", QVariant()},
+        {"geometry", QVariantList{QRect(1, 2, 3, 4), QSize(5, 6), QPoint(-7, 8)}},
+    };
+    for (const auto& [name, value] : rows)
+        QTest::newRow(name) << value;
 }
 
-void IniTextTest::removesOnlyStaleScratch() {
-    QFETCH(QString, name);
-    QFETCH(int, age);
-    QFETCH(QString, owner);
-    QFETCH(bool, liveLock);
-    QFETCH(bool, removed);
-    const QString folder = QDir::temp().filePath(name);
-    QVERIFY(QDir().mkpath(folder));
-    QFile copy(folder + "/ini");
-    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("[Input]\nGAIN=3\n") > 0);
-    copy.close();
-    QLockFile live(folder + "/ini.lock");
-    if (liveLock)
-        QVERIFY(live.lock());
-    else
-        lockAndDie(folder + "/ini.lock");
-    if (!owner.isEmpty() && QProcess::execute("chown", {"-R", owner, folder}) != 0)
-        QSKIP("Only the superuser can give a folder away");
-    const utimbuf then{.actime = time(nullptr) - age, .modtime = time(nullptr) - age};
-    QCOMPARE(utime(QFile::encodeName(folder).constData(), &then), 0);
+/// Byte for byte, names and groups too: Qt reads our files as its own, and a user's diff of a file shows only what
+/// changed.
+void IniTextTest::writesWhatQSettingsWrites() {
+    QFETCH(QVariant, value);
+    const IniText::Groups groups{
+        {"", {{"Language", value}}},
+        {"Input 1", {{"Eq@1", value}, {"名字", value}, {"a/b", value}}},
+        {"general", {{"x", value}}},
+        {"Q91", {{"PageID", 4}}},
+    };
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("written.ini");
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        for (const auto& [group, values] : groups.asKeyValueRange()) {
+            for (const auto& [key, each] : values.asKeyValueRange())
+                ini.setValue(group + '/' + key, each);
+        }
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(IniText::write(groups, 1 << 20).value_or("none"), file.readAll());
+}
 
-    IniText::removeStaleScratch();
-    QCOMPARE(QFileInfo::exists(folder), !removed);
-    live.unlock();
-    QDir(folder).removeRecursively();
+/// A reader refuses a file beyond its size, so a text beyond it is never made, however short the values were.
+void IniTextTest::makesNoTextLargerThanItsReaderTakes() {
+    const IniText::Groups groups{{"Input", {{"Name", QString(1000, QChar(1))}}}};
+    const std::optional<QByteArray> text = IniText::write(groups, 4000);
+    QVERIFY(text);
+    QCOMPARE(text->size(), 3000 + qsizetype(sizeof("[Input]\nName=\n")) - 1);
+    QCOMPARE(IniText::write(groups, text->size()), text);
+    QCOMPARE(IniText::write(groups, text->size() - 1), std::nullopt);
 }
 
 QCC_TEST_MAIN(IniTextTest)

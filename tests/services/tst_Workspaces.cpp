@@ -1,4 +1,5 @@
 #include "FilePermissions.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 #include "TestWorkspace.h"
 #include "Triples.h"
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringEncoder>
@@ -151,6 +151,7 @@ private slots:
     void refusesWithoutAssignment();
     void unwritableTargetLosesNothing();
     void failedWriteIsLoggedOnceAndMadeUpFor();
+    void aFileThatItsReaderWouldRefuseIsNotWritten();
     void failedOpenLeavesNoOtherPagesWorkspaceOpen();
     void refusesFilesThatAreNoWorkspaces_data();
     void refusesFilesThatAreNoWorkspaces();
@@ -205,7 +206,7 @@ void WorkspacesTest::opensAndLoadsInOrder() {
     QCOMPARE(log + triples.take(), QStringList({"Workspace ModifyFile=" + fileOf("Gig"), "Workspace LoadSettings=1",
                                                 "first", "last", "Workspace LoadSettings=0"}));
     QCOMPARE(bytesOf(fileOf("Gig")), "[ConfigFileHeader]\nDeviceName=Q91_Prof\n");
-    QCOMPARE(QSettings().value("Q91/Q91_Prof_Workspace").toString(), "Gig");
+    QCOMPARE(SettingsStore::value("Q91/Q91_Prof_Workspace").toString(), "Gig");
     QCOMPARE(first.workspaceFolder(), folder());
 }
 
@@ -537,6 +538,33 @@ void WorkspacesTest::failedWriteIsLoggedOnceAndMadeUpFor() {
     setFolderWritable(true);
     QTRY_COMPARE_WITH_TIMEOUT(stored(fileOf("Gig")), "30", 30000);
     QVERIFY(!subject.keepsUnwrittenChanges());
+}
+
+/// A control character is written as an escape of three bytes, so a value that was read from a file well within the
+/// reader's size makes a file beyond it. That file is not written: the old one stays, and the user is told.
+void WorkspacesTest::aFileThatItsReaderWouldRefuseIsNotWritten() {
+    openWithGain("Gig", directly, 10);
+    const QByteArray before = bytesOf(fileOf("Gig"));
+    const QSignalSpy told(&subject, &WorkspaceSubject::writeFailed);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkspaceFile::write //larger than 4 MB"));
+    expectFlushWarning();
+    mInput.setValue("Name", QString(1'500'000, QChar(1)));
+    QVERIFY(!subject.saveWorkspace());
+    QCOMPARE(bytesOf(fileOf("Gig")), before);
+    QCOMPARE(told, QList<QVariantList>{{fileOf("Gig")}});
+
+    mInput.setValue("Name", "Vocal");
+    QVERIFY(subject.saveWorkspace());
+    QCOMPARE(stored(fileOf("Gig"), "Input", "Name"), "Vocal");
+
+    // Nor is an export of it made.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkspaceFile::write //larger than 4 MB"));
+    expectFlushWarning();
+    QTest::ignoreMessage(QtWarningMsg, "WorkspaceSubject::exportWorkspace //failed to copy file to target folder");
+    mInput.setValue("Name", QString(1'500'000, QChar(1)));
+    QVERIFY(!subject.exportWorkspace(exported()));
+    QVERIFY(!QFileInfo::exists(exported()));
+    mInput.setValue("Name", "Vocal");
 }
 
 void WorkspacesTest::failedOpenLeavesNoOtherPagesWorkspaceOpen() {

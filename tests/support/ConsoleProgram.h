@@ -3,13 +3,13 @@
 #include "Children.h"
 #include "ConsoleWindow.h"
 #include "Launcher.h"
+#include "SettingsStore.h"
 #include "Simulation.h"
 #include "WorkspaceSubject.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPointer>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
@@ -24,10 +24,10 @@ public:
     ConsoleProgram(const SimulationSetup& setup, const QVariantMap& settings) : simulation(setup) {
         WorkspaceSubject::mInstance.closeWorkspace();
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Workspace").removeRecursively();
-        QSettings().clear();
+        SettingsStore::clear();
         mLauncher.emplace();
         for (const auto& [key, value] : settings.asKeyValueRange())
-            QSettings().setValue(key, value);
+            SettingsStore::setValue(key, value);
     }
 
     DeviceConnector& connector() { return mLauncher->connector(); }

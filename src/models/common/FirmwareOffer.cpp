@@ -4,10 +4,9 @@
 #include "GlobalFont.h"
 #include "MessageBoxWidget5.h"
 #include "RunMessageBox.h"
+#include "SettingsStore.h"
 #include "UpdaterFirmwareQ1.h"
 #include "Versions.h"
-
-#include <QSettings>
 
 namespace {
 
@@ -21,7 +20,7 @@ std::optional<int> takeAnswer(const QString& key, const QString& /*value*/) {
     if (key == u"Update")
         return Update;
     if (key == u"AutoCheckON" || key == u"AutoCheckOFF")
-        QSettings().setValue(autoCheckKey, key == u"AutoCheckON");
+        SettingsStore::setValue(autoCheckKey, key == u"AutoCheckON");
     return std::nullopt;
 }
 

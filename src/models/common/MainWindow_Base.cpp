@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QDialog>
 #include <QPointer>
-#include <QSettings>
 #include <QThread>
 
 #include <chrono>

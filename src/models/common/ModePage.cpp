@@ -1,6 +1,7 @@
 #include "ModePage.h"
 
 #include "PopupWindow.h"
+#include "SettingsStore.h"
 #include "StoredNumber.h"
 #include "WorkspaceBar.h"
 #include "WorkspaceSubject.h"
@@ -33,14 +34,14 @@ void ModePage::addPopups(std::initializer_list<PopupWindow*> popups) {
 }
 
 void ModePage::adjustGeometry(QMainWindow& window) {
-    if (!mSettings.contains(widthKey()))
-        mSettings.setValue(widthKey(), AppSettingsSubject::scaleFactor() * mWidths.initial);
+    if (!SettingsStore::contains(widthKey()))
+        SettingsStore::setValue(widthKey(), AppSettingsSubject::scaleFactor() * mWidths.initial);
     // Read first: new limits resize a visible window, and every resize is remembered. A width kept from a wider
     // screen is narrowed to this one, down to the page's least width, which the scale in use lets the screen hold.
     const int minimumWidth = scaled(mWidths.minimum);
     const int room = window.screen()->availableGeometry().width() - (window.frameGeometry().width() - window.width());
     const int width =
-        std::max(minimumWidth, std::min(StoredNumber::toInt(mSettings.value(widthKey()), 0, widestWindow), room));
+        std::max(minimumWidth, std::min(StoredNumber::toInt(SettingsStore::value(widthKey()), 0, widestWindow), room));
     const int height = scaled(baseSize.height());
 
     window.statusBar()->show();
@@ -53,31 +54,31 @@ void ModePage::adjustGeometry(QMainWindow& window) {
 }
 
 void ModePage::restoreSplit(const Split& split) {
-    if (!mSettings.contains(split.key)) {
+    if (!SettingsStore::contains(split.key)) {
         split.splitter->setSizes(split.defaultSizes);
-        mSettings.setValue(split.key, split.splitter->saveState());
+        SettingsStore::setValue(split.key, split.splitter->saveState());
     }
     // The state is the splitter's own binary form, which no typed reader knows: the splitter checks it, and keeps its
     // sizes for one that it cannot read.
-    split.splitter->restoreState(mSettings.value(split.key).toByteArray());
+    split.splitter->restoreState(SettingsStore::value(split.key).toByteArray());
     // A saved state also holds the width that the handle had then.
     split.splitter->setHandleWidth(gap());
 }
 
 void ModePage::rememberWidth(int width) {
-    if (mSettings.contains(widthKey()))
-        mSettings.setValue(widthKey(), width);
+    if (SettingsStore::contains(widthKey()))
+        SettingsStore::setValue(widthKey(), width);
 }
 
 void ModePage::rememberSplitter(QSplitter* splitter, const QList<int>& defaultSizes) {
     const QString key = settingKey("Factor" + QString::number(mSplits.size() + 1));
     mSplits.append({splitter, key, defaultSizes});
     connect(splitter, &QSplitter::splitterMoved, this,
-            [this, splitter, key] { mSettings.setValue(key, splitter->saveState()); });
+            [this, splitter, key] { SettingsStore::setValue(key, splitter->saveState()); });
 }
 
 void ModePage::forgetGeometry() {
     for (const Split& split : std::as_const(mSplits))
-        mSettings.remove(split.key);
-    mSettings.remove(widthKey());
+        SettingsStore::remove(split.key);
+    SettingsStore::remove(widthKey());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GatheredSettings.h"
 #include "StripPage.h"
 
 #include <initializer_list>
@@ -59,5 +58,4 @@ private:
     Widths mWidths;
     WorkspaceBar* mHead = nullptr;
     QList<Split> mSplits;
-    GatheredSettings mSettings;
 };

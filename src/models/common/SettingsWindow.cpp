@@ -5,8 +5,6 @@
 #include "ScrollArea.h"
 #include "WorkspaceSubject.h"
 
-#include <QSettings>
-
 namespace {
 
 template <typename Observer>

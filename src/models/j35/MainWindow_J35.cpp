@@ -1,6 +1,6 @@
 #include "MainWindow_J35.h"
 
-#include <QSettings>
+#include "SettingsStore.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ MainWindow_J35::MainWindow_J35(QWidget* parent)
     showPage(PageProf);
     routeFrames();
 
-    if (QSettings settings; !settings.contains(pageKey))
-        settings.setValue(pageKey, int(PageProf));
+    if (!SettingsStore::contains(pageKey))
+        SettingsStore::setValue(pageKey, int(PageProf));
 }
 
 /// Of the window, only its base and its device are built yet.

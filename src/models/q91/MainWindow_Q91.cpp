@@ -1,9 +1,8 @@
 #include "MainWindow_Q91.h"
 
 #include "ScrollArea.h"
+#include "SettingsStore.h"
 #include "StoredNumber.h"
-
-#include <QSettings>
 
 namespace {
 
@@ -40,8 +39,8 @@ MainWindow_Q91::MainWindow_Q91(QWidget* parent)
     onAttribute(mDeviceSettings, "DisplayMode", *this, [this](const QString& mode) { chooseDisplayMode(mode); });
     onAttribute(mEasy.menu, "Professional", *this, [this](const QString&) { setPageToActive(PageLive); });
 
-    if (QSettings settings; !settings.contains(pageKey))
-        settings.setValue(pageKey, int(PageLive));
+    if (!SettingsStore::contains(pageKey))
+        SettingsStore::setValue(pageKey, int(PageLive));
 }
 
 /// Of the window, only its base and its device are built yet.
@@ -69,14 +68,14 @@ void MainWindow_Q91::onAuthResult(int result) {
         setPageToActive(PageMble);
     else if (result == LiveStreaming)
         // A page that is no whole number is the Live page.
-        setPageToActive(StoredNumber::toInt(QSettings().value(pageKey)) == PageTyro ? PageTyro : PageLive);
+        setPageToActive(StoredNumber::toInt(SettingsStore::value(pageKey)) == PageTyro ? PageTyro : PageLive);
     else if (result == ProAudio)
         setPageToActive(PageProf);
 }
 
 void MainWindow_Q91::setPageToActive(PageID page) {
     if (page == PageLive || page == PageTyro)
-        QSettings().setValue(pageKey, int(page));
+        SettingsStore::setValue(pageKey, int(page));
     // The Mobile mode has a single playback pair.
     mPopups.ducking.setPlayback3_4BackIsVisible(page != PageMble);
     // No other page's workspace holds its values, so one turn of a dial would send zeros for all the rest.

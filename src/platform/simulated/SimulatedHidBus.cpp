@@ -2,8 +2,6 @@
 
 #include "SimulatedInterface.h"
 
-#include <QSettings>
-
 namespace {
 
 /// One connection to the simulated interface.
@@ -26,13 +24,9 @@ private:
 
 } // namespace
 
-SimulatedHidBus::SimulatedHidBus(std::shared_ptr<SimulatedInterface> device, SimulationSetup::LivePage livePage)
-    : mDevice(std::move(device)), mLivePage(livePage) {}
+SimulatedHidBus::SimulatedHidBus(std::shared_ptr<SimulatedInterface> device) : mDevice(std::move(device)) {}
 
 int SimulatedHidBus::init() {
-    // This is the moment for it: the settings have been through their first-start reset, and no window has read them.
-    if (mLivePage != SimulationSetup::RememberedPage)
-        QSettings().setValue("Q91/PageID", static_cast<int>(mLivePage));
     return 0;
 }
 

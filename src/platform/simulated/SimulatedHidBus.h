@@ -1,14 +1,15 @@
 #pragma once
 
 #include "HidBus.h"
-#include "SimulationSetup.h"
+
+#include <memory>
 
 class SimulatedInterface;
 
 /// A bus with nothing on it but the simulated interface.
 class SimulatedHidBus : public HidBus {
 public:
-    SimulatedHidBus(std::shared_ptr<SimulatedInterface> device, SimulationSetup::LivePage livePage);
+    explicit SimulatedHidBus(std::shared_ptr<SimulatedInterface> device);
 
     int init() override;
     /// The program is ending, and its interface writes down its state.
@@ -17,5 +18,4 @@ public:
 
 private:
     std::shared_ptr<SimulatedInterface> mDevice;
-    SimulationSetup::LivePage mLivePage;
 };

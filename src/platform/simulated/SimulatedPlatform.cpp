@@ -17,9 +17,15 @@ constexpr std::chrono::milliseconds WatchableBlockTime{12};
 } // namespace
 
 SimulatedPlatform::SimulatedPlatform(const SimulationSetup& setup)
-    : mDevice(std::make_shared<SimulatedInterface>(setup)), mHid(mDevice, setup.livePage), mAudioDevices(*mDevice),
+    : mDevice(std::make_shared<SimulatedInterface>(setup)), mHid(mDevice), mAudioDevices(*mDevice),
       mBootloader(std::make_shared<SimulatedBootloader>(mDevice)),
-      mUpdateServer(mDevice->productName(), mDevice->firmwareVersion()) {}
+      mUpdateServer(mDevice->productName(), mDevice->firmwareVersion()), mLivePage(setup.livePage) {}
+
+QVariantMap SimulatedPlatform::settingsAtStart() {
+    if (mLivePage == SimulationSetup::RememberedPage)
+        return {};
+    return {{"Q91/PageID", static_cast<int>(mLivePage)}};
+}
 
 void SimulatedPlatform::offerNewerFirmware(bool alsoAsFile) {
     mUpdateServer.offerFirmware(NewerFirmware);

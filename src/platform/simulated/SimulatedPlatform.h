@@ -7,6 +7,7 @@
 #include "SimulatedInstaller.h"
 #include "SimulatedInterface.h"
 #include "SimulatedUpdateServer.h"
+#include "SimulationSetup.h"
 #include "host/XdgLoginItems.h"
 
 #include <optional>
@@ -38,6 +39,8 @@ public:
     /// Without a word, the real desktop's answer.
     void setBlending(std::optional<bool> blending) { mBlending = blending; }
     bool blendsWindows() override;
+    /// The Q91 opens on the page that the setup names, if any.
+    QVariantMap settingsAtStart() override;
 
 private:
     /// Shared with its open endpoints, which may outlive the platform.
@@ -46,6 +49,7 @@ private:
     SimulatedAudioDevices mAudioDevices;
     std::shared_ptr<SimulatedBootloader> mBootloader;
     SimulatedUpdateServer mUpdateServer;
+    SimulationSetup::LivePage mLivePage;
     SimulatedInstaller mInstaller;
     XdgLoginItems mLoginItems;
     std::optional<bool> mTray = true;

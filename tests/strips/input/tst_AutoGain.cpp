@@ -2,12 +2,12 @@
 #include "AutoGainS1M1.h"
 #include "CircleS1M1.h"
 #include "InputBench.h"
+#include "SettingsStore.h"
 #include "TestMain.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -257,8 +257,8 @@ void AutoGainTest::opensOverTheMainWindowInItsLanguage() {
     QWidget mainWindow;
     mainWindow.setGeometry(100, 50, 601, 501);
     AppSettingsSubject::mInstance.setMainWindow(&mainWindow);
-    QSettings().setValue("ScaleFactor", 1.5);
-    const auto unscale = qScopeGuard([] { QSettings().remove("ScaleFactor"); });
+    SettingsStore::setValue("ScaleFactor", 1.5);
+    const auto unscale = qScopeGuard([] { SettingsStore::remove("ScaleFactor"); });
 
     const InputBench bench(2);
     bench.microphone().setAutoGainChannelString({{"English", "IN2"}, {"Chinese", "输入2"}});

@@ -5,11 +5,11 @@
 #include "OriginS1M8.h"
 #include "OriginS1M9.h"
 #include "PageStrips.h"
+#include "SettingsStore.h"
 #include "StripRig.h"
 #include "TestMain.h"
 
 #include <QScopeGuard>
-#include <QSettings>
 
 using namespace PageStrips;
 
@@ -239,8 +239,8 @@ void OriginStereoStripsTest::mobileOutputLoadsItsNameInTheLanguage() {
     QFETCH(QString, channel);
     QFETCH(QString, language);
     QFETCH(QString, stored);
-    QSettings().setValue("Language", language);
-    const auto english = qScopeGuard([] { QSettings().setValue("Language", "English"); });
+    SettingsStore::setValue("Language", language);
+    const auto english = qScopeGuard([] { SettingsStore::setValue("Language", "English"); });
 
     StripRig rig(stepped<OriginS1M13>("Output_HP", channel, recording));
     rig.load({{"Output_HP", true}, {"ChannelName", stored}});

@@ -1,21 +1,20 @@
 #include "DeviceConnector.h"
 #include "Scene.h"
+#include "SettingsStore.h"
 #include "Sheet.h"
 #include "USBAudioAPI.h"
 
 #include <QLabel>
 #include <QScopeGuard>
-#include <QSettings>
 
 namespace {
 
 using View = DeviceConnectorViewBase;
 
 void shootPages(const Camera& camera, const UiScale& scale, const QList<int>& pages) {
-    QSettings settings;
     const auto restoreScale =
-        qScopeGuard([&, before = settings.value("ScaleFactor")] { settings.setValue("ScaleFactor", before); });
-    settings.setValue("ScaleFactor", scale.factor);
+        qScopeGuard([before = SettingsStore::value("ScaleFactor")] { SettingsStore::setValue("ScaleFactor", before); });
+    SettingsStore::setValue("ScaleFactor", scale.factor);
 
     USBAudioAPI::mInstance.init();
     DeviceConnector connector;
