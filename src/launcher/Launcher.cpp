@@ -4,6 +4,7 @@
 #include "AppSettingsSubject.h"
 #include "DebugManager.h"
 #include "GlobalFont.h"
+#include "MessageBoxUnsaved.h"
 #include "Platform.h"
 #include "RunMessageBox.h"
 #include "SettingsStore.h"
@@ -34,6 +35,17 @@ void showRefusal(const SingleInstanceManager::Refusal& refusal) {
     (void)runMessageBox(notice, nullptr, {{"Ok", 0}});
 }
 
+/// Over the window that the user is in, once the loop runs: a change of the settings refused by their store.
+void tellSettingsNotSaved() {
+    QWidget* over = QApplication::activeWindow();
+    auto* notice = new MessageBoxUnsaved(MessageBoxUnsaved::Kind::SettingsNotSaved);
+    notice->setFont(GlobalFont::font());
+    notice->setLanguage(languageName(AppSettingsSubject::language()));
+    notice->showItemText(QDir::toNativeSeparators(SettingsStore::path()));
+    (void)runMessageBox(notice, over ? over : AppSettingsSubject::mInstance.mainWindow(),
+                        {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact);
+}
+
 } // namespace
 
 void Launcher::prepareProcess() {
@@ -62,6 +74,11 @@ Launcher::Launcher() {
     USBAudioManager::instance().init();
     USBHIDAPI::init();
     mConnector = std::make_unique<DeviceConnector>();
+    QObject::connect(&AppSettingsSubject::mInstance, &AppSettingsSubject::storeRefused, mConnector.get(),
+                     tellSettingsNotSaved, Qt::QueuedConnection);
+    // What the start filled in may have been refused already.
+    if (!SettingsStore::sync())
+        QMetaObject::invokeMethod(mConnector.get(), tellSettingsNotSaved, Qt::QueuedConnection);
     SingleInstanceManager::instance().setConnector(mConnector.get());
 }
 

@@ -147,27 +147,23 @@ private slots:
         }
     }
 
-    /// A kill while a file is being written leaves its scratch folder behind, as a planted one stands for here.
-    void aStartRemovesWhatKillsLeft() {
+    /// Files are written through scratch files beside them, so a kill leaves no folder elsewhere, and a start removes
+    /// none of a name like ours: it may be the user's, or another process's that is alive.
+    void aStartLeavesFoldersNamedLikeItsOwn() {
         const QDir temporary = QDir::temp();
         const QString pattern = QCoreApplication::applicationName() + "-??????";
-        QVERIFY(temporary.mkdir(QCoreApplication::applicationName() + "-k1lLed"));
-        QFile copy(temporary.filePath(QCoreApplication::applicationName() + "-k1lLed/ini"));
-        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("[Input]\n") > 0);
-        copy.close();
-        const QStringList left = temporary.entryList({pattern}, QDir::Dirs);
-        for (const QString& name : left) {
-            const utimbuf then{.actime = time(nullptr) - 120, .modtime = time(nullptr) - 120};
-            QCOMPARE(utime(QFile::encodeName(temporary.filePath(name)).constData(), &then), 0);
-        }
+        const QString planted = QCoreApplication::applicationName() + "-backup";
+        QVERIFY(temporary.mkdir(planted));
+        const utimbuf then{.actime = time(nullptr) - 120, .modtime = time(nullptr) - 120};
+        QCOMPARE(utime(QFile::encodeName(temporary.filePath(planted)).constData(), &then), 0);
+        const QStringList before = temporary.entryList({pattern}, QDir::Dirs);
 
         start("drags");
         QVERIFY(mProgram.waitForReadyRead(patienceMs));
-        const QStringList now = temporary.entryList({pattern}, QDir::Dirs);
         mProgram.kill();
         QVERIFY(mProgram.waitForFinished(patienceMs));
-        for (const QString& name : left)
-            QVERIFY2(!now.contains(name), qPrintable(name));
+        QCOMPARE(temporary.entryList({pattern}, QDir::Dirs), before);
+        QVERIFY(temporary.rmdir(planted));
     }
 
 private:

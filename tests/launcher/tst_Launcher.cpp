@@ -286,8 +286,8 @@ private slots:
 
     /// The program starts and answers a second start. A FIFO gives up its name, and so does a link, without being
     /// followed; a folder is kept with what it holds, and a lock that names no process is taken over. A removal lock
-    /// is taken when the lock beside it names a process that died, as a crash leaves it. The store's locks are Qt's
-    /// only for the run's copy, and left alone beside the store.
+    /// is taken when the lock beside it names a process that died, as a crash leaves it. Nothing beside the store is
+    /// the program's, neither locks nor the organisation's store, and all of it is left alone.
     void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside() {
         QFETCH(Place, place);
         QFETCH(Thing, thing);
@@ -319,16 +319,14 @@ private slots:
         startProgram(second, secondSettings);
         QVERIFY(endsWell(second));
 
-        // Qt keeps its locks beside the run's copy of the store, so what lies beside the store is never opened.
-        if (place == Place::StoreLock || place == Place::StoreLockRemoval) {
+        if (place == Place::StoreLock || place == Place::StoreLockRemoval || place == Place::OrganisationStore) {
             QVERIFY(thing == Thing::Fifo     ? isFifo(path)
                     : thing == Thing::Folder ? QFileInfo(path + "/kept").isFile()
                                              : QFileInfo(path).isSymLink());
             return;
         }
-        // Only the stores are left in place, since Qt reads no folder as a file.
-        const bool isStore = place == Place::Store || place == Place::OrganisationStore;
-        const QString kept = isStore ? path + "/kept" : path + ".1/kept";
+        // Only the store is left in place, since it is read as no folder.
+        const QString kept = place == Place::Store ? path + "/kept" : path + ".1/kept";
         if (thing == Thing::Folder) {
             QVERIFY(QFileInfo(kept).isFile() && QFileInfo(kept).size() == 4);
         } else {

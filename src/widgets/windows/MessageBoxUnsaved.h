@@ -8,7 +8,8 @@
 /// read as one or because a missing one cannot be made, or deleted; an imported curve
 /// cannot be kept beside it; or no workspace of the page can be opened or written, so that the page works on one that
 /// lives for the run (the name line then shows the folder); or auto-save cannot be turned off, since no temporary copy
-/// of the open workspace can be made. A notice answers "Ok".
+/// of the open workspace can be made. The settings store is told of the same way when it refuses a change (the name
+/// line then shows its file). A notice answers "Ok".
 class MessageBoxUnsaved : public MessageBoxContent {
     Q_OBJECT
 public:
@@ -21,7 +22,8 @@ public:
         NotDeleted,
         CurveNotKept,
         RunOnly,
-        AutoSaveStaysOn
+        AutoSaveStaysOn,
+        SettingsNotSaved
     };
 
     explicit MessageBoxUnsaved(Kind kind, QWidget* parent = nullptr) : MessageBoxContent(parent) {
@@ -64,6 +66,10 @@ public:
             say({"No temporary copy of it can be made.", "无法为其创建临时副本。"},
                 {"Each change is still saved to its file.", "每次更改仍会保存到其文件。"});
             break;
+        case Kind::SettingsNotSaved:
+            say({"The settings file cannot be written.", "无法写入设置文件。"},
+                {"Changes are kept until the program closes.", "更改仅保留到程序关闭。"});
+            break;
         }
         addAnswer({okText, "Ok"});
     }
@@ -78,6 +84,8 @@ private:
             return {"Workspace not deleted", "工作区未删除"};
         if (kind == Kind::AutoSaveStaysOn)
             return {"Auto-save stays on", "自动保存保持开启"};
+        if (kind == Kind::SettingsNotSaved)
+            return {"Settings not saved", "设置未保存"};
         return {"Workspace not saved", "工作区未保存"};
     }
 
