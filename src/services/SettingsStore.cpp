@@ -56,8 +56,8 @@ std::optional<Values> readFile() {
     if (file.error() != QFile::NoError)
         return std::nullopt;
     if (bytes.size() > SettingsStore::largestStore) {
-        qWarning("SettingsStore //the settings store is damaged: larger than %lld MB",
-                 SettingsStore::largestStore >> 20);
+        qWarning("SettingsStore //the settings store is damaged: larger than %lld kB",
+                 SettingsStore::largestStore >> 10);
         return std::nullopt;
     }
     Values values;
@@ -105,8 +105,8 @@ bool writeFile(const Values& values) {
     const std::optional<QByteArray> text = IniText::write(groupsOf(values), SettingsStore::largestStore);
     if (!text) {
         qWarning(
-            "SettingsStore //the settings would be larger than %lld MB, which no store can be, and are not written",
-            SettingsStore::largestStore >> 20);
+            "SettingsStore //the settings would be larger than %lld kB, which no store can be, and are not written",
+            SettingsStore::largestStore >> 10);
         return false;
     }
     const QString path = SettingsStore::path();

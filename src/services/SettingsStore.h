@@ -18,9 +18,9 @@
 /// Keys are paths as in Qt's settings: "Language", "Q91/PageID". For the GUI thread only.
 namespace SettingsStore {
 
-/// What a store larger than this holds is damaged, and reading it would take the memory and the moment that the
-/// console needs; no store of that size is written either.
-inline constexpr qint64 largestStore = 16 * 1024 * 1024;
+/// The program's own store holds well under a kilobyte, and one larger than this is damaged: it reads as empty, since
+/// reading it would cost the start more than a second. No store of that size is written either.
+inline constexpr qint64 largestStore = 256 * 1024;
 
 QString path();
 

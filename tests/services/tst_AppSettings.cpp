@@ -375,7 +375,7 @@ void AppSettingsTest::aRefusedChangeIsToldOnceAndOfferedAgain_data() {
 /// the next start would lose every setting: the old store stays instead.
 void AppSettingsTest::aRefusedChangeIsToldOnceAndOfferedAgain() {
     QFETCH(bool, folder);
-    const QByteArray junk = folder ? QByteArray("x") : QByteArray(6'000'000, '\x01');
+    const QByteArray junk = folder ? QByteArray("x") : QByteArray(SettingsStore::largestStore / 2, '\x01');
     QVERIFY(writeStore("[General]\nResetFlag=6\nLanguage=English\nScaleFactor=1.5\nFollowSystemScale=false\n"
                        "AutoStartOnBoot=false\nAutoCheckForUpdates=true\nAutoSaveWorkspace=true\nJunk=" +
                        junk + '\n'));
@@ -387,11 +387,11 @@ void AppSettingsTest::aRefusedChangeIsToldOnceAndOfferedAgain() {
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore::sync //failed to write"));
     if (!folder)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore //the settings would be larger than 16"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore //the settings would be larger than"));
     subject.changeLanguage("Chinese");
     QVERIFY(!SettingsStore::sync());
     if (!folder)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore //the settings would be larger than 16"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore //the settings would be larger than"));
     subject.changeScaleFactor("2");
     QVERIFY(!SettingsStore::sync());
     QCOMPARE(told.size(), 1);
