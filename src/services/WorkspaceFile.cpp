@@ -7,7 +7,6 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -65,10 +64,8 @@ std::optional<WorkspaceContent> WorkspaceFile::read(const QString& path) {
 }
 
 bool WorkspaceFile::write(const QString& path, const WorkspaceContent& content) {
+    // Refused as the disk refuses a write, and told of as such, once.
     const std::optional<QByteArray> bytes = IniText::write(content, largestFile);
-    if (!bytes)
-        qWarning().noquote() << "WorkspaceFile::write //larger than" << (largestFile >> 20)
-                             << "MB, which no workspace can be:" << path;
     return bytes && OwnFile::write(path, [&bytes](QIODevice& file) { return file.write(*bytes) == bytes->size(); });
 }
 

@@ -546,7 +546,6 @@ void WorkspacesTest::aFileThatItsReaderWouldRefuseIsNotWritten() {
     openWithGain("Gig", directly, 10);
     const QByteArray before = bytesOf(fileOf("Gig"));
     const QSignalSpy told(&subject, &WorkspaceSubject::writeFailed);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkspaceFile::write //larger than 4 MB"));
     expectFlushWarning();
     mInput.setValue("Name", QString(1'500'000, QChar(1)));
     QVERIFY(!subject.saveWorkspace());
@@ -558,7 +557,6 @@ void WorkspacesTest::aFileThatItsReaderWouldRefuseIsNotWritten() {
     QCOMPARE(stored(fileOf("Gig"), "Input", "Name"), "Vocal");
 
     // Nor is an export of it made.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkspaceFile::write //larger than 4 MB"));
     expectFlushWarning();
     QTest::ignoreMessage(QtWarningMsg, "WorkspaceSubject::exportWorkspace //failed to copy file to target folder");
     mInput.setValue("Name", QString(1'500'000, QChar(1)));
