@@ -74,7 +74,7 @@ void ModePage::rememberSplitter(QSplitter* splitter, const QList<int>& defaultSi
     const QString key = settingKey("Factor" + QString::number(mSplits.size() + 1));
     mSplits.append({splitter, key, defaultSizes});
     connect(splitter, &QSplitter::splitterMoved, this,
-            [this, splitter, key] { SettingsStore::setValue(key, splitter->saveState()); });
+            [splitter, key] { SettingsStore::setValue(key, splitter->saveState()); });
 }
 
 void ModePage::forgetGeometry() {
