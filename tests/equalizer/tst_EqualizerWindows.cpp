@@ -372,15 +372,21 @@ private slots:
             QCOMPARE(eq.loaded.last(), "EQ_IN2 Gain=" + QString::number(shown));
     }
 
-    void slidersSendWholeDecibels() {
+    /// As the headphone fader sends its gain: the output slider takes halves of a decibel near its top.
+    void slidersSendWhatTheyShow() {
         Headphones eq;
         eq.load();
         eq.type("slider_2", "-9.5");
         eq.type("slider", "-6");
         QCOMPARE(eq.triples.takeChanges(),
-                 QStringList({"GainOutputLeft=-9", "GainOutputRight=-9", "GainInputLeft=-6", "GainInputRight=-6"}));
-        QCOMPARE(eq.stored("GainOutput"), "-9");
+                 QStringList({"GainOutputLeft=-9.5", "GainOutputRight=-9.5", "GainInputLeft=-6", "GainInputRight=-6"}));
+        QCOMPARE(eq.stored("GainOutput"), "-9.5");
         QCOMPARE(eq.level("Combined"), -6.0);
+        eq.type("slider_2", "3.5");
+        QCOMPARE(eq.triples.takeChanges(), QStringList({"GainOutputLeft=3.5", "GainOutputRight=3.5"}));
+        eq.load();
+        QCOMPARE(eq.gain("slider_2"), 3.5F);
+        QVERIFY(eq.loaded.contains("EQ_HP GainOutputRight=3.5"));
 
         eq.window.setGainInputLeft(-12);
         eq.window.setGainOutputLeft(5.5);
