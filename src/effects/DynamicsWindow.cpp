@@ -113,7 +113,7 @@ void DynamicsWindow::setCompressGainAuto(bool automatic, bool announced) {
 }
 
 void DynamicsWindow::setCompressRatio(double ratio, bool announced) {
-    setSlope(Ratio, ratio == infiniteRatio ? mDials[Ratio]->maximum() : ratio, announced);
+    setSlope(Ratio, ratio, announced);
 }
 
 void DynamicsWindow::setCompressGain(double gain, bool announced) {
@@ -145,8 +145,8 @@ void DynamicsWindow::setPlain(Parameter parameter, double value, bool announced)
 void DynamicsWindow::turnDial(Parameter parameter, double value) {
     if (parameter == Gain)
         endGainAuto();
-    if (parameter == Ratio && value == mDials[Ratio]->maximum())
-        value = infiniteRatio;
+    if (parameter == Ratio)
+        value = ratioAt(value);
     apply(parameter, value);
     if ((parameter == Threshold || parameter == Ratio) && mTool.isGainAuto())
         takeRoundedGain(true);
@@ -157,8 +157,14 @@ void DynamicsWindow::turnDial(Parameter parameter, double value) {
 double DynamicsWindow::held(Parameter parameter, const QVariant& value) const {
     const DialS1M5& dial = *mDials[parameter];
     if (parameter == Ratio)
-        return StoredNumber::toDouble(value, dial.minimum(), dial.maximum(), dial.value());
+        return ratioAt(StoredNumber::toDouble(value, dial.minimum(), dial.maximum(), dial.value()));
     return dial.wholeValueOf(value);
+}
+
+/// The dial's top stands for the infinite ratio, which lies beyond every entry of its list. A position means one
+/// ratio, whether the user turned the dial there, a workspace or the device set it, or it was kept.
+double DynamicsWindow::ratioAt(double position) const {
+    return position >= mDials[Ratio]->maximum() ? infiniteRatio : position;
 }
 
 void DynamicsWindow::apply(Parameter parameter, double value) {

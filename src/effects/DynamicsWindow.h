@@ -20,7 +20,7 @@ public:
     void setStateSwitch(bool on, bool announced);
     void setCompressGainAuto(bool automatic, bool announced);
     void setCompressThreshold(double threshold, bool announced) { setSlope(Threshold, threshold, announced); }
-    /// The device's infinite ratio, 1000000, becomes the dial's top entry.
+    /// The device's infinite ratio, 1000000, shows as the dial's top entry, and any ratio beyond it as infinite.
     void setCompressRatio(double ratio, bool announced);
     void setCompressAttack(double attack, bool announced) { setPlain(Attack, attack, announced); }
     void setCompressRelease(double release, bool announced) { setPlain(Release, release, announced); }
@@ -75,8 +75,9 @@ private:
 
     /// What the parameter's dial takes of a value, wherever it comes from, so that the dial, the curve, the workspace
     /// and the device agree: whole numbers apart from the ratio, within the dial's range, and the dial's present value
-    /// for what is no number.
+    /// for what is no number. A ratio at the dial's top is the infinite one.
     double held(Parameter parameter, const QVariant& value) const;
+    double ratioAt(double position) const;
     /// Hands a value to its dial and to the curve.
     void apply(Parameter parameter, double value);
     void applyGainAuto(bool automatic);

@@ -18,12 +18,12 @@ constexpr Bilingual unopened{"It cannot be opened.", "无法打开该文件。"}
 constexpr Bilingual tooLarge{"It is larger than %1 MB.", "文件大于 %1 MB。"};
 constexpr Bilingual noCurve{"It holds no usable frequency response.", "文件中没有可用的频响曲线。"};
 constexpr Bilingual noFilters{"It holds no filter parameters.", "文件中没有滤波参数。"};
-constexpr Bilingual unreadablePreGain{"Its pre-gain is no number.", "其前级增益不是数字。"};
+constexpr Bilingual unreadablePreGain{"Its pre-gain on line %1 is no number.", "其第 %1 行的前级增益不是数字。"};
 constexpr Bilingual noPreampLine{"It has no \"Preamp:\" line.", "文件中没有“Preamp:”行。"};
 constexpr Bilingual noUsableBand{"It holds no band that this equaliser can use.", "文件中没有本均衡器可用的频段。"};
 
-constexpr Bilingual oneLineRefused{"1 line could not be used.", "有 1 行无法使用。"};
-constexpr Bilingual linesRefused{"%1 lines could not be used.", "有 %1 行无法使用。"};
+constexpr Bilingual oneLineRefused{"Line %1 could not be used.", "第 %1 行无法使用。"};
+constexpr Bilingual linesRefused{"%1 lines could not be used, from line %2.", "有 %1 行无法使用，自第 %2 行起。"};
 constexpr Bilingual oneLacking{"This equaliser has no band %1.", "本均衡器没有频段 %1。"};
 constexpr Bilingual severalLacking{"This equaliser has no bands %1.", "本均衡器没有频段 %1。"};
 constexpr Bilingual andMore{"%1 and %2 more", "%1 等另外 %2 个"};
@@ -43,14 +43,14 @@ constexpr qreal rowHeight = 11;
 /// first run is always named.
 constexpr qsizetype namesRoom = 14;
 
-QString reasonFor(EqualizerFileNotice::FileKind kind, Outcome outcome, Language language) {
-    switch (outcome) {
+QString reasonFor(EqualizerFileNotice::FileKind kind, const EqualizerTool::ImportReport& report, Language language) {
+    switch (report.outcome) {
     case Outcome::Unopened:
         return unopened.in(language);
     case Outcome::TooLarge:
         return tooLarge.in(language).arg(EqualizerTool::largestFile >> 20);
     case Outcome::UnreadablePreGain:
-        return unreadablePreGain.in(language);
+        return unreadablePreGain.in(language).arg(report.preGainLine);
     case Outcome::NoPreampLine:
         return noPreampLine.in(language);
     case Outcome::NoUsableBand:
@@ -114,10 +114,13 @@ QStringList lackingLines(const QList<int>& bands, Language language) {
     return {(bands.size() == 1 ? oneLacking : severalLacking).in(language).arg(numbersText(bands, language))};
 }
 
-QStringList refusedLines(int count, Language language) {
-    if (count <= 0)
+/// Names the first line, so that the user can find what was not taken.
+QStringList refusedLines(const EqualizerTool::ImportReport& report, Language language) {
+    if (report.refusedLines <= 0)
         return {};
-    return {count == 1 ? oneLineRefused.in(language) : linesRefused.in(language).arg(count)};
+    if (report.refusedLines == 1)
+        return {oneLineRefused.in(language).arg(report.firstRefusedLine)};
+    return {linesRefused.in(language).arg(report.refusedLines).arg(report.firstRefusedLine)};
 }
 
 /// One line for each field and value held to, in the order of the first band that each names, and for a band, in
@@ -146,10 +149,10 @@ QStringList heldLines(const QList<EqualizerFileNotice::HeldValue>& held, Languag
 
 EqualizerFileNotice::EqualizerFileNotice(FileKind kind, const EqualizerTool::ImportReport& report, Language language,
                                          QWidget* parent)
-    : MessageBoxContent(parent), mLines{reasonFor(kind, report.outcome, language)} {
+    : MessageBoxContent(parent), mLines{reasonFor(kind, report, language)} {
     addLabel(Role::Heading, {8, 4, 84, 16}, notImported);
     if (report.outcome == Outcome::NoUsableBand)
-        mLines << refusedLines(report.refusedLines, language) << lackingLines(report.lackingBands, language);
+        mLines << refusedLines(report, language) << lackingLines(report.lackingBands, language);
     mLines.append(nothingChanged.in(language));
     showLines(language);
 }
@@ -158,7 +161,7 @@ EqualizerFileNotice::EqualizerFileNotice(const EqualizerTool::ImportReport& repo
                                          Language language, QWidget* parent)
     : MessageBoxContent(parent) {
     addLabel(Role::Heading, {8, 4, 84, 16}, importedInPart);
-    mLines << refusedLines(report.refusedLines, language) << lackingLines(report.lackingBands, language)
+    mLines << refusedLines(report, language) << lackingLines(report.lackingBands, language)
            << heldLines(held, language);
     showLines(language);
 }

@@ -150,15 +150,18 @@ void EqualizerS1M1::tellCurveNotKept() {
     static_cast<void>(runMessageBox(notice, this, {{"Ok", MessageBoxResult::closed}}, MessageBoxSize::compact));
 }
 
+// A gain goes out as the slider shows it, as a strip's fader sends its own: the device's table alone turns it into
+// the device's steps.
+
 void EqualizerS1M1::in_mInputSlider_valueChanged(float gain) {
-    setValue("GainInput", int(gain));
-    panel().modifyPreGain(int(gain));
-    announceBothChannels("GainInput", QString::number(int(gain)));
+    setValue("GainInput", gain);
+    panel().modifyPreGain(gain);
+    announceBothChannels("GainInput", numberText(gain));
 }
 
 void EqualizerS1M1::in_mOutputSlider_valueChanged(float gain) {
-    setValue("GainOutput", int(gain));
-    announceBothChannels("GainOutput", QString::number(int(gain)));
+    setValue("GainOutput", gain);
+    announceBothChannels("GainOutput", numberText(gain));
 }
 
 void EqualizerS1M1::announceBothChannels(const QString& attribute, const QString& value) {

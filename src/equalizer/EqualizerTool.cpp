@@ -266,6 +266,8 @@ QString EqualizerTool::importBandData(const QString& path) {
         names.append(band.name);
     const FilterFile::Content content = FilterFile::parse(*text, names);
     mLastImport.refusedLines = content.refusedLines;
+    mLastImport.firstRefusedLine = content.firstRefusedLine;
+    mLastImport.preGainLine = content.preGainLine;
     mLastImport.lackingBands = content.lackingBands;
     if (content.refusal)
         return refuseFilters(*content.refusal);

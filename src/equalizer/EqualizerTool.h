@@ -36,8 +36,12 @@ public:
             NoUsableBand
         };
         Outcome outcome = Outcome::Imported;
-        /// Of a filter file: the lines that had the shape of a band but could not be used.
+        /// Of a filter file: the lines that had the shape of a band but could not be used, and the number of the first,
+        /// from 1.
         int refusedLines = 0;
+        int firstRefusedLine = 0;
+        /// Of a filter file: the number of its pre-gain line, when that holds no number.
+        int preGainLine = 0;
         /// Of a filter file: the numbers of the bands that it names and the equaliser lacks, ascending.
         QList<int> lackingBands;
     };

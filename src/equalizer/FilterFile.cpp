@@ -1,5 +1,7 @@
 #include "FilterFile.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,11 +40,17 @@ std::optional<FilterType> typeWorded(QStringView word) {
 }
 
 /// A line of the file, whose fields are reached only through here. White space around a field is no part of it, in
-/// both dialects: a blank or a tab after the last field, or one beside a comma, changes nothing. The separator itself
-/// is not white space that goes: in the dialect "Preamp", two blanks in a row still hold an empty field.
+/// both dialects: a blank or a tab after the last field, or one beside a comma, changes nothing. In the dialect
+/// "Preamp" white space is the separator, and any run of it, blanks or tabs, stands between two fields.
 class Line {
 public:
     explicit Line(QStringView text) : mText(text.trimmed()) {}
+
+    /// Never empty: a line without a word has one empty field.
+    QList<QStringView> words() const {
+        static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+        return mText.split(whiteSpace);
+    }
 
     QList<QStringView> fields(QChar separator) const {
         QList<QStringView> fields = mText.split(separator);
@@ -105,11 +113,12 @@ private:
     static bool isFilterLine(const QList<QStringView>& fields) { return fields[0].startsWith(u"Filter"); }
 
     void seekDialect(const Line& line) {
-        const QList<QStringView> fields = line.fields(u' ');
+        const QList<QStringView> fields = line.words();
         if (fields.size() == 1 && fields[0] == u"EQFilterParameters") {
             beginDialect(&Reader::readCommaLine);
-        } else if (fields[0] == u"Preamp:" || (fields.size() == 3 && line.contains(u"Preamp"))) {
-            // The pre-gain line whatever follows: "Preamp: -6 3 dB" holds no one number, and refuses the file.
+        } else if (fields[0].startsWith(u"Preamp:") || (fields.size() == 3 && line.contains(u"Preamp"))) {
+            // The pre-gain line whatever follows: "Preamp: -6 3 dB" or "Preamp:-6 dB" holds no one number, and
+            // refuses the file.
             beginDialect(&Reader::readPreampLine);
             takePreGain(fields.size() == 3 ? fields[1] : QStringView());
         } else if (isFilterLine(fields)) {
@@ -128,7 +137,7 @@ private:
     }
 
     void readPreampLine(const Line& line) {
-        const QList<QStringView> fields = line.fields(u' ');
+        const QList<QStringView> fields = line.words();
         if (fields.size() != 12) {
             if (isFilterLine(fields))
                 refuseLine();
@@ -168,6 +177,7 @@ private:
             mContent.preGain = gain;
         } else {
             mRefusal = FilterFile::Refusal::UnreadablePreGain;
+            mContent.preGainLine = mLine;
             mReadLine = &Reader::skipLine;
         }
     }

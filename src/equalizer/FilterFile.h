@@ -40,6 +40,8 @@ struct Content {
     QList<int> lackingBands;
     /// Set when the file is to change nothing.
     std::optional<Refusal> refusal;
+    /// The number of the pre-gain line, from 1, when it holds no number and so refuses the file.
+    int preGainLine = 0;
 };
 
 /// A band's name is read as its number, as the equaliser names its bands: "01" is band "1". Lines for any other name

@@ -15,8 +15,8 @@ FieldInputS1M1& FieldInputS1M1::modifyWidgetList(const Strips& strips) {
 
 void FieldInputS1M1::loadSettings() {
     initialise();
-    mSolos.setCount(SoloCounter::stored(*this, {}));
     showStoredStrips();
+    mSolos.recount({});
     echoSoloCount();
 }
 

@@ -41,10 +41,9 @@ void FieldMixerS1M1::loadSettings() {
     const QString shown = stored.orKept(mMixerList.value(0));
     if (!stored.isRead())
         setValue(currentMixKey, shown);
+    showMix(shown);
     for (const QString& mix : std::as_const(mMixerList))
         readOrigins(mix);
-
-    showMix(shown);
     setMixer(mMixer);
 
     echo(currentMixKey, mMixer);
@@ -81,8 +80,8 @@ void FieldMixerS1M1::changeMix(const QString& mix) {
 
 void FieldMixerS1M1::showMix(const QString& mix) {
     mMixer = mix;
-    mSolos.setCount(SoloCounter::stored(*this, keyPrefix()));
     showStoredStrips();
+    mSolos.recount(mix);
 }
 
 void FieldMixerS1M1::storeSoloCount() {
@@ -100,7 +99,16 @@ void FieldMixerS1M1::readOrigins(const QString& mix) {
             visible += name + u'|';
         mOriginVisibleList[mix] = visible;
     }
-    mOriginSoloState[mix] = SoloCounter::stored(*this, prefixOf(mix));
+    mOriginSoloState[mix] = mix == mMixer ? mSolos.count() : storedSolos(mix);
+}
+
+int FieldMixerS1M1::storedSolos(const QString& mix) const {
+    int solos = 0;
+    for (const MixerBase* strip : std::as_const(mStrips)) {
+        if (strip && strip->isVisibleIn(mix))
+            solos += strip->storedSolos(mix);
+    }
+    return solos;
 }
 
 void FieldMixerS1M1::echo(const QString& key, const QString& text) {

@@ -38,6 +38,8 @@ private:
 
     /// Brings the two tables from which the strips work out a mix that is not on show up to date.
     void readOrigins(const QString& mix);
+    /// The count of a mix that is not on show: the SOLOs stored in the strips that it shows.
+    int storedSolos(const QString& mix) const;
 
     void echo(const QString& key, const QString& text);
 

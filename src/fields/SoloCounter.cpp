@@ -2,12 +2,12 @@
 
 #include "SoloStrip.h"
 
-#include <limits>
-
-int SoloCounter::stored(const WorkspaceObserver& field, const QString& prefix) {
-    // Whatever the file says, there is room left to count in.
-    constexpr int limit = std::numeric_limits<int>::max() / 2;
-    return field.storedInt(key(prefix), -limit, limit);
+void SoloCounter::recount(const QString& mix) {
+    mCount = 0;
+    for (const SoloStrip* strip : std::as_const(mStrips)) {
+        if (strip && strip->isWidgetEnable())
+            mCount += strip->storedSolos(mix);
+    }
 }
 
 void SoloCounter::add(SoloStrip* strip) {

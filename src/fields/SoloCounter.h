@@ -5,10 +5,13 @@
 #include <QPointer>
 
 class SoloStrip;
-class WorkspaceObserver;
 
 /// Counts the solos of a field's strips, which all read the count, and tells them when the first begins and when
 /// the last ends.
+///
+/// The count is the number of SOLOs that read on in the strips that the field shows. A load takes it from the strips'
+/// own flags in the workspace, never from a count stored beside them, which a hand edit or an unreadable flag can
+/// leave out of step; from then on each solo that begins or ends moves it.
 class SoloCounter : public QObject {
     Q_OBJECT
 
@@ -22,12 +25,13 @@ public:
 
     int count() const { return mCount; }
 
-    /// The strips are not told: they look at the count when they load.
-    void setCount(int count) { mCount = count; }
+    /// Counts the SOLOs that the workspace holds for a state of the field, a mix or none, in the strips that the field
+    /// shows now. The strips are not told: they look at the count when they load.
+    void recount(const QString& mix);
 
-    /// The key of a count in its field's group, and what is stored there.
+    /// The key under which the count is written in its field's group, for those who read the file. The program reads
+    /// it nowhere.
     static QString key(const QString& prefix) { return prefix + "SoloState"; }
-    static int stored(const WorkspaceObserver& field, const QString& prefix);
 
 signals:
     /// After each solo that began or ended.

@@ -39,6 +39,7 @@ public:
     bool getMuteState() const override { return false; }
     bool getMuteStateLeft() const override { return false; }
     bool getMuteStateRight() const override { return false; }
+    int storedSolos(const QString&) const override { return 0; }
     void updateAttribute() override {}
 
 protected:

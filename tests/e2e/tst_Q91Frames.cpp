@@ -233,7 +233,7 @@ private slots:
         const QStringList notice = importFilters(
             program, "Preamp: 0 dB\nFilter 1: ON PK Fc 1000000 Hz Gain -300 dB Q 0.0001\n"
                      "Filter 2: ON PK Fc 100 Hz Gain 88 dB Q 1\nFilter 3: ON LS Fc 100 Hz Gain 9.1 dB Q 1\n");
-        QCOMPARE(notice, (QStringList{"File imported in part", "1 line could not be used.",
+        QCOMPARE(notice, (QStringList{"File imported in part", "Line 4 could not be used.",
                                       "Band 1: gain held to -12 dB", "Band 1: frequency held to 22000 Hz",
                                       "Band 1: Q held to 0.1", "Band 2: gain held to +12 dB"}));
         const QStringList sent = program.settle();
@@ -259,7 +259,10 @@ private slots:
         QTest::addColumn<QString>("warning");
         const QByteArray boosts =
             "Filter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1\nFilter 2: ON PK Fc 3000 Hz Gain 5.5 dB Q 2\n";
-        const QStringList refused{"File not imported", "Its pre-gain is no number.", "Nothing was changed."};
+        const auto refused = [](int line) {
+            return QStringList{"File not imported", QString("Its pre-gain on line %1 is no number.").arg(line),
+                               "Nothing was changed."};
+        };
         const char* unreadable = "pre-gain .* is no number";
         QTest::newRow("Q rounded to 0.00")
             << QByteArray(
@@ -268,25 +271,26 @@ private slots:
             << "A30[1-5]|AB14" << QStringList{"A302=1", "A303=-37", "A304=1237", "A305=1000", "A301=1", "AB14=-4"}
             << QStringList{"File imported in part", "Band 3: Q held to 0.1"} << "";
         QTest::newRow("pre-gain with a decimal comma")
-            << "Preamp: -6,3 dB\n" + boosts << "...." << QStringList{} << refused << unreadable;
+            << "Preamp: -6,3 dB\n" + boosts << "...." << QStringList{} << refused(1) << unreadable;
         QTest::newRow("pre-gain not a number")
-            << "Preamp: nan dB\n" + boosts << "...." << QStringList{} << refused << unreadable;
-        QTest::newRow("pre-gain a word") << "Preamp: quiet dB\n" + boosts << "...." << QStringList{} << refused
+            << "Preamp: nan dB\n" + boosts << "...." << QStringList{} << refused(1) << unreadable;
+        QTest::newRow("pre-gain a word") << "Preamp: quiet dB\n" + boosts << "...." << QStringList{} << refused(1)
                                          << unreadable;
         QTest::newRow("pre-gain with a decimal comma among commas")
             << QByteArray("EQFilterParameters\nPreGain,-6,3\n1,1,0,100,6.7,0.7\n2,1,0,200,5.5,1\n") << "...."
-            << QStringList{} << refused << unreadable;
+            << QStringList{} << refused(2) << unreadable;
         QTest::newRow("band with a decimal comma among commas")
             << QByteArray("EQFilterParameters\nPreGain,-6\n1,1,0,100,6,7,0.7\n2,1,0,200,5.5,1\n") << "A[12]0[1-5]|AB14"
             << QStringList{"A102=1",  "A103=0",   "A104=632",   "A105=7070", "A101=0", "A202=1",
                            "A203=55", "A204=200", "A205=10000", "A201=1",    "AB14=-6"}
-            << QStringList{"File imported in part", "1 line could not be used."} << "ignored 1 unusable lines.*line 3";
+            << QStringList{"File imported in part", "Line 3 could not be used."} << "ignored 1 unusable lines.*line 3";
         QTest::newRow("bands it lacks")
             << QByteArray("Preamp: -3 dB\nFilter 1: ON PK Fc 100 Hz Gain 2 dB Q 1\n"
                           "Filter 11: ON PK Fc 1000 Hz Gain 6 dB Q 1\nFilter 12: ON PK Fc 2000 Hz Gain 1 dB Q 1\n")
             << "A[12]0[1-5]|AB.." << QStringList{"A102=1", "A103=20",  "A104=100",  "A105=10000", "A101=1", "A202=1",
                                                  "A203=0", "A204=632", "A205=7070", "A201=0",     "AB14=-3"}
-            << QStringList{"File imported in part", "2 lines could not be used.", "This equaliser has no bands 11, 12."}
+            << QStringList{"File imported in part", "2 lines could not be used, from line 3.",
+                           "This equaliser has no bands 11, 12."}
             << "ignored 2 unusable lines.*line 3";
         QTest::newRow("bands named with a leading zero")
             << QByteArray("Preamp: -2 dB\nFilter 01: ON PK Fc 100 Hz Gain 2 dB Q 1\n"
@@ -296,6 +300,10 @@ private slots:
                            "A903=10",    "A904=9000",  "A905=10000", "A901=1",     "AA02=1", "AA03=-10",
                            "AA04=10000", "AA05=10000", "AA01=1",     "AB14=-2"}
             << QStringList{} << "";
+        // Any run of white space separates two fields.
+        QTest::newRow("a tab and several blanks")
+            << QByteArray("Preamp:\t-4.0 dB\nFilter 1:  ON  PK Fc 100 Hz\tGain 6.7 dB Q 1\n") << "A10[1-5]|AB14"
+            << QStringList{"A102=1", "A103=67", "A104=100", "A105=10000", "A101=1", "AB14=-4"} << QStringList{} << "";
         QByteArray noTypeOfOurs = "Preamp: -9.0 dB\n";
         QByteArray noPreamp;
         for (int band = 1; band <= 10; ++band) {
@@ -305,7 +313,8 @@ private slots:
         QTest::newRow("no band of ours") << noTypeOfOurs << "...." << QStringList{}
                                          << QStringList{"File not imported",
                                                         "It holds no band that this equaliser can use.",
-                                                        "10 lines could not be used.", "Nothing was changed."}
+                                                        "10 lines could not be used, from line 2.",
+                                                        "Nothing was changed."}
                                          << "has no usable band";
         QTest::newRow("no Preamp line") << noPreamp << "...." << QStringList{}
                                         << QStringList{"File not imported", "It has no \"Preamp:\" line.",

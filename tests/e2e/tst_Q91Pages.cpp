@@ -154,6 +154,12 @@ private slots:
         QCOMPARE(program.value("EQ_HP/slider_2"), -20);
         QCOMPARE(program.type("EQ_HP/slider_2", "-30"), (QStringList{"6303=41", "6403=41"}));
         QCOMPARE(program.value(fader), -30);
+        // Both send a half decibel as they show it.
+        QCOMPARE(program.type(fader, "-9.5"), (QStringList{"6303=62", "6403=62"}));
+        QCOMPARE(program.type("EQ_HP/slider_2", "3.5"), (QStringList{"6303=88", "6403=88"}));
+        QCOMPARE(program.value(fader), 3.5);
+        QCOMPARE(program.type("EQ_HP/slider_2", "-9.5"), (QStringList{"6303=62", "6403=62"}));
+        QCOMPARE(program.value(fader), -9.5);
 
         program.switchMode(SimulationSetup::Live);
         program.type("EQ_HP/slider_2", "-5");

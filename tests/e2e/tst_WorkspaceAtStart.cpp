@@ -293,6 +293,53 @@ private slots:
         QCOMPARE(termsOn(*program), shown);
         QCOMPARE(ConsoleProgram::stored("Mixer_IN12", gainKey), "xyz");
     }
+
+    /// A field's solo count is that of its strips' SOLOs that read on, whatever count the workspace holds beside them:
+    /// the Pro page's five inputs, none of them muted by the user, and OTG IN's terms in Mix A.
+    void aLoadMutesWhatTheSolosSay_data() {
+        QTest::addColumn<QVariantMap>("planted"); ///< "Group/Key" to a value
+        QTest::addColumn<QList<int>>("mutes");    ///< of IN 1, IN 2, AUX, BT and OTG IN
+        QTest::addColumn<bool>("otgInHeard");     ///< in Mix A
+        const QList<int> none(5, 0);
+        const QList<int> allButIn1{0, 1, 1, 1, 1};
+        QTest::newRow("an input's SOLO that is no flag, counted")
+            << QVariantMap{{"Input_IN1/SOLO", "yes"}, {"FieldInput/SoloState", 1}} << none << true;
+        QTest::newRow("an input's SOLO off, counted")
+            << QVariantMap{{"Input_IN1/SOLO", false}, {"FieldInput/SoloState", 1}} << none << true;
+        QTest::newRow("an input's SOLO on, not counted")
+            << QVariantMap{{"Input_IN1/SOLO", true}, {"FieldInput/SoloState", 0}} << allButIn1 << true;
+        QTest::newRow("a mixer's SOLO that is no flag, counted")
+            << QVariantMap{{"Mixer_AUX/MixA_SOLO", "abc"}, {"FieldMixer/MixA_SoloState", 1}} << none << true;
+        QTest::newRow("a mixer's SOLO on, not counted")
+            << QVariantMap{{"Mixer_AUX/MixA_SOLO", true}, {"FieldMixer/MixA_SoloState", 0}} << none << false;
+    }
+
+    void aLoadMutesWhatTheSolosSay() {
+        QFETCH(QVariantMap, planted);
+        QFETCH(QList<int>, mutes);
+        QFETCH(bool, otgInHeard);
+        const QList<quint16> muteIds{0x2105, 0x2205, 0x2305, 0x2505, 0x2705};
+        const QList<quint16> otgInTerms{0x3107, 0x3108, 0x3207, 0x3208};
+        constexpr qint32 interfaceTerm = 1234;
+        PageProgram program("pro");
+        program.start();
+        for (const auto& [key, value] : planted.asKeyValueRange())
+            PageProgram::store().setValue(key.section('/', 0, 0), key.section('/', 1), value);
+        for (const quint16 id : muteIds)
+            program.simulation->turnKnob(id, 0);
+        for (const quint16 id : otgInTerms)
+            program.simulation->turnKnob(id, interfaceTerm);
+        program.reopenWorkspace();
+
+        QList<int> held;
+        for (const quint16 id : muteIds)
+            held.append(program.simulation->value(id));
+        QCOMPARE(held, mutes);
+        QList<qint32> terms;
+        for (const quint16 id : otgInTerms)
+            terms.append(program.simulation->value(id));
+        QCOMPARE(terms != QList<qint32>(terms.size(), 0), otgInHeard);
+    }
 };
 
 QCC_TEST_MAIN(tst_WorkspaceAtStart)

@@ -41,6 +41,28 @@ struct Bench {
     Triples triples;
 };
 
+/// Brings the ratio's dial to its top one way, and checks that the top sends and keeps the infinite ratio, then
+/// and after the workspace is opened again.
+template <typename Window>
+void reachTheRatiosTop(Bench<Window>&& bench, const QString& reached) {
+    const QString name = bench.window.objectName();
+    if (reached == u"turned") {
+        turn(bench.window, "Ratio", 60);
+    } else if (reached.startsWith(u"loaded")) {
+        bench.workspace.plant(name, "Ratio", reached.endsWith(u"beyond") ? "60" : "1000000");
+        bench.workspace.load();
+    } else {
+        bench.window.setCompressRatio(reached.endsWith(u"beyond") ? 60 : 1'000'000, true);
+    }
+    QCOMPARE(dialValue(bench.window, "Ratio"), 51.F);
+    QCOMPARE(bench.triples.takeChanges().filter("Ratio"), QStringList{"Ratio=1e+06"});
+    QCOMPARE(bench.stored("Ratio").toDouble(), 1'000'000.0);
+
+    bench.workspace.load();
+    QCOMPARE(bench.triples.takeChanges().filter("Ratio"), QStringList{"Ratio=1e+06"});
+    QCOMPARE(bench.stored("Ratio").toDouble(), 1'000'000.0);
+}
+
 } // namespace
 
 class DynamicsWindowsTest : public QObject {
@@ -79,12 +101,12 @@ private slots:
         QCOMPARE(dialValue(bench.window, "Gain"), 21);
 
         bench.workspace.load();
-        QVERIFY(bench.changes().endsWith("Ratio=51 Gain=20 Release=200 Mix=100"));
+        QVERIFY(bench.changes().endsWith("Ratio=1e+06 Gain=21 Release=200 Mix=100"));
         QCOMPARE(bench.stored("GainAuto"), "true");
 
         QWidget* gain = named(bench.window, "Gain");
         Gestures::drag(gain, gain->rect().center(), gain->rect().center() + QPoint(0, 10));
-        QCOMPARE(bench.changes(), "GainAuto=0 Gain=18");
+        QCOMPARE(bench.changes(), "GainAuto=0 Gain=19");
         turn(bench.window, "Threshold", 1);
         QCOMPARE(bench.changes(), "Threshold=-29");
     }
@@ -134,8 +156,6 @@ private slots:
                                        << "3.7" << 3.F;
         QTest::newRow("mix above") << "Mix"
                                    << "150" << 100.F;
-        QTest::newRow("ratio above") << "Ratio"
-                                     << "60" << 51.F;
         QTest::newRow("ratio below") << "Ratio"
                                      << "0.5" << 1.F;
     }
@@ -168,6 +188,25 @@ private slots:
             QCOMPARE(dialValue(bench.window, key), held);
             QCOMPARE(bench.stored(key), QString::number(held));
         }
+    }
+
+    /// The dial's top is the infinite ratio, however the dial got there, in the compressor and the expander alike.
+    void theRatiosTopIsOneRatio_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("reached");
+        for (const char* window : {"Compressor", "Expander"}) {
+            for (const char* reached : {"turned", "loaded", "loaded beyond", "reported", "reported beyond"})
+                QTest::addRow("%s %s", window, reached) << window << reached;
+        }
+    }
+
+    void theRatiosTopIsOneRatio() {
+        QFETCH(QString, window);
+        QFETCH(QString, reached);
+        if (window == u"Compressor")
+            reachTheRatiosTop(Bench<CompressorS1M1>(window), reached);
+        else
+            reachTheRatiosTop(Bench<ExpanderS1M1>(window), reached);
     }
 
     void editorsTakeASignAndADecimal() {

@@ -146,6 +146,15 @@ private slots:
             "ON HP Fc 90 Hz Gain 0 dB Q 1");
         row("commas, blanks and tabs around fields", "EQFilterParameters \n PreGain , -4\t\n 2 ,\t1, 2,90 ,0, 1 ", "-4",
             "ON HP Fc 90 Hz Gain 0 dB Q 1");
+        // Any run of white space separates two fields.
+        row("a tab after Preamp:", "Preamp:\t-4.0 dB\nFilter 2: ON HP Fc 90 Hz Gain 0 dB Q 1", "-4",
+            "ON HP Fc 90 Hz Gain 0 dB Q 1");
+        row("several blanks", "Preamp:   -4 dB\nFilter 2:  ON  HP Fc  90 Hz   Gain 0 dB Q  1", "-4",
+            "ON HP Fc 90 Hz Gain 0 dB Q 1");
+        row("tabs throughout", "Preamp:\t-4\tdB\nFilter\t2:\tON\tHP\tFc\t90\tHz\tGain\t0\tdB\tQ\t1", "-4",
+            "ON HP Fc 90 Hz Gain 0 dB Q 1");
+        row("blanks and tabs mixed", "Preamp: \t -4 \t dB\nFilter 2: \tON HP\t\tFc 90 Hz Gain 0 dB Q 1", "-4",
+            "ON HP Fc 90 Hz Gain 0 dB Q 1");
     }
 
     void readsFilterFiles() {
@@ -179,7 +188,6 @@ private slots:
         row("empty gain", preamp + "Filter 2: ON PK Fc 100 Hz Gain  dB Q 1", 3);
         row("not a number", preamp + "Filter 2: ON PK Fc 100 Hz Gain nan dB Q 1", 3);
         row("infinite", preamp + "\nFilter 2: ON PK Fc 100 Hz Gain inf dB Q 1", 4);
-        row("two blanks", preamp + "Filter 2: ON PK Fc  9 Hz Gain 1 dB Q 2", 3);
         row("a field short", preamp + "Filter 2: ON PK Fc 100 Hz Gain 1 dB Q", 3);
         row("type beyond the list", commas + "2,1,5,80,0,1", 4);
         row("type far beyond", commas + "2,1,100,80,0,1", 4);
@@ -247,25 +255,31 @@ private slots:
         QTest::addColumn<EqualizerTool::ImportReport::Outcome>("outcome");
         QTest::addColumn<int>("refused");
         QTest::addColumn<QList<int>>("lacking");
+        QTest::addColumn<int>("first");
         using Outcome = EqualizerTool::ImportReport::Outcome;
         const QByteArray good =
             "Filter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1\nFilter 2: ON PK Fc 200 Hz Gain 5.5 dB Q 1\n";
         QTest::newRow("no type of ours")
             << QByteArray("Preamp: -9.0 dB\nFilter 1: ON LS Fc 100 Hz Gain 3 dB Q 1\n"
                           "Filter 2: ON LS Fc 200 Hz Gain 3 dB Q 1\nFilter 3: ON LS Fc 300 Hz Gain 3 dB Q 1")
-            << Outcome::NoUsableBand << 3 << QList<int>{};
+            << Outcome::NoUsableBand << 3 << QList<int>{} << 2;
         QTest::newRow("only bands it lacks")
             << QByteArray("EQFilterParameters\nPreGain,-3\n5,1,0,100,6,1\n6,1,0,200,6,1\n4,1,0,200,6,1")
-            << Outcome::NoUsableBand << 3 << QList<int>{4, 5, 6};
-        QTest::newRow("pre-gain alone") << QByteArray("Preamp: -3 dB\n") << Outcome::Invalid << 0 << QList<int>{};
+            << Outcome::NoUsableBand << 3 << QList<int>{4, 5, 6} << 3;
+        QTest::newRow("pre-gain alone") << QByteArray("Preamp: -3 dB\n") << Outcome::Invalid << 0 << QList<int>{} << 0;
         QTest::newRow("commas, pre-gain alone")
-            << QByteArray("EQFilterParameters\nPreGain,-3\n\n") << Outcome::Invalid << 0 << QList<int>{};
-        QTest::newRow("no Preamp line") << good << Outcome::NoPreampLine << 0 << QList<int>{};
+            << QByteArray("EQFilterParameters\nPreGain,-3\n\n") << Outcome::Invalid << 0 << QList<int>{} << 0;
+        QTest::newRow("no Preamp line") << good << Outcome::NoPreampLine << 0 << QList<int>{} << 0;
         QTest::newRow("no Preamp line, notes first")
-            << "# made by hand\n" + good << Outcome::NoPreampLine << 0 << QList<int>{};
+            << "# made by hand\n" + good << Outcome::NoPreampLine << 0 << QList<int>{} << 0;
         QTest::newRow("pre-gain after its bands")
-            << good + "Preamp: -3 dB" << Outcome::NoUsableBand << 2 << QList<int>{};
-        QTest::newRow("no band line") << QByteArray("notes\n1,1,0,100,6,1") << Outcome::Invalid << 0 << QList<int>{};
+            << good + "Preamp: -3 dB" << Outcome::NoUsableBand << 2 << QList<int>{} << 1;
+        QTest::newRow("no band line") << QByteArray("notes\n1,1,0,100,6,1") << Outcome::Invalid << 0 << QList<int>{}
+                                      << 0;
+        // The pre-gain line is there, and is read; the band line is the one that cannot be used.
+        QTest::newRow("a tab after Preamp:, a band beyond the twelve fields")
+            << QByteArray("Preamp:\t-4.0 dB\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1 more") << Outcome::NoUsableBand
+            << 1 << QList<int>{} << 2;
     }
 
     void refusesAFileThatGivesNoBand() {
@@ -281,6 +295,7 @@ private slots:
         QCOMPARE(tool.lastImport().outcome, outcome);
         QCOMPARE(tool.lastImport().refusedLines, refused);
         QCOMPARE(tool.lastImport().lackingBands, lacking);
+        QTEST(tool.lastImport().firstRefusedLine, "first");
         QCOMPARE(tool.preGain(), -1.0);
         QVERIFY(tool.bands() == bands);
     }
@@ -319,27 +334,31 @@ private slots:
     }
 
     /// Without it the file's boosts would reach the device with none of the headroom that it asks for.
+    /// The refusal names the line.
     void refusesAFileWhosePreGainIsNoNumber_data() {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("line");
         const QByteArray bands =
             "\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1\nFilter 2: ON PK Fc 3000 Hz Gain 5.5 dB Q 2";
-        QTest::newRow("decimal comma") << "Preamp: -6,3 dB" + bands;
-        QTest::newRow("not a number") << "Preamp: nan dB" + bands;
-        QTest::newRow("infinite") << "Preamp: -inf dB" + bands;
-        QTest::newRow("a word") << "Preamp: loud dB" + bands;
-        QTest::newRow("commas") << QByteArray("EQFilterParameters\n1,1,0,100,6.7,1\nPreGain,0x10");
-        QTest::newRow("two fields") << "Preamp: -6 3 dB" + bands;
-        QTest::newRow("no number") << "Preamp:  dB" + bands;
-        QTest::newRow("no unit") << "Preamp: -6.3" + bands;
+        QTest::newRow("decimal comma") << "Preamp: -6,3 dB" + bands << 1;
+        QTest::newRow("not a number") << "Preamp: nan dB" + bands << 1;
+        QTest::newRow("infinite") << "Preamp: -inf dB" + bands << 1;
+        QTest::newRow("a word") << "Preamp: loud dB" + bands << 1;
+        QTest::newRow("commas") << QByteArray("EQFilterParameters\n1,1,0,100,6.7,1\nPreGain,0x10") << 3;
+        QTest::newRow("two fields") << "Preamp: -6 3 dB" + bands << 1;
+        QTest::newRow("no number") << "Preamp:  dB" + bands << 1;
+        QTest::newRow("no unit") << "Preamp: -6.3" + bands << 1;
+        QTest::newRow("no blank after the colon") << "notes\nPreamp:-6 dB" + bands << 2;
         QTest::newRow("commas, decimal comma")
-            << QByteArray("EQFilterParameters\nPreGain,-6,3\n1,1,0,100,6.7,0.7\n2,1,0,200,5.5,1");
-        QTest::newRow("commas, nothing after") << QByteArray("EQFilterParameters\n1,1,0,100,6.7,0.7\nPreGain");
+            << QByteArray("EQFilterParameters\nPreGain,-6,3\n1,1,0,100,6.7,0.7\n2,1,0,200,5.5,1") << 2;
+        QTest::newRow("commas, nothing after") << QByteArray("EQFilterParameters\n1,1,0,100,6.7,0.7\nPreGain") << 3;
         QTest::newRow("commas, a second one")
-            << QByteArray("EQFilterParameters\nPreGain,-6\n1,1,0,100,6.7,1\nPreGain,x");
+            << QByteArray("EQFilterParameters\nPreGain,-6\n1,1,0,100,6.7,1\nPreGain,x") << 4;
     }
 
     void refusesAFileWhosePreGainIsNoNumber() {
         QFETCH(QByteArray, content);
+        QFETCH(int, line);
         Tool tool;
         tool.modifyPreGain(-1);
         const QList<FilterBand> bands = tool.bands();
@@ -348,6 +367,7 @@ private slots:
             "EqualizerTool::importBandData //The pre-gain of the current filter parameters file is no number");
         QCOMPARE(tool.importBandData(mFiles.write(content)), QString());
         QCOMPARE(tool.lastImport().outcome, EqualizerTool::ImportReport::Outcome::UnreadablePreGain);
+        QCOMPARE(tool.lastImport().preGainLine, line);
         QCOMPARE(tool.preGain(), -1.0);
         QVERIFY(tool.bands() == bands);
     }

@@ -45,6 +45,19 @@ QByteArray flatResponse(const QByteArray& level) {
     return "fre(Hz),raw(dB)\n20," + level + "\n30," + level + '\n';
 }
 
+/// Bands 1 to 10 of one type and gain, at 1000 Hz, 2000 Hz and so on.
+QByteArray tenBandLines(const char* type, const char* gain) {
+    QByteArray lines;
+    for (int band = 1; band <= 10; ++band)
+        lines += QString("Filter %1: ON %2 Fc %3 Hz Gain %4 dB Q 1\n")
+                     .arg(band)
+                     .arg(type)
+                     .arg(band * 1000)
+                     .arg(gain)
+                     .toUtf8();
+    return lines;
+}
+
 QAction* menuEntry(const QWidget& window, const QString& text) {
     const QList<QAction*> actions = window.findChildren<QAction*>();
     return *std::find_if(actions.begin(), actions.end(), [&text](QAction* action) { return action->text() == text; });
@@ -372,15 +385,21 @@ private slots:
             QCOMPARE(eq.loaded.last(), "EQ_IN2 Gain=" + QString::number(shown));
     }
 
-    void slidersSendWholeDecibels() {
+    /// As the headphone fader sends its gain: the output slider takes halves of a decibel near its top.
+    void slidersSendWhatTheyShow() {
         Headphones eq;
         eq.load();
         eq.type("slider_2", "-9.5");
         eq.type("slider", "-6");
         QCOMPARE(eq.triples.takeChanges(),
-                 QStringList({"GainOutputLeft=-9", "GainOutputRight=-9", "GainInputLeft=-6", "GainInputRight=-6"}));
-        QCOMPARE(eq.stored("GainOutput"), "-9");
+                 QStringList({"GainOutputLeft=-9.5", "GainOutputRight=-9.5", "GainInputLeft=-6", "GainInputRight=-6"}));
+        QCOMPARE(eq.stored("GainOutput"), "-9.5");
         QCOMPARE(eq.level("Combined"), -6.0);
+        eq.type("slider_2", "3.5");
+        QCOMPARE(eq.triples.takeChanges(), QStringList({"GainOutputLeft=3.5", "GainOutputRight=3.5"}));
+        eq.load();
+        QCOMPARE(eq.gain("slider_2"), 3.5F);
+        QVERIFY(eq.loaded.contains("EQ_HP GainOutputRight=3.5"));
 
         eq.window.setGainInputLeft(-12);
         eq.window.setGainOutputLeft(5.5);
@@ -552,43 +571,41 @@ private slots:
             "Filter 2: OFF PK Fc 0 Hz Gain 0.0 dB Q 0.00",
             {"File imported in part", "Band 1: Q held to 0.1"});
         row("refused and held", "Import Filters", damaged,
-            {"File imported in part", "2 lines could not be used.", "Bands 1, 3: gain held to +12 dB",
+            {"File imported in part", "2 lines could not be used, from line 3.", "Bands 1, 3: gain held to +12 dB",
              "Band 1: frequency held to 22000 Hz", "Band 1: Q held to 0.1", "Band 5: gain held to -12 dB"});
         row("refused and held in Chinese", "导入滤波器", damaged,
-            {"文件仅部分导入", "有 2 行无法使用。", "频段 1、3：增益已限制为 +12 dB", "频段 1：频率已限制为 22000 Hz",
-             "频段 1：Q 值已限制为 0.1", "频段 5：增益已限制为 -12 dB"},
+            {"文件仅部分导入", "有 2 行无法使用，自第 3 行起。", "频段 1、3：增益已限制为 +12 dB",
+             "频段 1：频率已限制为 22000 Hz", "频段 1：Q 值已限制为 0.1", "频段 5：增益已限制为 -12 dB"},
             "Chinese");
         const QByteArray lacking = filterFile +
                                    "Filter 11: ON PK Fc 100 Hz Gain 6 dB Q 1\n"
                                    "Filter 12: ON PK Fc 200 Hz Gain 1 dB Q 1\nFilter 02: ON PK Fc 9 Hz Gain 1 dB Q 1";
         row("bands it lacks", "Import Filters", lacking,
-            {"File imported in part", "2 lines could not be used.", "This equaliser has no bands 11, 12.",
+            {"File imported in part", "2 lines could not be used, from line 3.", "This equaliser has no bands 11, 12.",
              "Band 2: frequency held to 20 Hz"});
         row("bands it lacks in Chinese", "导入滤波器", lacking,
-            {"文件仅部分导入", "有 2 行无法使用。", "本均衡器没有频段 11、12。", "频段 2：频率已限制为 20 Hz"},
+            {"文件仅部分导入", "有 2 行无法使用，自第 3 行起。", "本均衡器没有频段 11、12。",
+             "频段 2：频率已限制为 20 Hz"},
             "Chinese");
         row("band with a decimal comma", "Import Filters",
             "EQFilterParameters\nPreGain,-6\n1,1,0,100,6,7,0.7\n2,1,0,200,5.5,1",
-            {"File imported in part", "1 line could not be used."});
+            {"File imported in part", "Line 3 could not be used."});
         row("one refused", "Import Filters", filterFile + "Filter 2: ON PK Fc 100 Hz Gain 5,5 dB Q 1",
-            {"File imported in part", "1 line could not be used."});
+            {"File imported in part", "Line 3 could not be used."});
         row("pre-gain with a decimal comma", "Import Filters",
             "Preamp: -6,3 dB\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1\nFilter 2: ON PK Fc 3000 Hz Gain 5.5 dB Q 2",
-            {"File not imported", "Its pre-gain is no number.", "Nothing was changed."});
+            {"File not imported", "Its pre-gain on line 1 is no number.", "Nothing was changed."});
         row("pre-gain with a decimal comma among commas", "Import Filters",
             "EQFilterParameters\nPreGain,-6,3\n1,1,0,100,6.7,0.7\n2,1,0,200,5.5,1",
-            {"File not imported", "Its pre-gain is no number.", "Nothing was changed."});
-        QByteArray noTypeOfOurs = "Preamp: -9.0 dB\n";
-        QByteArray noPreamp;
-        for (int band = 1; band <= 10; ++band) {
-            noTypeOfOurs += QString("Filter %1: ON LS Fc %1000 Hz Gain 3 dB Q 1\n").arg(band).toUtf8();
-            noPreamp += QString("Filter %1: ON PK Fc %1000 Hz Gain -3 dB Q 1\n").arg(band).toUtf8();
-        }
+            {"File not imported", "Its pre-gain on line 2 is no number.", "Nothing was changed."});
+        const QByteArray noTypeOfOurs = "Preamp: -9.0 dB\n" + tenBandLines("LS", "3");
+        const QByteArray noPreamp = tenBandLines("PK", "-3");
         row("no band of ours", "Import Filters", noTypeOfOurs,
-            {"File not imported", "It holds no band that this equaliser can use.", "10 lines could not be used.",
-             "Nothing was changed."});
+            {"File not imported", "It holds no band that this equaliser can use.",
+             "10 lines could not be used, from line 2.", "Nothing was changed."});
         row("no band of ours in Chinese", "导入滤波器", noTypeOfOurs,
-            {"文件未导入", "文件中没有本均衡器可用的频段。", "有 10 行无法使用。", "未做任何更改。"}, "Chinese");
+            {"文件未导入", "文件中没有本均衡器可用的频段。", "有 10 行无法使用，自第 2 行起。", "未做任何更改。"},
+            "Chinese");
         row("pre-gain alone", "Import Filters", "Preamp: -9 dB\n",
             {"File not imported", "It holds no filter parameters.", "Nothing was changed."});
         row("no Preamp line", "Import Filters", noPreamp,
@@ -596,7 +613,7 @@ private slots:
         row("no Preamp line in Chinese", "导入滤波器", noPreamp,
             {"文件未导入", "文件中没有“Preamp:”行。", "未做任何更改。"}, "Chinese");
         row("pre-gain in Chinese", "导入滤波器", "Preamp: loud dB\nFilter 1: ON PK Fc 100 Hz Gain 6.7 dB Q 1",
-            {"文件未导入", "其前级增益不是数字。", "未做任何更改。"}, "Chinese");
+            {"文件未导入", "其第 1 行的前级增益不是数字。", "未做任何更改。"}, "Chinese");
         row("no filters", "Import Filters", flatResponse("3"),
             {"File not imported", "It holds no filter parameters.", "Nothing was changed."});
         row("no curve", "Target", filterFile,
@@ -655,7 +672,8 @@ private slots:
                  << EqualizerFileNotice::HeldValue{EqWidgetItemData::Frequency, band, odd ? 22000.F : 20.F}
                  << EqualizerFileNotice::HeldValue{EqWidgetItemData::Q, band, odd ? 0.1F : 15.F};
         }
-        const EqualizerTool::ImportReport report{.refusedLines = 1234, .lackingBands = {11, 13, 15, 17, 19, 21, 23}};
+        const EqualizerTool::ImportReport report{
+            .refusedLines = 1234, .firstRefusedLine = 5678, .lackingBands = {11, 13, 15, 17, 19, 21, 23}};
         auto* notice = new EqualizerFileNotice(report, held, *languageNamed(language));
         QCOMPARE(notice->lines().size(), 8);
 
@@ -725,9 +743,9 @@ private slots:
         for (int band = 2; band <= 10; ++band)
             tenBands += QString("Filter %1: ON PK Fc 1000 Hz Gain 1 dB Q 1\n").arg(band).toUtf8();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored 6 unusable lines"));
-        QCOMPARE(
-            eq.import("Import Filters", eq.files.write(tenBands)),
-            QStringList({"File imported in part", "6 lines could not be used.", "This equaliser has no bands 5–10."}));
+        QCOMPARE(eq.import("Import Filters", eq.files.write(tenBands)),
+                 QStringList({"File imported in part", "6 lines could not be used, from line 6.",
+                              "This equaliser has no bands 5–10."}));
         QCOMPARE(eq.triples.count(), 20);
         QVERIFY(eq.exportedFilters().startsWith("Preamp: 0 dB\nFilter 1: ON PK Fc 100 Hz"));
         for (const char* entry : {"Target", "Source FR", "Export Filters Curve"})

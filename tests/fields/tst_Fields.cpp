@@ -68,6 +68,8 @@ private slots:
     void keepsTheVisibleListInTheWorkspace();
     void showsEverythingWithoutThePlusBox();
     void countsSolos();
+    void aLoadCountsTheSolosThatTheStripsHold_data();
+    void aLoadCountsTheSolosThatTheStripsHold();
     void titlesFollowTheLanguage();
     void outlivesItsStrips();
 };
@@ -265,6 +267,60 @@ void FieldsTest::countsSolos() {
     workspace.load();
     bt.setSoloClicked(true);
     QVERIFY(workspace.value("FieldInput", "SoloState").toInt() > 0);
+}
+
+/// A count stored beside the SOLOs decides nothing: a SOLO that holds no flag keeps its button, off at a start, and
+/// a hidden strip's solo is not counted.
+void FieldsTest::aLoadCountsTheSolosThatTheStripsHold_data() {
+    QTest::addColumn<QString>("solo");
+    QTest::addColumn<int>("storedCount");
+    QTest::addColumn<QString>("visible");
+    QTest::addColumn<bool>("soloed");
+    QTest::newRow("no flag, counted") << "yes" << 1 << "AUX|BT|OTG" << false;
+    QTest::newRow("off, counted") << "false" << 1 << "AUX|BT|OTG" << false;
+    QTest::newRow("on, not counted") << "true" << 0 << "AUX|BT|OTG" << true;
+    QTest::newRow("on, counted twice") << "1" << 2 << "AUX|BT|OTG" << true;
+    QTest::newRow("on, counted below none") << "true" << -1 << "AUX|BT|OTG" << true;
+    QTest::newRow("on and hidden, counted") << "true" << 1 << "BT|OTG" << false;
+}
+
+void FieldsTest::aLoadCountsTheSolosThatTheStripsHold() {
+    QFETCH(QString, solo);
+    QFETCH(int, storedCount);
+    QFETCH(QString, visible);
+    QFETCH(bool, soloed);
+    FieldInputS1M1 field(nullptr, "FieldInput");
+    std::array<InputS1M3, 3> strips;
+    auto& [aux, bt, otg] = strips;
+    aux.setName("AUX").setChannelName("AUX");
+    bt.setName("BT").setChannelName("BT");
+    otg.setName("OTG").setChannelName("OTG");
+    field.modifyWidgetList({&aux, &bt, &otg}).setVisibleListDefault({&aux, &bt, &otg});
+    TestWorkspace workspace({&field, &aux, &bt, &otg});
+    workspace.load();
+    workspace.plant("AUX", "SOLO", solo);
+    workspace.plant("FieldInput", {{"SoloState", storedCount}, {"Visible", visible.split('|')}});
+    const auto othersMuted = [&strips] { return QList({strips[1].getMuteState(), strips[2].getMuteState()}); };
+
+    for (int load = 0; load < 2; ++load) {
+        workspace.load();
+        QCOMPARE(othersMuted(), QList({soloed, soloed}));
+        QVERIFY(!aux.getMuteState() || !aux.isWidgetEnable());
+        QCOMPARE(workspace.text("FieldInput", "SoloState"), QString::number(load == 0 ? storedCount : 0));
+        if (!aux.isWidgetEnable())
+            return;
+        // Off and on again, or on and off: nothing of the file's count is left over.
+        aux.setSoloClicked(!aux.getSoloState());
+        QCOMPARE(othersMuted(), QList({!soloed, !soloed}));
+        QVERIFY(!aux.getMuteState());
+        aux.setSoloClicked(!aux.getSoloState());
+        QCOMPARE(othersMuted(), QList({soloed, soloed}));
+        QCOMPARE(workspace.text("FieldInput", "SoloState"), QString::number(int(soloed)));
+        if (aux.getSoloState())
+            aux.setSoloClicked(false);
+        soloed = false;
+        storedCount = 0;
+    }
 }
 
 void FieldsTest::titlesFollowTheLanguage() {

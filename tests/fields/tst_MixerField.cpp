@@ -61,6 +61,8 @@ private slots:
     void startsANewWorkspaceOnTheFirstMix();
     void eachMixHasItsOwnStrips();
     void eachMixHasItsOwnSolos();
+    void aLoadCountsEachMixsSolosFromItsStrips_data();
+    void aLoadCountsEachMixsSolosFromItsStrips();
     void aBalanceRespectsWhatChangedSinceTheLoad();
     void aValueBeingTypedStaysInItsMix();
     void survivesAnUnknownMix();
@@ -121,6 +123,42 @@ void MixerFieldTest::eachMixHasItsOwnSolos() {
     QCOMPARE(page.triples.takeChanges().filter("Solo"),
              QStringList({"Save_MixA_SoloState=1", "Save_MixA_SoloState=0", "Save_MixA_SoloState=1"}));
     QCOMPARE(page.stored("MixA_SoloState") + page.stored("MixB_SoloState"), "10");
+}
+
+/// In the mix on show and in those that the strips send from the workspace alike, a count stored beside the SOLOs
+/// decides nothing.
+void MixerFieldTest::aLoadCountsEachMixsSolosFromItsStrips_data() {
+    QTest::addColumn<QString>("mix");
+    QTest::addColumn<QString>("solo");
+    QTest::addColumn<int>("storedCount");
+    QTest::addColumn<QStringList>("heard");
+    for (const char* mix : {"MixA", "MixB"}) {
+        const QStringList both{"MixA", "MixB"};
+        const QStringList other{mix == QStringLiteral("MixA") ? "MixB" : "MixA"};
+        QTest::addRow("%s: no flag, counted", mix) << mix << "abc" << 1 << both;
+        QTest::addRow("%s: off, counted", mix) << mix << "false" << 1 << both;
+        QTest::addRow("%s: on, not counted", mix) << mix << "true" << 0 << other;
+    }
+}
+
+void MixerFieldTest::aLoadCountsEachMixsSolosFromItsStrips() {
+    QFETCH(QString, mix);
+    QFETCH(QString, solo);
+    QFETCH(int, storedCount);
+    Page page;
+    page.workspace.load();
+    page.workspace.plant("Mixer_AUX", mix + "_SOLO", solo);
+    page.workspace.plant("FieldMixer", mix + "_SoloState", storedCount);
+    page.workspace.load();
+    QTEST(page.mixesWithMicrophones(), "heard");
+
+    // The mix, shown, mutes what its strips' SOLOs say, and turning its solo off and on leaves no count behind.
+    page.pick(mix);
+    QCOMPARE(page.in.getMuteState(), page.aux.getSoloState());
+    page.aux.setSoloClicked(!page.aux.getSoloState());
+    page.aux.setSoloClicked(!page.aux.getSoloState());
+    QCOMPARE(page.in.getMuteState(), page.aux.getSoloState());
+    QCOMPARE(page.stored(mix + "_SoloState"), QString::number(int(page.aux.getSoloState())));
 }
 
 void MixerFieldTest::aBalanceRespectsWhatChangedSinceTheLoad() {

@@ -14,6 +14,11 @@ public:
 
     SoloStrip& handleFieldSoloStateChanged(int count);
 
+    /// How many of the strip's SOLOs read on in the workspace for a state of its field: a mix, or none for a field
+    /// of one state. Those of the other view of a strip that has two do not count, and one that holds no flag counts
+    /// as the strip will show it.
+    virtual int storedSolos(const QString& mix) const = 0;
+
 public slots:
     void in_widgetBase_soloStateChanged(const QString& objectName, bool state);
 };

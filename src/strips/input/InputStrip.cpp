@@ -69,12 +69,19 @@ InputStrip::StoredKeys InputStrip::echoedKeys() const {
     return keys;
 }
 
+int InputStrip::storedSolos(const QString& /*mix*/) const {
+    return int(storedSolo());
+}
+
+bool InputStrip::storedSolo() const {
+    return blockWith(soloKey) && storedFlag(soloKey).orKept(getSoloState());
+}
+
 void InputStrip::restoreControls() {
     GainStrip::restoreControls();
     for (const StoredKey& stored : storedKeys())
         restore(stored.key);
-    loadSoloMuteState(true, storedFlag(soloKey).orKept(getSoloState()), false, false,
-                      storedFlag(muteKey).orKept(getMuteState()), false, false);
+    loadSoloMuteState(true, storedSolo(), false, false, storedFlag(muteKey).orKept(getMuteState()), false, false);
 }
 
 void InputStrip::sendValues() {

@@ -44,6 +44,8 @@ public:
     bool getMuteStateLeft() const override { return false; }
     bool getMuteStateRight() const override { return false; }
 
+    int storedSolos(const QString& mix) const override;
+
 protected:
     /// A family's keys, in order. Those of controls that a member lacks are passed over.
     struct Keys {
@@ -99,6 +101,8 @@ private:
     void handleButton(const QString& button, const QString& state);
     ButtonBlock* blockWith(const QString& button) const;
     bool isOn(const QString& button) const;
+    /// The SOLO that a load shows: what the workspace holds, or where it holds no flag, what is shown.
+    bool storedSolo() const;
     StoredKeys withInitialValues(const QStringList& keys) const;
 
     Keys mKeys;

@@ -30,10 +30,11 @@ public:
     /// Shows the stored values of a mix that has become the current one. Nothing is sent.
     virtual void handleFieldMixerChanged(const QString& mix) = 0;
 
+    bool isVisibleIn(const QString& mix) const;
+
 protected:
     QString currentMix() const { return mMixer ? *mMixer : QString(); }
     QStringList mixes() const { return mMixerList ? *mMixerList : QStringList(); }
-    bool isVisibleIn(const QString& mix) const;
 
     QString enableKey() const override { return enableKeyOf(currentMix()); }
     static QString enableKeyOf(const QString& mix) { return mix + "_Enable"; }

@@ -80,6 +80,12 @@ void MixerStrip::handleFieldMixerChanged(const QString& mix) {
     lastSent().forgetAll();
 }
 
+int MixerStrip::storedSolos(const QString& mix) const {
+    const MixState state = storedState(mix);
+    const auto& [both, left, right] = state.faders;
+    return state.linked ? int(both.solo) : int(left.solo) + int(right.solo);
+}
+
 void MixerStrip::addFader(Side side, const char* objectName) {
     auto* fader = addTextControl<VSliderS1M1>(objectName);
     fader->setRange(lowestFader, highestFader).setDefault(0).setValue(0).showInfinitesimal(true);

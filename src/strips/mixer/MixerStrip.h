@@ -27,6 +27,7 @@ public:
     MixerStrip& setVolumeMeterRightSlip();
 
     void handleFieldMixerChanged(const QString& mix) override;
+    int storedSolos(const QString& mix) const override;
 
     // A button that the strip lacks is off, and stays so.
     void setSoloState(bool state) override { mControls[Both].solo.show(state); }

@@ -68,17 +68,20 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
     using Held = EqualizerFileNotice::HeldValue;
     using Report = EqualizerTool::ImportReport;
     addBox(sheet, camera, height, MessageBoxSize::normal,
-           new EqualizerFileNotice(Report{.refusedLines = 2},
+           new EqualizerFileNotice(Report{.refusedLines = 2, .firstRefusedLine = 4},
                                    {Held{EqWidgetItemData::Gain, 2, 12}, Held{EqWidgetItemData::Q, 3, 0.1F}},
                                    camera.language()));
     addBox(sheet, camera, height, MessageBoxSize::normal,
            new EqualizerFileNotice(EqualizerFileNotice::FileKind::Filters,
-                                   Report{.outcome = Report::Outcome::UnreadablePreGain}, camera.language()));
+                                   Report{.outcome = Report::Outcome::UnreadablePreGain, .preGainLine = 1},
+                                   camera.language()));
     addBox(sheet, camera, height, MessageBoxSize::normal,
-           new EqualizerFileNotice(
-               EqualizerFileNotice::FileKind::Filters,
-               Report{.outcome = Report::Outcome::NoUsableBand, .refusedLines = 12, .lackingBands = {11, 12}},
-               camera.language()));
+           new EqualizerFileNotice(EqualizerFileNotice::FileKind::Filters,
+                                   Report{.outcome = Report::Outcome::NoUsableBand,
+                                          .refusedLines = 12,
+                                          .firstRefusedLine = 12,
+                                          .lackingBands = {11, 12}},
+                                   camera.language()));
     sheet.nextRow();
     // As many lines as a file can give: the notice grows to show each whole.
     const QList<Held> manyHeld{
@@ -86,7 +89,8 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
         {EqWidgetItemData::Gain, 7, -12},        {EqWidgetItemData::Gain, 1, 12}, {EqWidgetItemData::Gain, 3, 12},
         {EqWidgetItemData::Frequency, 9, 20},    {EqWidgetItemData::Q, 8, 0.1F}};
     addBox(sheet, camera, height, MessageBoxSize::normal,
-           new EqualizerFileNotice(Report{.refusedLines = 3, .lackingBands = {11, 12}}, manyHeld, camera.language()));
+           new EqualizerFileNotice(Report{.refusedLines = 3, .firstRefusedLine = 14, .lackingBands = {11, 12}},
+                                   manyHeld, camera.language()));
     sheet.nextRow();
     addBox(sheet, camera, height, MessageBoxSize::compact, new ScaleNotice(200, 125, camera.language()));
     addBox(sheet, camera, height, MessageBoxSize::compact, new ScaleNotice(100, std::nullopt, camera.language()));
