@@ -68,7 +68,7 @@ Download::Download(std::shared_ptr<QIODevice> target, QObject* parent)
     : QObject(parent), mTarget(std::move(target)), mStall(this), mDeadline(this) {
     mStall.setSingleShot(true);
     mDeadline.setSingleShot(true);
-    connect(&mStall, &QTimer::timeout, this, [this] { abort("timed out"); });
+    connect(&mStall, &QTimer::timeout, this, [this] { finish("timed out"); });
 }
 
 /// Unfinished, it goes quietly: the program is ending.
@@ -102,14 +102,10 @@ void Download::start(const QUrl& url, const Limits& limits) {
     if (limits.deadline != Limits::anyTime) {
         const auto seconds = std::chrono::duration<double>(limits.deadline).count();
         connect(&mDeadline, &QTimer::timeout, this,
-                [this, seconds] { abort(QString("took longer than %1 s").arg(seconds)); });
+                [this, seconds] { finish(QString("took longer than %1 s").arg(seconds)); });
         mDeadline.start(limits.deadline);
     }
     connectTo(url);
-}
-
-void Download::abort(const QString& reason) {
-    finish(reason);
 }
 
 void Download::connectTo(const QUrl& url) {

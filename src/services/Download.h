@@ -42,8 +42,6 @@ public:
     static bool isTrusted(const QUrl& url, const QUrl& redirectedFrom = {});
 
     void start(const QUrl& url, const Limits& limits);
-    /// Gives the download up at once, as a failure for `reason`.
-    void abort(const QString& reason);
 
 signals:
     /// `total` is -1 while it is unknown.

@@ -216,7 +216,7 @@ private slots:
             QCC_AWAIT(!reports.values("DownloadCompleted").isEmpty());
             QVERIFY(updaterThreadRuns());
         }
-        QVERIFY(!updaterThreadRuns());
+        QTRY_VERIFY(!updaterThreadRuns());
     }
 
     void progressIsShown_data() {

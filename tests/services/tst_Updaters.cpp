@@ -153,7 +153,7 @@ private slots:
 
         QTest::failOnWarning(QRegularExpression("."));
         UpdateWorker::stop();
-        QVERIFY(!updaterThreadRuns());
+        QTRY_VERIFY(!updaterThreadRuns());
         QCOMPARE(temporaryFolders(), QStringList());
         QCOMPARE(reports.values("DownloadState"), QStringList{"Start"});
     }

@@ -10,7 +10,8 @@
 /// The warning of a download whose connection ends before the end that its head announced.
 inline constexpr char cutShortWarning[] = "Failed to download .*cut short";
 
-/// Whether the updaters' thread exists, as the system lists this process's threads.
+/// Whether the updaters' thread exists, as the system lists this process's threads. A thread that has ended may stay
+/// listed for a moment.
 inline bool updaterThreadRuns() {
     const QDir tasks("/proc/self/task");
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
