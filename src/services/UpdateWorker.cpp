@@ -22,8 +22,9 @@ public:
     Worker& operator=(const Worker&) = delete;
 
     ~Worker() {
-        // Behind the job in hand, and any that was posted before: the work that outlasts its job (a download, a
-        // fetch) is deleted there, on its own thread, which then ends.
+        // The jobs that wait behind the one in hand are skipped. Behind them, the work that outlasts its job (a
+        // download, a fetch) is deleted on its own thread, which then ends.
+        mThread.requestInterruption();
         QMetaObject::invokeMethod(
             mContext,
             [this] {
@@ -62,7 +63,12 @@ void UpdateWorker::post(std::function<void(QObject* parent)> job) {
         worker = std::make_unique<Worker>();
     QObject* context = worker->context();
     QMetaObject::invokeMethod(
-        context, [context, job = std::move(job)] { job(context); }, Qt::QueuedConnection);
+        context,
+        [context, job = std::move(job)] {
+            if (!QThread::currentThread()->isInterruptionRequested())
+                job(context);
+        },
+        Qt::QueuedConnection);
 }
 
 void UpdateWorker::stop() {

@@ -16,9 +16,10 @@ inline constexpr std::chrono::minutes flashPatience{5};
 /// Called in the GUI thread. The job gets an object of the worker thread, as the parent for work that outlasts it.
 void post(std::function<void(QObject* parent)> job);
 
-/// Ends the thread, in the GUI thread, before the log and the application go: first the downloads in hand are given
-/// up, quietly and at once, and deleted; then the job in hand is waited for, up to flashPatience, after which the
-/// process ends without it. Nothing runs on the thread afterwards, until the next post starts it again.
+/// Ends the thread, in the GUI thread, before the log and the application go: the jobs that have not begun are
+/// skipped, and the downloads in hand are given up, quietly and at once, and deleted; the job in hand is waited for,
+/// up to flashPatience, after which the process ends without it. Nothing runs on the thread afterwards, until the
+/// next post starts it again.
 void stop();
 
 } // namespace UpdateWorker
