@@ -42,7 +42,7 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-/// The host as the request names it, with its port unless it is the scheme's own.
+/// The host as the request names it, with the port that the address names, if any.
 QByteArray hostField(const QUrl& url) {
     QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
     if (host.contains(':'))
