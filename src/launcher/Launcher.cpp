@@ -14,6 +14,7 @@
 #include "USBHIDAPI.h"
 #include "UnansweredInstanceNotice.h"
 #include "UnmadeGuardNotice.h"
+#include "UpdateWorker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,6 +84,8 @@ Launcher::Launcher() {
 }
 
 Launcher::~Launcher() {
+    // While the log and the application are still there for what the updater's thread ends with.
+    UpdateWorker::stop();
     // A main window's threads use the HID library until the window is gone.
     mConnector.reset();
     USBHIDAPI::exit();

@@ -1,23 +1,25 @@
 #include "Download.h"
 
+#include "BuildSettings.h"
 #include "ByteSize.h"
 
 #include <QDebug>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QSslSocket>
 
 namespace {
 
 constexpr int HttpOk = 200;
+constexpr quint16 HttpPort = 80;
+constexpr quint16 HttpsPort = 443;
 constexpr qint64 ReadBufferSize = 1 << 20;
 constexpr qsizetype MaxCodingNameShown = 40;
 
-/// A server's word, fit for the log: visible ASCII alone, and not much of it.
+/// A server's word, fit for the log: printable ASCII alone, and not much of it.
 QString shownText(const QByteArray& text) {
     QString shown = QString::fromLatin1(text.left(MaxCodingNameShown));
     for (QChar& c : shown)
-        if (c.unicode() <= u' ' || c.unicode() > u'~')
+        if (c.unicode() < u' ' || c.unicode() > u'~')
             c = u'?';
     return shown;
 }
@@ -36,11 +38,46 @@ bool isSecure(const QUrl& url) {
     return url.scheme() == u"https";
 }
 
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// The host as the request names it, with the port that the address names, if any.
+QByteArray hostField(const QUrl& url) {
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() != -1)
+        host += ':' + QByteArray::number(url.port());
+    return host;
+}
+
+QByteArray requestText(const QUrl& url) {
+    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!target.startsWith('/'))
+        target.prepend('/');
+    // The file as it is, and a connection that ends with the reply.
+    return "GET " + target + " HTTP/1.1\r\nHost: " + hostField(url) +
+           "\r\nAccept-Encoding: identity\r\nConnection: close\r\nUser-Agent: QControlCenter/" +
+           QByteArray(BuildSettings::version) + "\r\n\r\n";
+}
+
 } // namespace
 
 Download::Download(std::shared_ptr<QIODevice> target, QObject* parent)
-    : QObject(parent), mTarget(std::move(target)), mDeadline(this) {
+    : QObject(parent), mTarget(std::move(target)), mStall(this), mDeadline(this) {
+    mStall.setSingleShot(true);
     mDeadline.setSingleShot(true);
+    connect(&mStall, &QTimer::timeout, this, [this] { finish("timed out"); });
+}
+
+/// Unfinished, it goes quietly: the program is ending.
+Download::~Download() {
+    if (mFinished)
+        return;
+    if (mSocket)
+        mSocket->disconnect(this);
+    mTarget->close();
 }
 
 bool Download::isTrusted(const QUrl& url, const QUrl& redirectedFrom) {
@@ -61,101 +98,164 @@ void Download::start(const QUrl& url, const Limits& limits) {
     }
 
     mMaxBytes = limits.maxBytes;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(int(limits.stall.count()));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    // The announced length then counts the bytes that are stored.
-    request.setRawHeader("Accept-Encoding", "identity");
-    mReply = (new QNetworkAccessManager(this))->get(request);
-    // The network is read on another thread, which would otherwise hold whatever a fast server sends ahead of us.
-    mReply->setReadBufferSize(ReadBufferSize);
-    connect(mReply, &QNetworkReply::redirected, this, &Download::follow);
-    connect(mReply, &QNetworkReply::metaDataChanged, this, &Download::checkAnnouncedSize);
-    connect(mReply, &QNetworkReply::readyRead, this, &Download::store);
-    connect(mReply, &QNetworkReply::downloadProgress, this, &Download::progressed);
-    connect(mReply, &QNetworkReply::finished, this, [this] { finish(failure()); });
+    mStall.setInterval(limits.stall);
     if (limits.deadline != Limits::anyTime) {
         const auto seconds = std::chrono::duration<double>(limits.deadline).count();
         connect(&mDeadline, &QTimer::timeout, this,
-                [this, seconds] { abort(QString("took longer than %1 s").arg(seconds)); });
+                [this, seconds] { finish(QString("took longer than %1 s").arg(seconds)); });
         mDeadline.start(limits.deadline);
     }
+    connectTo(url);
 }
 
-void Download::follow(const QUrl& url) {
-    if (!isTrusted(url, mUrl)) {
-        abort("redirected to " + url.toDisplayString() + ", which is not an HTTPS address");
+void Download::connectTo(const QUrl& url) {
+    mUrl = url;
+    mReply = {};
+    mHeadChecked = false;
+    mStall.start();
+    const bool secure = isSecure(url);
+    if (secure && !QSslSocket::supportsSsl()) {
+        finish("TLS is not available on this computer");
         return;
     }
-    mUrl = url;
-    emit mReply->redirectAllowed();
+    QSslSocket* secureSocket = secure ? new QSslSocket(this) : nullptr;
+    mSocket = secure ? secureSocket : new QTcpSocket(this);
+    // A server that sends faster than the file is written waits for us, and the memory holds no more than this.
+    mSocket->setReadBufferSize(ReadBufferSize);
+    connect(mSocket, &QTcpSocket::readyRead, this, &Download::receive);
+    connect(mSocket, &QTcpSocket::disconnected, this, &Download::connectionEnded);
+    connect(mSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            connectionEnded();
+        else
+            finish(mSocket->errorString());
+    });
+    if (secureSocket) {
+        connect(secureSocket, &QSslSocket::encrypted, this, &Download::sendRequest);
+        secureSocket->connectToHostEncrypted(url.host(), quint16(url.port(HttpsPort)));
+    } else {
+        connect(mSocket, &QTcpSocket::connected, this, &Download::sendRequest);
+        mSocket->connectToHost(url.host(), quint16(url.port(HttpPort)));
+    }
 }
 
-/// Refused before a byte of it is stored.
-void Download::checkAnnouncedSize() {
-    const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > mMaxBytes)
-        abort(QString("announced %1, larger than the %2 allowed")
-                  .arg(byteSizeText(length.toLongLong()), byteSizeText(mMaxBytes)));
+void Download::sendRequest() {
+    mSocket->write(requestText(mUrl));
 }
 
-void Download::store() {
-    const QByteArray bytes = mReply->readAll();
-    const QString refused = mReceived == 0 ? codingFailure() : QString();
-    mReceived += bytes.size();
-    if (!refused.isEmpty())
-        abort(refused);
-    else if (mReceived > mMaxBytes)
-        abort(QString("larger than the %1 allowed").arg(byteSizeText(mMaxBytes)));
-    else if (mTarget->write(bytes) != bytes.size())
-        abort(mTarget->errorString());
+void Download::receive() {
+    mStall.start();
+    const QByteArray body = mReply.read(mSocket->readAll());
+    if (mReply.state() == HttpReply::State::Malformed) {
+        finish("sent " + mReply.fault());
+        return;
+    }
+    if (mReply.state() == HttpReply::State::Head)
+        return;
+    if (!std::exchange(mHeadChecked, true)) {
+        if (isRedirect(mReply.status())) {
+            follow();
+            return;
+        }
+        if (const QString failure = headFailure(); !failure.isEmpty()) {
+            finish(failure);
+            return;
+        }
+    }
+    store(body);
+    if (!mFinished && mReply.state() == HttpReply::State::Complete)
+        finish({});
 }
 
-void Download::abort(const QString& reason) {
-    mAbortReason = reason;
-    mReply->abort();
-}
-
-QString Download::failure() const {
-    if (!mAbortReason.isEmpty())
-        return mAbortReason;
-    if (mReply->error() == QNetworkReply::OperationCanceledError)
-        return "timed out";
-    if (mReply->error() != QNetworkReply::NoError)
-        return mReply->errorString();
-    if (const int status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status != HttpOk)
-        return QString("status code %1").arg(status);
+/// Refused before a byte of the body is stored.
+QString Download::headFailure() const {
+    if (mReply.status() != HttpOk)
+        return QString("status code %1 %2").arg(mReply.status()).arg(shownText(mReply.reason()));
     if (const QString refused = codingFailure(); !refused.isEmpty())
         return refused;
-    const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid())
-        return length.toLongLong() != mTarget->size() ? "cut short" : QString();
-    return isDelimited() ? QString() : "ended without a length or a last chunk, so it may have been cut short";
+    if (mReply.length() > mMaxBytes)
+        return QString("announced %1, larger than the %2 allowed")
+            .arg(byteSizeText(mReply.length()), byteSizeText(mMaxBytes));
+    return {};
 }
 
-/// The request asks for the file as it is, and Qt decodes only what it asked for itself, so a coded body (gzip,
-/// deflate, br ...) would be stored, and installed, as if its bytes were the file. This is checked on the body and not
-/// on the head, since a redirect's head may name a coding of its own, and its body is not stored.
+/// The request asks for the file as it is, so a coded body (gzip, deflate, br ...) would be stored, and installed, as
+/// if its bytes were the file.
 QString Download::codingFailure() const {
-    QByteArray coding = changingCoding(mReply->rawHeader("Content-Encoding"), false);
+    QByteArray coding = changingCoding(mReply.field("content-encoding"), false);
     if (coding.isEmpty())
-        coding = changingCoding(mReply->rawHeader("Transfer-Encoding"), true);
+        coding = changingCoding(mReply.field("transfer-encoding"), true);
     if (coding.isEmpty())
         return {};
     return QString("sent in the coding \"%1\" that was not asked for, so it is not the file itself")
         .arg(shownText(coding));
 }
 
-/// Whether the server marked the end of a body whose length it did not announce. Without a mark, an HTTP/1 body ends
-/// where its connection does, whether the server closed it or it broke. A chunked body that breaks before its last
-/// chunk fails as an error, and an HTTP/2 stream that breaks before its end as a time-out.
-bool Download::isDelimited() const {
-    return mReply->rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
-           mReply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+void Download::follow() {
+    const QByteArray location = mReply.field("location");
+    const QUrl target = mUrl.resolved(QUrl::fromEncoded(location));
+    if (location.isEmpty() || !target.isValid()) {
+        finish(QString("status code %1 without an address to go to").arg(mReply.status()));
+        return;
+    }
+    if (!isTrusted(target, mUrl)) {
+        finish("redirected to " + target.toDisplayString() + ", which is not an HTTPS address");
+        return;
+    }
+    if (++mRedirects > maxRedirects) {
+        finish(QString("redirected more than %1 times").arg(maxRedirects));
+        return;
+    }
+    closeConnection();
+    connectTo(target);
+}
+
+void Download::store(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return;
+    mReceived += bytes.size();
+    if (mReceived > mMaxBytes) {
+        finish(QString("larger than the %1 allowed").arg(byteSizeText(mMaxBytes)));
+        return;
+    }
+    if (mTarget->write(bytes) != bytes.size()) {
+        finish(mTarget->errorString());
+        return;
+    }
+    emit progressed(mReceived, mReply.length());
+}
+
+/// What is still buffered is read first: the end of the body may be in it.
+void Download::connectionEnded() {
+    if (mFinished)
+        return;
+    if (mSocket->bytesAvailable() > 0)
+        receive();
+    if (mFinished)
+        return;
+    if (mReply.state() == HttpReply::State::Head)
+        finish("the connection ended before a whole answer");
+    else if (mReply.framing() == HttpReply::Framing::Connection)
+        finish("ended without a length or a last chunk, so it may have been cut short");
+    else
+        finish(QString("cut short: the connection ended after %1 of it").arg(byteSizeText(mReceived)));
+}
+
+void Download::closeConnection() {
+    if (!mSocket)
+        return;
+    mSocket->disconnect(this);
+    mSocket->abort();
+    mSocket->deleteLater();
+    mSocket = nullptr;
 }
 
 void Download::finish(const QString& failure) {
+    if (std::exchange(mFinished, true))
+        return;
+    mStall.stop();
     mDeadline.stop();
+    closeConnection();
     if (!failure.isEmpty())
         qWarning().noquote() << QString("Failed to download \"%1\": %2").arg(mUrl.toDisplayString(), failure);
     mTarget->close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HttpReply.h"
+
 #include <QIODevice>
 #include <QObject>
 #include <QTimer>
@@ -9,9 +11,10 @@
 #include <limits>
 #include <memory>
 
-class QNetworkReply;
+class QTcpSocket;
 
-/// One file on its way from a server into a device. It deletes itself once it has finished.
+/// One file on its way from a server into a device, over HTTP/1.1 on a connection of its own. It deletes itself once
+/// it has finished.
 class Download : public QObject {
     Q_OBJECT
 public:
@@ -28,7 +31,11 @@ public:
         std::chrono::milliseconds deadline = anyTime;
     };
 
+    /// A server may send us on this many times.
+    static constexpr int maxRedirects = 10;
+
     Download(std::shared_ptr<QIODevice> target, QObject* parent);
+    ~Download() override;
 
     /// What is downloaded gets installed, so it has to come over HTTPS. Plain HTTP is good for this computer alone,
     /// and no secure server may send us there.
@@ -43,20 +50,26 @@ signals:
     void finished(bool complete);
 
 private:
-    void follow(const QUrl& url);
-    void checkAnnouncedSize();
-    void store();
-    void abort(const QString& reason);
-    QString failure() const;
+    void connectTo(const QUrl& url);
+    void sendRequest();
+    void receive();
+    QString headFailure() const;
     QString codingFailure() const;
-    bool isDelimited() const;
+    void follow();
+    void store(const QByteArray& bytes);
+    void connectionEnded();
+    void closeConnection();
     void finish(const QString& failure);
 
     const std::shared_ptr<QIODevice> mTarget;
-    QNetworkReply* mReply = nullptr;
+    QTcpSocket* mSocket = nullptr;
+    HttpReply mReply;
     QUrl mUrl;
-    QString mAbortReason;
+    int mRedirects = 0;
+    bool mHeadChecked = false;
+    bool mFinished = false;
     qint64 mMaxBytes = Limits::anySize;
     qint64 mReceived = 0;
+    QTimer mStall;
     QTimer mDeadline;
 };

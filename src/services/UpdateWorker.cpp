@@ -1,8 +1,10 @@
 #include "UpdateWorker.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -13,13 +15,31 @@ public:
     Worker() {
         mThread.setObjectName("qcc-updater");
         mContext->moveToThread(&mThread);
-        QObject::connect(&mThread, &QThread::finished, mContext, &QObject::deleteLater);
         mThread.start();
     }
 
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
     ~Worker() {
-        mThread.quit();
-        mThread.wait();
+        // The jobs that wait behind the one in hand are skipped. Behind them, the work that outlasts its job (a
+        // download, a fetch) is deleted on its own thread, which then ends.
+        mThread.requestInterruption();
+        QMetaObject::invokeMethod(
+            mContext,
+            [this] {
+                qDeleteAll(mContext->children());
+                mThread.quit();
+            },
+            Qt::QueuedConnection);
+        if (!mThread.wait(QDeadlineTimer(UpdateWorker::flashPatience))) {
+            // The application cannot be taken down under a thread that runs, and a firmware that has not been
+            // written in all this time will not be. The interface waits in its bootloader for another try.
+            qCritical("The firmware update has not ended in %lld minutes; the program ends without it",
+                      qint64(UpdateWorker::flashPatience.count()));
+            std::_Exit(EXIT_FAILURE);
+        }
+        delete mContext;
     }
 
     QObject* context() const { return mContext; }
@@ -34,11 +54,23 @@ std::unique_ptr<Worker> worker;
 } // namespace
 
 void UpdateWorker::post(std::function<void(QObject* parent)> job) {
-    if (!worker) {
+    static const bool stopsWithTheApplication = [] {
+        qAddPostRoutine(stop);
+        return true;
+    }();
+    (void)stopsWithTheApplication;
+    if (!worker)
         worker = std::make_unique<Worker>();
-        qAddPostRoutine([] { worker.reset(); });
-    }
     QObject* context = worker->context();
     QMetaObject::invokeMethod(
-        context, [context, job = std::move(job)] { job(context); }, Qt::QueuedConnection);
+        context,
+        [context, job = std::move(job)] {
+            if (!QThread::currentThread()->isInterruptionRequested())
+                job(context);
+        },
+        Qt::QueuedConnection);
+}
+
+void UpdateWorker::stop() {
+    worker.reset();
 }

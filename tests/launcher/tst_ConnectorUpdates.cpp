@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "Triples.h"
 #include "USBAudioAPI.h"
+#include "UpdateReports.h"
 #include "UpdaterFactory.h"
 #include "simulated/SimulatedImage.h"
 
@@ -200,6 +201,23 @@ private slots:
         program.simulation.platform().bootloader().setConduct(SimulatedBootloader::Conduct::WriteFails);
         program.click("PageAPushButton2");
         QCC_AWAIT(program.page() == View::FirmwareUpdateFailed);
+    }
+
+    /// The updaters' thread ends with the program, before the log and the application do, although a firmware
+    /// download is in hand.
+    void theUpdaterEndsWithTheProgram() {
+        {
+            Program program;
+            program.server().offerFirmware("74.02.33.36.30");
+            program.launcher->start();
+            QCC_AWAIT(program.isConnected());
+            program.server().setConduct(Conduct::Stalls);
+            const UpdateReports reports(UpdaterFirmwareQ1::instance());
+            emit program.window()->attributeChanged("Q91", "UpdateFirmware", {});
+            QCC_AWAIT(!reports.values("DownloadCompleted").isEmpty());
+            QVERIFY(updaterThreadRuns());
+        }
+        QTRY_VERIFY(!updaterThreadRuns());
     }
 
     void progressIsShown_data() {

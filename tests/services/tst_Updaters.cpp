@@ -2,6 +2,7 @@
 #include "Simulation.h"
 #include "TestMain.h"
 #include "UpdateReports.h"
+#include "UpdateWorker.h"
 #include "UpdaterFactory.h"
 
 #include <QDir>
@@ -103,6 +104,9 @@ private slots:
         QTest::newRow("stall") << Conduct::Stalls << "/file"
                                << "timed out";
         QTest::newRow("cut short") << Conduct::CutsShort << "/file" << cutShortWarning;
+        QTest::newRow("60 % in chunks") << Conduct::ChunksCutShort << "/file" << cutShortWarning;
+        QTest::newRow("60 % without a length") << Conduct::Unannounced << "/file"
+                                               << "without a length or a last chunk";
         QTest::newRow("no network") << Conduct::NoNetwork << "/file"
                                     << "Failed to download";
         QTest::newRow("no address") << Conduct::Normal << ""
@@ -123,7 +127,7 @@ private slots:
         QFETCH(Conduct, conduct);
         QFETCH(QString, url);
         QFETCH(QString, warning);
-        server().publish("/file", QByteArray(100'000, 'x'));
+        server().publish("/file", QByteArray(3 << 20, 'x'));
         server().redirect("/away", QUrl("http://a.example/file"));
         server().redirect("/circle", QUrl("/circle"));
         server().setConduct(conduct);
@@ -136,6 +140,22 @@ private slots:
         QCOMPARE(reports.statesAtEnd(), (QStringList{"DownloadState=Start", "DownloadState=Failed"}));
         QVERIFY(installer().requests().isEmpty());
         QTRY_COMPARE(temporaryFolders(), QStringList());
+    }
+
+    /// At the end of the program a download in hand is given up without a word, and deleted with its folder.
+    void theEndGivesUpADownloadQuietly() {
+        server().publish("/file", QByteArray(100'000, 'x'));
+        server().setConduct(Conduct::Stalls);
+        const UpdateReports reports(updater());
+        updater().update(server().url("/file").toString());
+        QTRY_VERIFY(!reports.values("DownloadCompleted").isEmpty());
+        QVERIFY(updaterThreadRuns());
+
+        QTest::failOnWarning(QRegularExpression("."));
+        UpdateWorker::stop();
+        QTRY_VERIFY(!updaterThreadRuns());
+        QCOMPARE(temporaryFolders(), QStringList());
+        QCOMPARE(reports.values("DownloadState"), QStringList{"Start"});
     }
 
     void keepsRunningWhenTheInstallCannotStart() {

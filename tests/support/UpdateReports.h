@@ -2,13 +2,25 @@
 
 #include "UpdaterBase.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 
-/// The warning of a download that a server cuts short, whichever side sees it first: Qt, when the connection closes
-/// while it still waits for bytes, or the download's own check of the length, when Qt ends the reply without an
-/// error. Both are the right failure, and a test asserts what follows from it rather than which one came.
-inline constexpr char cutShortWarning[] = "Failed to download .*(Connection closed|cut short)";
+/// The warning of a download whose connection ends before the end that its head announced.
+inline constexpr char cutShortWarning[] = "Failed to download .*cut short";
+
+/// Whether the updaters' thread exists, as the system lists this process's threads. A thread that has ended may stay
+/// listed for a moment.
+inline bool updaterThreadRuns() {
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + "/comm"));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "qcc-updater")
+            return true;
+    }
+    return false;
+}
 
 /// Records the progress reports of an updater as "key=value".
 class UpdateReports : public QObject {

@@ -83,6 +83,22 @@ bool looksRight(const FramelessWindow& window, bool blended) {
     return right;
 }
 
+/// Shows the first window of a desktop whose window manager has only just started. Such a manager can miss the
+/// window's first map request, and then leaves it unmapped for good; it sees the next one. So the window is shown
+/// again for as long as it is not exposed.
+bool showFirstWindow(QWidget& window) {
+    constexpr int showAgainMs = 2000;
+    return QTest::qWaitFor(
+        [&window] {
+            window.show();
+            if (QTest::qWaitForWindowExposed(&window, showAgainMs))
+                return true;
+            window.hide();
+            return false;
+        },
+        patienceMs);
+}
+
 } // namespace
 
 class DrawnOnX11Test : public QObject {
@@ -93,8 +109,7 @@ private slots:
         mBackdrop.setPalette(QPalette(backdrop));
         mBackdrop.setAutoFillBackground(true);
         mBackdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        mBackdrop.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mBackdrop, patienceMs));
+        QVERIFY(showFirstWindow(mBackdrop));
 
         // Shown in every state of the desktop, as the program's own settings window is.
         mSettings.setParent(&mBackdrop);
