@@ -173,18 +173,17 @@ void setNativeGround(const QWindow& window, std::optional<QRgb> ground) {
     const auto native = static_cast<xcb_window_t>(window.winId());
     // Opaque again, after clearFrameBeforeHiding().
     xcb_delete_property(connection, native, opacityAtom(connection));
-    // Qt's windows use true-colour visuals of 8 bits a channel; a window of 32 bits holds its alpha above them.
-    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, native), nullptr));
-    const bool hasAlpha = geometry && geometry->depth == 32;
-    if (!ground && !hasAlpha) {
+    if (!ground) {
         const uint32_t none = XCB_BACK_PIXMAP_NONE;
         xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXMAP, &none);
         return;
     }
-    const uint32_t pixel = !ground ? 0U
-                                   : (hasAlpha ? 0xFF000000U : 0U) | (uint32_t(qRed(*ground)) << 16U) |
-                                         (uint32_t(qGreen(*ground)) << 8U) | uint32_t(qBlue(*ground));
+    // Qt's windows use true-colour visuals of 8 bits a channel; a window of 32 bits holds its alpha above them.
+    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, native), nullptr));
+    const uint32_t alpha = geometry && geometry->depth == 32 ? 0xFF000000U : 0U;
+    const uint32_t pixel =
+        alpha | (uint32_t(qRed(*ground)) << 16U) | (uint32_t(qGreen(*ground)) << 8U) | uint32_t(qBlue(*ground));
     xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXEL, &pixel);
 }
 

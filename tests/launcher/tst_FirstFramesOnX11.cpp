@@ -128,28 +128,6 @@ private slots:
         QVERIFY(drawnWithoutBlack(program.connector()));
     }
 
-    /// The connector hides once the main window shows. Where a compositor blends, the window manager's frame outlives
-    /// it for a moment, and showed black in its place, which the main window opening beneath could keep until it was
-    /// drawn: in 2 to 3 of 5 starts of the program. The frame is now transparent before the connector goes.
-    void theConnectorsFrameIsTransparentBeforeItGoes() {
-        QVERIFY(runDesktop(true, true));
-        Program program({.pluggedIn = false});
-        program.launcher->start();
-        QWidget& connector = program.connector();
-        QVERIFY(QTest::qWaitForWindowExposed(&connector, patienceMs));
-        QVERIFY(drawnWithoutBlack(connector));
-        const LastFrame last(connector);
-        program.simulation->plugIn();
-        QVERIFY(QTest::qWaitFor([&last] { return last.seen(); }, patienceMs));
-        QCOMPARE(last.opacity(), std::optional<quint32>(0));
-        QVERIFY(program.isConnected());
-
-        // Shown again, it is opaque again.
-        program.simulation->unplug();
-        QTRY_VERIFY_WITH_TIMEOUT(connector.isVisible(), patienceMs);
-        QVERIFY(drawnWithoutBlack(connector));
-    }
-
     /// A combo list that its style sheet rounds: neither its first frame nor, once drawn, its corners show black.
     void aComboListsFirstFrameAndCorners_data() { desktops(1); }
     void aComboListsFirstFrameAndCorners() {
@@ -215,6 +193,28 @@ private slots:
         QVERIFY(list->isVisible());
         QVERIFY(drawnWithoutBlack(*list));
         box.hidePopup();
+    }
+
+    /// The connector hides once the main window shows. Where a compositor blends, the window manager's frame outlives
+    /// it for a moment, and showed black in its place, which the main window opening beneath could keep until it was
+    /// drawn: in 2 to 3 of 5 starts of the program. The frame is now transparent before the connector goes.
+    void theConnectorsFrameIsTransparentBeforeItGoes() {
+        QVERIFY(runDesktop(true, true));
+        Program program({.pluggedIn = false});
+        program.launcher->start();
+        QWidget& connector = program.connector();
+        QVERIFY(QTest::qWaitForWindowExposed(&connector, patienceMs));
+        QVERIFY(drawnWithoutBlack(connector));
+        const LastFrame last(connector);
+        program.simulation->plugIn();
+        QVERIFY(QTest::qWaitFor([&last] { return last.seen(); }, patienceMs));
+        QCOMPARE(last.opacity(), std::optional<quint32>(0));
+        QVERIFY(program.isConnected());
+
+        // Shown again, it is opaque again.
+        program.simulation->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(connector.isVisible(), patienceMs);
+        QVERIFY(drawnWithoutBlack(connector));
     }
 
 private:

@@ -34,8 +34,8 @@ struct Unblended {
 /// through it, and nothing else makes a window translucent. It makes the window translucent for the desktops that
 /// blend, and asks each time the window is shown whether the desktop does, and again whenever a compositor starts or
 /// stops while the window is shown. Where it does not, the window has its ground from its first frame on and its
-/// shape; where it does, it has neither, it is transparent until its first paint, and its window manager's frame is
-/// transparent before the window is hidden, so that what the manager lays under it never shows.
+/// shape; where it does, it has neither, and its window manager's frame is made transparent before the window is
+/// hidden, so that what the manager lays under it never shows.
 class Follower : public QObject {
 public:
     Follower(QWidget* window, Unblended look);
