@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -72,6 +73,18 @@ xcb_window_t frameOf(xcb_connection_t* connection, xcb_window_t window) {
             return child == window ? XCB_NONE : child;
         child = tree->parent;
     }
+}
+
+/// The window that the running window manager names as its own; none where none runs.
+xcb_window_t windowManager(xcb_connection_t* connection) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, atomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    return reply && xcb_get_property_value_length(reply.get()) == 4
+               ? *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()))
+               : XCB_NONE;
 }
 
 bool isTransparent(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t opacity) {
@@ -199,9 +212,18 @@ void clearFrameBeforeHiding(const QWindow& window) {
     const uint32_t transparent = 0;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, opacity, XCB_ATOM_CARDINAL, 32, 1, &transparent);
     // The compositor takes the frame's change before the window's unmapping, which the display tells of later. A
-    // window manager that does not pass it on costs this moment at each hide, and shows what it lays under the window.
+    // window manager that did not pass it on once is not waited for again.
+    static std::optional<xcb_window_t> keepsItsFrames;
+    const xcb_window_t manager = windowManager(connection);
+    if (keepsItsFrames == manager)
+        return;
     constexpr std::chrono::milliseconds patience{100};
     const QDeadlineTimer deadline(patience);
-    while (!isTransparent(connection, frame, opacity) && !deadline.hasExpired())
+    while (!isTransparent(connection, frame, opacity)) {
+        if (deadline.hasExpired()) {
+            keepsItsFrames = manager;
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }

@@ -30,6 +30,6 @@ void setNativeGround(const QWindow& window, std::optional<QRgb> ground);
 /// moment after the window itself has gone, and what it lays under a window with an alpha channel shows black there
 /// until the frame goes too; a window that opens beneath then can keep it until it is drawn. This makes the frame
 /// transparent first, and waits a moment at most for the window manager to pass that on to it, where the compositor
-/// reads it. The window is opaque again once it is next shown (setNativeGround). Nothing for a window that no window
-/// manager frames, or elsewhere. GUI thread only.
+/// reads it; a window manager that does not do so is not waited for again. The window is opaque again once it is next
+/// shown (setNativeGround). Nothing for a window that no window manager frames, or elsewhere. GUI thread only.
 void clearFrameBeforeHiding(const QWindow& window);
