@@ -1,10 +1,12 @@
 #include "DeviceConnector.h"
 
 #include "AppSettingsSubject.h"
+#include "ConsoleWindow.h"
 #include "DebugManager.h"
 #include "DeviceConnectorViewS1M1.h"
 #include "GlobalFont.h"
 #include "MainWindow_Q91.h"
+#include "Page.h"
 #include "SettingsStore.h"
 #include "SingleInstanceManager.h"
 #include "TrayIcon.h"
@@ -114,7 +116,14 @@ void DeviceConnector::installView(View* view) {
             });
 }
 
+// Without a main window, the scale in use is the one at which a main window would open on the connector's screen.
+// While one lives, it is that window's.
 void DeviceConnector::showAtScale() {
+    if (!mainWindow()) {
+        AppSettingsSubject::mInstance.fitScale(*this, [this](double factor) {
+            return ConsoleWindow::fitsArea(Page::baseSize.width(), {}, screen()->availableGeometry(), factor);
+        });
+    }
     const auto scale = static_cast<float>(AppSettingsSubject::scaleFactor());
     const auto scaled = [scale](int length) { return static_cast<int>(scale * static_cast<float>(length)); };
     resize(scaled(mBaseWidth), scaled(mBaseHeight));

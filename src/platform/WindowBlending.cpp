@@ -2,12 +2,16 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,12 +45,53 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-/// A compositing manager owns the selection _NET_WM_CM_S<screen> for as long as it runs. None on a broken connection.
-xcb_atom_t compositorSelection(xcb_connection_t* connection) {
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber());
+xcb_atom_t atomNamed(xcb_connection_t* connection, const QByteArray& name) {
     const ReplyPointer<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
     return atom ? atom->atom : XCB_NONE;
+}
+
+/// A compositing manager owns the selection _NET_WM_CM_S<screen> for as long as it runs. None on a broken connection.
+xcb_atom_t compositorSelection(xcb_connection_t* connection) {
+    return atomNamed(connection, "_NET_WM_CM_S" + QByteArray::number(screenNumber()));
+}
+
+/// How opaque a compositor draws a window, from 0 to 0xFFFFFFFF; a window manager passes it on to its frame.
+xcb_atom_t opacityAtom(xcb_connection_t* connection) {
+    return atomNamed(connection, "_NET_WM_WINDOW_OPACITY");
+}
+
+/// The frame in which a window manager holds the window: its ancestor that is a child of the screen's own window.
+/// None where the window is such a child itself, or on a broken connection.
+xcb_window_t frameOf(xcb_connection_t* connection, xcb_window_t window) {
+    for (xcb_window_t child = window;;) {
+        const ReplyPointer<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, child), nullptr));
+        if (!tree || tree->parent == XCB_NONE)
+            return XCB_NONE;
+        if (tree->parent == tree->root)
+            return child == window ? XCB_NONE : child;
+        child = tree->parent;
+    }
+}
+
+/// The window that the running window manager names as its own; none where none runs.
+xcb_window_t windowManager(xcb_connection_t* connection) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, atomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    return reply && xcb_get_property_value_length(reply.get()) == 4
+               ? *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()))
+               : XCB_NONE;
+}
+
+bool isTransparent(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t opacity) {
+    const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, opacity, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    return reply && xcb_get_property_value_length(reply.get()) == 4 &&
+           *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == 0;
 }
 
 bool compositorRuns(xcb_connection_t* connection) {
@@ -139,6 +184,8 @@ void setNativeGround(const QWindow& window, std::optional<QRgb> ground) {
     if (!connection)
         return;
     const auto native = static_cast<xcb_window_t>(window.winId());
+    // Opaque again, after clearFrameBeforeHiding().
+    xcb_delete_property(connection, native, opacityAtom(connection));
     if (!ground) {
         const uint32_t none = XCB_BACK_PIXMAP_NONE;
         xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXMAP, &none);
@@ -151,4 +198,32 @@ void setNativeGround(const QWindow& window, std::optional<QRgb> ground) {
     const uint32_t pixel =
         alpha | (uint32_t(qRed(*ground)) << 16U) | (uint32_t(qGreen(*ground)) << 8U) | uint32_t(qBlue(*ground));
     xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXEL, &pixel);
+}
+
+void clearFrameBeforeHiding(const QWindow& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window.handle())
+        return;
+    const auto native = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t frame = frameOf(connection, native);
+    const xcb_atom_t opacity = opacityAtom(connection);
+    if (frame == XCB_NONE || opacity == XCB_NONE)
+        return;
+    const uint32_t transparent = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, opacity, XCB_ATOM_CARDINAL, 32, 1, &transparent);
+    // The compositor takes the frame's change before the window's unmapping, which the display tells of later. A
+    // window manager that did not pass it on once is not waited for again.
+    static std::optional<xcb_window_t> keepsItsFrames;
+    const xcb_window_t manager = windowManager(connection);
+    if (keepsItsFrames == manager)
+        return;
+    constexpr std::chrono::milliseconds patience{100};
+    const QDeadlineTimer deadline(patience);
+    while (!isTransparent(connection, frame, opacity)) {
+        if (deadline.hasExpired()) {
+            keepsItsFrames = manager;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }

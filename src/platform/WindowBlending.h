@@ -22,5 +22,14 @@ void watchDesktopBlending(QObject* receiver, std::function<void()> changed);
 /// that is the moment between its mapping and its first paint, and wherever it is exposed. An X11 window has nothing
 /// of its own there, which shows black on a window with an alpha channel that nothing blends; with an opaque ground
 /// it shows that colour instead. Without one, the window is left to its program again. Nothing elsewhere, where the
-/// window system fills nothing it does not draw. GUI thread only, on a window that has its native one.
+/// window system fills nothing it does not draw. It also makes the window opaque again after clearFrameBeforeHiding().
+/// GUI thread only, on a window that has its native one.
 void setNativeGround(const QWindow& window, std::optional<QRgb> ground);
+
+/// Called before a window that the desktop blends is hidden. An X11 window manager keeps the frame of a window for a
+/// moment after the window itself has gone, and what it lays under a window with an alpha channel shows black there
+/// until the frame goes too; a window that opens beneath then can keep it until it is drawn. This makes the frame
+/// transparent first, and waits a moment at most for the window manager to pass that on to it, where the compositor
+/// reads it; a window manager that does not do so is not waited for again. The window is opaque again once it is next
+/// shown (setNativeGround). Nothing for a window that no window manager frames, or elsewhere. GUI thread only.
+void clearFrameBeforeHiding(const QWindow& window);

@@ -41,8 +41,9 @@ std::optional<Language> storedLanguage(const QVariant& stored) {
     return name ? languageNamed(*name) : std::nullopt;
 }
 
-// Well outside what the settings page offers, and still a window that can be shown.
-constexpr double smallestScaleFactor = 0.25;
+// A stored scale below the list's smallest reads as that: the windows' layouts hold together no smaller. Above the
+// list, it stays a window that can be shown.
+constexpr double smallestScaleFactor = InterfaceScale::steps.front();
 constexpr double largestScaleFactor = 8;
 
 /// Gives Qt's own texts, those of its file dialogs and edit menus, the program's language: the program's texts are

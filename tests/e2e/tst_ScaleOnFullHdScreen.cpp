@@ -48,6 +48,24 @@ private slots:
         QCOMPARE(popup.minimumSize(), popupSize);
     }
 
+    void aStoredScaleBelowTheListReadsAsItsSmallest_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("0.25") << "0.25";
+        QTest::newRow("-0.0") << "-0.0";
+        QTest::newRow("0.9") << "0.9";
+    }
+
+    /// It opened a window of 275 by 161 with its strips drawn over each other.
+    void aStoredScaleBelowTheListReadsAsItsSmallest() {
+        QFETCH(QString, stored);
+        Q91Program program("pro", {{"ScaleFactor", stored}});
+        program.start();
+        ConsoleWindow& window = program.window();
+        QTRY_VERIFY_WITH_TIMEOUT(ScreenOfItsOwn::isWhollyOnItsScreen(window), ScreenOfItsOwn::patienceMs);
+        QCOMPARE(window.size(), QSize(1100, 645));
+        QCOMPARE(ScreenOfItsOwn::listedScale(program.openSettings()), "75%");
+    }
+
     void aChoiceThatDoesNotFitIsNotApplied_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("notice");

@@ -15,7 +15,11 @@
 #include <QAbstractItemView>
 #include <QTest>
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -42,6 +46,52 @@ bool drawnWithoutBlack(const QWidget& window) {
         qWarning("darkest in and around the window %d", darkest);
     return drawn;
 }
+
+/// How a window manager's frame is drawn in the moment that the window in it is unmapped, when the frame still shows
+/// and the window no longer does: the frame's opacity for the compositor, none where it has none of its own.
+class LastFrame : public QObject {
+public:
+    /// Once the window is on the screen.
+    explicit LastFrame(QWidget& window) {
+        // Called after what the window itself does before it is unmapped.
+        connect(window.windowHandle(), &QWindow::visibleChanged, this, [this, &window](bool visible) {
+            if (!visible && !mSeen)
+                mOpacity = opacityOfFrame(window);
+            mSeen = true;
+        });
+    }
+
+    bool seen() const { return mSeen; }
+    std::optional<quint32> opacity() const { return mOpacity; }
+
+private:
+    static std::optional<quint32> opacityOfFrame(const QWidget& window) {
+        xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const auto free = [](void* reply) { std::free(reply); };
+        xcb_window_t frame = static_cast<xcb_window_t>(window.winId());
+        for (;;) {
+            const std::unique_ptr<xcb_query_tree_reply_t, decltype(free)> tree(
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr), free);
+            if (tree->parent == tree->root)
+                break;
+            frame = tree->parent;
+        }
+        const QByteArray name = "_NET_WM_WINDOW_OPACITY";
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(free)> atom(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr),
+            free);
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(free)> property(
+            xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, frame, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+            free);
+        if (xcb_get_property_value_length(property.get()) != 4)
+            return std::nullopt;
+        return *static_cast<const quint32*>(xcb_get_property_value(property.get()));
+    }
+
+    bool mSeen = false;
+    std::optional<quint32> mOpacity;
+};
 
 } // namespace
 
@@ -143,6 +193,28 @@ private slots:
         QVERIFY(list->isVisible());
         QVERIFY(drawnWithoutBlack(*list));
         box.hidePopup();
+    }
+
+    /// The connector hides once the main window shows. Where a compositor blends, the window manager's frame outlives
+    /// it for a moment, and showed black in its place, which the main window opening beneath could keep until it was
+    /// drawn: in 2 to 3 of 5 starts of the program. The frame is now transparent before the connector goes.
+    void theConnectorsFrameIsTransparentBeforeItGoes() {
+        QVERIFY(runDesktop(true, true));
+        Program program({.pluggedIn = false});
+        program.launcher->start();
+        QWidget& connector = program.connector();
+        QVERIFY(QTest::qWaitForWindowExposed(&connector, patienceMs));
+        QVERIFY(drawnWithoutBlack(connector));
+        const LastFrame last(connector);
+        program.simulation->plugIn();
+        QVERIFY(QTest::qWaitFor([&last] { return last.seen(); }, patienceMs));
+        QCOMPARE(last.opacity(), std::optional<quint32>(0));
+        QVERIFY(program.isConnected());
+
+        // Shown again, it is opaque again.
+        program.simulation->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(connector.isVisible(), patienceMs);
+        QVERIFY(drawnWithoutBlack(connector));
     }
 
 private:

@@ -68,6 +68,7 @@ private slots:
     void mainWindowEmptiesWhenItGoes();
     void theScaleInUseFitsTheScreen_data();
     void theScaleInUseFitsTheScreen();
+    void aStoredScaleBelowTheListReadsAsItsSmallest();
     void qtsOwnTextsFollowTheLanguage();
     void aLinkedStoreIsNeverWrittenThrough();
     void whatIsPutInPlaceOfTheStoreDuringARunIsNeitherReadNorWrittenThrough_data();
@@ -190,7 +191,15 @@ void AppSettingsTest::theScaleInUseFitsTheScreen_data() {
     QTest::newRow("off the list, and fits") << 1.5 << "1.3" << 1.3 << 1.5;
     QTest::newRow("off the list, too large") << 1.5 << "1.6" << 1.5 << 1.5;
     QTest::newRow("not even the smallest step fits") << 0.5 << "2.25" << 1.0 << 0.0;
-    QTest::newRow("below the smallest step") << 0.3 << "0.5" << 0.5 << 0.0;
+    QTest::newRow("the smallest step, which does not fit") << 0.3 << "1" << 1.0 << 0.0;
+}
+
+/// Smaller, the windows' layouts fall over each other; nothing in the list leads there.
+void AppSettingsTest::aStoredScaleBelowTheListReadsAsItsSmallest() {
+    for (const char* stored : {"0.25", "-0.0", "0", "-3", "0.99"}) {
+        QSettings().setValue("ScaleFactor", stored);
+        QCOMPARE(AppSettingsSubject::scaleFactor(), 1.0);
+    }
 }
 
 void AppSettingsTest::theScaleInUseFitsTheScreen() {

@@ -62,11 +62,14 @@ struct NoticeWatch {
             for (const QLabel* label : notice->findChildren<QLabel*>())
                 lines.append(label->text());
             seen.append(lines.join('|'));
+            places.append(box->frameGeometry());
             QTest::mouseClick(notice->findChild<QAbstractButton*>("buttonOk"), Qt::LeftButton);
         });
         poll.start(1);
     }
 
     QStringList seen;
+    /// Where each box stood.
+    QList<QRect> places;
     QTimer poll;
 };

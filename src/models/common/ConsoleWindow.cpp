@@ -180,10 +180,12 @@ bool ConsoleWindow::fitsItsScreen(double factor) const {
     int widest = Page::baseSize.width();
     for (const ModePage* page : mModePages)
         widest = std::max(widest, page->widths().minimum);
-    const auto scaled = [factor](int length) { return static_cast<int>(factor * length); };
     // Before the window is first shown, the window system has not told the frame's size, which is then fitted again.
-    const QSize frame = frameGeometry().size() - size();
-    const QRect area = screen()->availableGeometry();
+    return fitsArea(widest, frameGeometry().size() - size(), screen()->availableGeometry(), factor);
+}
+
+bool ConsoleWindow::fitsArea(int widest, QSize frame, const QRect& area, double factor) {
+    const auto scaled = [factor](int length) { return static_cast<int>(factor * length); };
     return scaled(widest) + frame.width() <= area.width() &&
            scaled(Page::baseSize.height()) + frame.height() <= area.height();
 }

@@ -28,6 +28,9 @@ public:
     /// Waits for the device after it has been told to restart for a firmware update.
     RestartWatch& restartWatch() { return mRestartWatch; }
 
+    /// Whether a main window whose pages are this wide, in a frame of this size, lies within an area at a scale.
+    static bool fitsArea(int widest, QSize frame, const QRect& area, double factor);
+
 public slots:
     void in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame);
 

@@ -86,8 +86,19 @@ void Blending::Follower::desktopChanged() {
 
 // The display fills the window before its first paint and wherever it is exposed, so that no frame shows black.
 void Blending::Follower::laySurface() {
-    if (const QWindow* native = mWindow->windowHandle())
-        setNativeGround(*native, mBlended ? std::nullopt : std::optional(mLook.ground.rgb()));
+    QWindow* native = mWindow->windowHandle();
+    if (!native)
+        return;
+    setNativeGround(*native, mBlended ? std::nullopt : std::optional(mLook.ground.rgb()));
+    // Told before the native window is unmapped, while its frame still shows it. A native window made anew is
+    // watched anew.
+    if (native != mWatchedNative) {
+        mWatchedNative = native;
+        connect(native, &QWindow::visibleChanged, this, [this, native](bool visible) {
+            if (!visible && mBlended)
+                clearFrameBeforeHiding(*native);
+        });
+    }
 }
 
 bool Blending::Follower::eventFilter(QObject* /*watched*/, QEvent* event) {

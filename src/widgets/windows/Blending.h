@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QRegion>
+#include <QWindow>
 
 #include <functional>
 
@@ -32,7 +34,8 @@ struct Unblended {
 /// through it, and nothing else makes a window translucent. It makes the window translucent for the desktops that
 /// blend, and asks each time the window is shown whether the desktop does, and again whenever a compositor starts or
 /// stops while the window is shown. Where it does not, the window has its ground from its first frame on and its
-/// shape; where it does, it has neither.
+/// shape; where it does, it has neither, and its window manager's frame is made transparent before the window is
+/// hidden, so that what the manager lays under it never shows.
 class Follower : public QObject {
 public:
     Follower(QWidget* window, Unblended look);
@@ -61,6 +64,7 @@ private:
     bool mBlended;
     bool mAsked = false;
     std::function<void()> mFollowWhileShown;
+    QPointer<QWindow> mWatchedNative;
 };
 
 /// For a pop-up list or menu that its style sheet rounds: the ground of its body, and its rounded rectangle.

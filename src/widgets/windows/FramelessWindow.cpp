@@ -1,12 +1,14 @@
 #include "FramelessWindow.h"
 
 #include "Blending.h"
+#include "ScreenArea.h"
 #include "SvgButton.h"
 #include "Theme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -145,6 +147,11 @@ void FramelessWindow::centreOn(const QWidget& window) {
     QRect place = geometry();
     place.moveCenter(window.geometry().center());
     move(place.topLeft());
+    keepOnScreen();
+}
+
+void FramelessWindow::keepOnScreen() {
+    move(keptWithin(frameGeometry(), screen()->availableGeometry()));
 }
 
 void FramelessWindow::showCentredOn(const QWidget& window) {
@@ -225,6 +232,10 @@ void FramelessWindow::alignNativeWindow() {
 void FramelessWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        // Where the program placed it, as on the middle of a main window that lies partly off the screen; elsewhere
+        // the window manager places it.
+        if (testAttribute(Qt::WA_Moved))
+            keepOnScreen();
         alignNativeWindow();
         mAwaitsFirstPaint = true;
     }

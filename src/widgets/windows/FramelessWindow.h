@@ -58,8 +58,11 @@ public:
     void setRestoreFlag(bool restore) { mRestore = restore; }
     void restoreWindow();
 
-    /// Moves the window onto the middle of another.
+    /// Moves the window onto the middle of another, as far as its screen's free area allows.
     void centreOn(const QWidget& window);
+    /// Moves the whole window into its screen's free area. A window that the program places is kept there each time
+    /// it is shown.
+    void keepOnScreen();
     /// Shows the window on the middle of another, in front.
     void showCentredOn(const QWidget& window);
 
