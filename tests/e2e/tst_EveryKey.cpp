@@ -56,16 +56,16 @@ WorkspaceObserver* keeperOf(const QString& group, PageProgram& program) {
 /// buttons and menus offer.
 QStringList wordsNear(const WorkspaceContent& content, QWidget* keeper) {
     QStringList words;
+    for (const QAbstractButton* button : keeper->findChildren<QAbstractButton*>())
+        words.append(button->text());
+    for (const QAction* action : keeper->findChildren<QAction*>())
+        words.append(action->text());
     for (const QVariantMap& group : content) {
         for (const QVariant& value : group) {
             if (value.typeId() == QMetaType::QString)
                 words.append(value.toString());
         }
     }
-    for (const QAbstractButton* button : keeper->findChildren<QAbstractButton*>())
-        words.append(button->text());
-    for (const QAction* action : keeper->findChildren<QAction*>())
-        words.append(action->text());
     words.removeAll({});
     words.removeDuplicates();
     return words;
@@ -96,9 +96,11 @@ QVariantList othersThan(const QVariant& value, const QStringList& words) {
         }
         return others;
     }
+    // A name drives nothing, and a choice is driven by the first few words already.
+    constexpr int wordsTried = 6;
     QVariantList others;
     for (const QString& word : words) {
-        if (word != text)
+        if (word != text && others.size() < wordsTried)
             others.append(word);
     }
     return others;
@@ -145,12 +147,14 @@ struct PageUnderTest {
     }
 
     /// The ids that the key drives, with what the interface holds for each under another good value than the
-    /// workspace's; empty when no good value changes anything.
+    /// workspace's; empty when no good value changes anything. A value that the key does not take may still change
+    /// something, to what a value of no meaning gives, and so do the others of its like: the value chosen is one
+    /// that gives what no other gives.
     Values driven(WorkspaceObserver& keeper, const QString& group, const QString& key) {
         const QVariant value = fresh.value(group).value(key);
         const Values before = load(keeper, group, key, value);
-        const QVariantList others = othersThan(value, wordsNear(fresh, dynamic_cast<QWidget*>(&keeper)));
-        for (const QVariant& other : others) {
+        QList<Values> changes;
+        for (const QVariant& other : othersThan(value, wordsNear(fresh, dynamic_cast<QWidget*>(&keeper)))) {
             const Values after = load(keeper, group, key, other);
             restore(keeper, group);
             Values differing;
@@ -159,9 +163,13 @@ struct PageUnderTest {
                     differing[id] = held;
             }
             if (!differing.empty())
-                return differing;
+                changes.append(differing);
         }
-        return {};
+        for (const Values& change : std::as_const(changes)) {
+            if (changes.count(change) == 1)
+                return change;
+        }
+        return changes.value(0);
     }
 
     QString page;
