@@ -61,6 +61,9 @@ protected:
     /// The same for a flag: the key holds something that is neither on nor off.
     bool isUnreadFlag(const QString& key) const { return this->isWidgetEnable() && this->holdsNoFlag(key); }
 
+    /// Whether the strip is loading its group and sending what it holds.
+    bool isLoading() const { return mLoading; }
+
     /// Records the text of an attribute and returns whether it is to be sent: when it differs from the one last sent,
     /// and the workspace holds a value for what it carries (not `unread`). Until the user sets that control, or the
     /// device reports it, nobody knows what the device should get: the control stands where it stood before, which
@@ -96,9 +99,6 @@ protected:
         if (recordUnlessUnread(key, shown, isLoading() && !this->storedChoice(key, words).isRead()))
             this->announce(key, shown);
     }
-
-    /// Whether the strip is loading its group and sending what it holds.
-    bool isLoading() const { return mLoading; }
 
     /// What makes a load send its values, whatever the device was told before.
     virtual void forgetSent() { this->lastSent().forgetAll(); }
