@@ -172,10 +172,20 @@ struct PageUnderTest {
         return changes.value(0);
     }
 
+    /// What driven() finds, once for both damaged values of a key.
+    const Values& probesOf(WorkspaceObserver& keeper, const QString& group, const QString& key) {
+        const QString path = group + '/' + key;
+        if (!probes.contains(path))
+            probes[path] = driven(keeper, group, key);
+        return probes[path];
+    }
+
     QString page;
     PageProgram program;
     WorkspaceContent fresh;
+    /// Every id that the page has sent.
     std::set<quint16> ids;
+    std::map<QString, Values> probes;
 };
 
 std::unique_ptr<PageUnderTest> current;
@@ -228,12 +238,7 @@ private slots:
         WorkspaceObserver* keeper = keeperOf(group, program);
         QVERIFY2(keeper, qPrintable(group));
 
-        static QString drivingKey;
-        static Values probes;
-        if (const QString thisKey = page + ' ' + group + '/' + key; thisKey != drivingKey) {
-            drivingKey = thisKey;
-            probes = tested.driven(*keeper, group, key);
-        }
+        const Values probes = tested.probesOf(*keeper, group, key);
         if (probes.empty())
             return;
 
