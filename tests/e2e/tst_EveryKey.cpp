@@ -120,7 +120,8 @@ std::optional<std::pair<ButtonBlock*, QString>> muteOf(QWidget* keeper) {
 /// One page's program, kept from row to row of that page.
 struct PageUnderTest {
     explicit PageUnderTest(const QString& name) : page(name), program(name) {
-        program.startFully();
+        for (const auto& [id, value] : parsed(program.startFully()))
+            ids.insert(id);
         fresh = program.store().content();
         fresh.remove("ConfigFileHeader");
     }
@@ -129,13 +130,17 @@ struct PageUnderTest {
     Values load(WorkspaceObserver& keeper, const QString& group, const QString& key, const QVariant& value) {
         program.store().setValue(group, key, value);
         keeper.loadSettings();
-        const Values sent = parsed(program.settle());
-        for (const auto& [id, held] : sent)
+        for (const auto& [id, value] : parsed(program.settle()))
             ids.insert(id);
-        Values held;
+        return held();
+    }
+
+    /// What the interface holds of every id that the page has sent.
+    Values held() const {
+        Values values;
         for (const quint16 id : ids)
-            held[id] = program.simulation->value(id);
-        return held;
+            values[id] = program.simulation->value(id);
+        return values;
     }
 
     /// The group as it was, and the interface with it.
@@ -151,8 +156,9 @@ struct PageUnderTest {
     /// something, to what a value of no meaning gives, and so do the others of its like: the value chosen is one
     /// that gives what no other gives.
     Values driven(WorkspaceObserver& keeper, const QString& group, const QString& key) {
+        // Every row leaves the page as the first workspace has it.
         const QVariant value = fresh.value(group).value(key);
-        const Values before = load(keeper, group, key, value);
+        const Values before = held();
         QList<Values> changes;
         for (const QVariant& other : othersThan(value, wordsNear(fresh, dynamic_cast<QWidget*>(&keeper)))) {
             const Values after = load(keeper, group, key, other);
