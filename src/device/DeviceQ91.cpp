@@ -91,7 +91,8 @@ void addEffects(CommandTable& table) {
               });
 
     // The Live page has one panel for what the Mobile and Easy pages have two senders for.
-    const Encoder noiseReductionType = words({{"NC1", 15}, {"NC2", 30}, {"NC3", 45}}, 0);
+    // Off is 0 in the device, by the Live page's word and by the Easy and Mobile pages'. Any other word is refused.
+    const Encoder noiseReductionType = words({{"Bypass", 0}, {"OFF", 0}, {"NC1", 15}, {"NC2", 30}, {"NC3", 45}});
     const auto addNoiseReduction = [&](const char* sender, Command::Basis basis) {
         table.add(Effect, sender,
                   {
@@ -106,7 +107,7 @@ void addEffects(CommandTable& table) {
                       {"DryWet", 0x4408, whole(0, 100), basis},
                       {"Room", 0x4409, whole(1, 6), basis},
                       {"Decay", 0x440A, whole(0, 18), basis},
-                      {"ReverbType", 0x440B, words(types, 0), basis},
+                      {"ReverbType", 0x440B, words(types), basis},
                       {"Width", 0x440F, scaled(100, 0, 1), basis},
                   });
     };

@@ -130,9 +130,15 @@ void DynamicsWindow::setSlope(Parameter parameter, double value, bool announced)
     value = held(parameter, value);
     apply(parameter, value);
     store(parameter, value, announced);
-    if (announced || mTool.isGainAuto())
+    if (mTool.isGainAuto() || (announced && holdsGain()))
         takeRoundedGain(true);
     updateData();
+}
+
+/// Whether the workspace holds the make-up gain and its automatic switch. Where it holds no value of either, the
+/// gain is the interface's, and neither a load nor a change of the slope sends the dial's place in its stead.
+bool DynamicsWindow::holdsGain() const {
+    return !holdsNoNumber(dialTable[Gain].key) && !holdsNoFlag(gainAutoKey);
 }
 
 void DynamicsWindow::setPlain(Parameter parameter, double value, bool announced) {
@@ -281,7 +287,8 @@ void DynamicsWindow::loadSettings() {
     if (!automatic)
         applyGainAuto(false);
 
-    setCompressGain(stored(Gain), readable(Gain));
+    if (holdsGain())
+        setCompressGain(stored(Gain), true);
     if (const std::optional<bool> on = storedFlag(switchKey).read())
         setStateSwitch(*on, true);
     if (automatic) {

@@ -84,6 +84,7 @@ private:
     void store(Parameter parameter, double value, bool announced);
     void storeFlag(const QString& key, bool on, bool announced);
     void takeRoundedGain(bool announced);
+    bool holdsGain() const;
     void endGainAuto();
 
     CompressorTool mTool{-48, 0, -48, 0};

@@ -94,7 +94,7 @@ void RoutedEffectStrip::restoreButtons() {
 void RoutedEffectStrip::sendChoices() {
     for (const Choice* choice : {&mRoute, &mType}) {
         const Stored<QString> word = storedChoice(choice->key, choice->words);
-        if (!isLoading() || word.isRead())
+        if (word.isRead())
             announceIfChanged(choice->key, word.orKept(shownChoice(*choice)));
     }
 }
@@ -104,7 +104,7 @@ void RoutedEffectStrip::sendMute() {
 }
 
 bool RoutedEffectStrip::isMuteHeldBack() const {
-    return isLoading() && isUnreadFlag(muteKey);
+    return isUnreadFlag(muteKey);
 }
 
 QString RoutedEffectStrip::shownChoice(const Choice& choice) const {

@@ -79,10 +79,12 @@ inline std::optional<QString> text(const QVariant& stored) {
     }
 }
 
-/// A list of texts: what the file holds as one, and a single text as the list of that one, as Qt reads it. Neither a
-/// number nor a damaged value is one.
+/// A list of texts: what the file holds as one, and a single text as the list of that one, as Qt reads it. Qt writes
+/// an empty list as `@Invalid()`, so an invalid value is the empty list. A number is none.
 inline std::optional<QStringList> texts(const QVariant& stored) {
     switch (stored.typeId()) {
+    case QMetaType::UnknownType:
+        return QStringList();
     case QMetaType::QString:
         return QStringList{stored.toString()};
     case QMetaType::QStringList:

@@ -15,9 +15,12 @@ void WorkspaceObserver::setValue(QAnyStringView key, const QVariant& value) {
         open->setValue(mGroupName, key.toString(), value);
 }
 
-QVariant WorkspaceObserver::value(QAnyStringView key) const {
+std::optional<QVariant> WorkspaceObserver::value(QAnyStringView key) const {
     const WorkspaceStore* open = store();
-    return open ? open->value(mGroupName, key.toString()) : QVariant(0);
+    if (!open)
+        return QVariant(0);
+    return open->contains(mGroupName, key.toString()) ? std::optional(open->value(mGroupName, key.toString()))
+                                                      : std::nullopt;
 }
 
 bool WorkspaceObserver::hasValue(QAnyStringView key) const {
@@ -40,30 +43,30 @@ bool WorkspaceObserver::initialiseGroup(Defaults defaults) {
 }
 
 Stored<QStringList> WorkspaceObserver::storedTexts(QAnyStringView key) const {
-    const QVariant stored = value(key);
-    return stored.isValid() ? StoredValue::texts(stored) : QStringList();
+    const std::optional<QVariant> stored = value(key);
+    return stored ? StoredValue::texts(*stored) : QStringList();
 }
 
 Stored<bool> WorkspaceObserver::storedFlag(QAnyStringView key) const {
-    const QVariant stored = value(key);
-    return stored.isValid() ? StoredValue::flag(stored) : false;
+    const std::optional<QVariant> stored = value(key);
+    return stored ? StoredValue::flag(*stored) : false;
 }
 
 Stored<QString> WorkspaceObserver::storedText(QAnyStringView key) const {
-    const QVariant stored = value(key);
-    return stored.isValid() ? StoredValue::text(stored) : QString();
+    const std::optional<QVariant> stored = value(key);
+    return stored ? StoredValue::text(*stored) : QString();
 }
 
 Stored<QString> WorkspaceObserver::storedChoice(QAnyStringView key, const QStringList& choices) const {
-    return StoredValue::choice(value(key), choices);
+    return StoredValue::choice(value(key).value_or(QVariant()), choices);
 }
 
 int WorkspaceObserver::storedInt(QAnyStringView key, int minimum, int maximum, int fallback) const {
-    return StoredNumber::toInt(value(key), minimum, maximum, fallback);
+    return StoredNumber::toInt(value(key).value_or(QVariant()), minimum, maximum, fallback);
 }
 
 double WorkspaceObserver::storedDouble(QAnyStringView key, double minimum, double maximum, double fallback) const {
-    return StoredNumber::toDouble(value(key), minimum, maximum, fallback);
+    return StoredNumber::toDouble(value(key).value_or(QVariant()), minimum, maximum, fallback);
 }
 
 double WorkspaceObserver::storedWhole(QAnyStringView key, double minimum, double maximum, double kept) const {

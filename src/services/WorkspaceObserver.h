@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <utility>
 
 class WorkspaceStore;
@@ -48,7 +49,7 @@ public:
     bool initialiseGroup(Defaults defaults);
 
     /// The stored values of each kind, as StoredValue reads them. A missing key reads as off, or as the empty text;
-    /// a missing choice is none.
+    /// a missing choice is none. A key that is there but holds no value of the kind, a damaged one too, gives none.
     Stored<bool> storedFlag(QAnyStringView key) const;
     Stored<QString> storedText(QAnyStringView key) const;
     Stored<QString> storedChoice(QAnyStringView key, const QStringList& choices) const;
@@ -82,9 +83,11 @@ public:
 private:
     friend class WorkspaceSubject;
 
-    /// The value as the file holds it, invalid when the key is missing. Nothing but the typed readers above looks at
-    /// it, so that every place says what it keeps where the file holds no value of the kind that it reads.
-    virtual QVariant value(QAnyStringView key) const;
+    /// The value as the file holds it, and none when the key is missing. A key that is there holds a value, which is
+    /// invalid where the file holds a damaged one (`@Invalid()`, a broken binary value): that is no missing key, and
+    /// no reader takes it. Nothing but the typed readers above looks at it, so that every place says what it keeps
+    /// where the file holds no value of the kind that it reads.
+    virtual std::optional<QVariant> value(QAnyStringView key) const;
 
     WorkspaceStore* store() const;
 

@@ -29,10 +29,10 @@ public:
     static WorkspaceStore& store() { return *WorkspaceSubject::mInstance.store(); }
 
     /// The first load of a window holds back the effects and the pop-ups but the equalisers, which a second one
-    /// includes.
-    void startFully() {
-        start();
-        reopenWorkspace();
+    /// includes. Returns what was sent.
+    QStringList startFully() {
+        const QStringList first = start();
+        return first + reopenWorkspace();
     }
 
     void showPopups() {

@@ -237,7 +237,7 @@ private slots:
     /// IN 1's terms in Mix A, which a load held back since its fader's gain is no number, go out with the first solo
     /// of the strip that holds them: the soloed channel is heard, and stays so once the solo ends. On the Pro page, IN
     /// 1 is the left side of an unlinked strip; on the Live page, both microphones share one fader.
-    void aSoloSendsWhatALoadHeldBack_data() {
+    void aSoloLeavesWhatALoadHeldBack_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("gainKey");
         QTest::addColumn<QString>("block"); ///< of the soloed side's buttons
@@ -250,7 +250,7 @@ private slots:
                               << "widgetPushButtonGroup1" << QList<quint16>{0x3101, 0x3102, 0x3201, 0x3202};
     }
 
-    void aSoloSendsWhatALoadHeldBack() {
+    void aSoloLeavesWhatALoadHeldBack() {
         QFETCH(QString, mode);
         QFETCH(QString, gainKey);
         QFETCH(QString, block);
@@ -284,13 +284,14 @@ private slots:
             Children::named<ValueControl>(strip, mode == u"pro" ? "widgetUnlinkVSliderLeft" : "widgetLinkedVSlider")
                 ->value(),
             0);
+        // Where the fader stands is nobody's value, so a solo on and off leaves the interface its own.
         QAbstractButton* solo = Children::named<ButtonBlock>(strip, block)->button("SOLO");
         QTest::mouseClick(solo, Qt::LeftButton);
         program->settle();
-        QCOMPARE(termsOn(*program), shown);
+        QCOMPARE(termsOn(*program), silent);
         QTest::mouseClick(solo, Qt::LeftButton);
         program->settle();
-        QCOMPARE(termsOn(*program), shown);
+        QCOMPARE(termsOn(*program), silent);
         QCOMPARE(ConsoleProgram::stored("Mixer_IN12", gainKey), "xyz");
     }
 

@@ -39,8 +39,10 @@ QByteArray nested(const QByteArray& at) {
 
 } // namespace
 
-/// Values in Qt's binary form that none of our values takes, which QSettings' own reader cannot survive. Each reads
-/// as the key's default, in a workspace, in an export that is checked, and in the settings store.
+/// Values in Qt's binary form that none of our values takes, which QSettings' own reader cannot survive, and the
+/// invalid value that Qt writes itself. In a workspace each is a value of no kind, which a control keeps as it keeps
+/// any other that it cannot read, where a missing key reads as the default; an export that holds one fails its check,
+/// and in the settings store each reads as the key's default.
 class DamagedValuesTest : public QObject {
     Q_OBJECT
 
@@ -67,6 +69,7 @@ void DamagedValuesTest::readAsTheDefault_data() {
         {"a list of one text that is endless", R"(@Variant(\0\0\0\t\0\0\0\x1\0\0\0\n\x7f\xff\xff\xfe))"},
         {"a list of one list", R"(@Variant(\0\0\0\t\0\0\0\x1\0\0\0\t\0\0\0\x1\0\0\0\n\0\0\0\0))"},
         {"a date", R"(@DateTime(\0\0\0\x10\x7f\xff\xff\xff\xff\xff\xff\xff))"},
+        {"invalid", "@Invalid()"},
     };
     for (const auto& [name, value] : rows)
         QTest::newRow(name) << value;
@@ -76,13 +79,21 @@ void DamagedValuesTest::readAsTheDefault() {
     QFETCH(QByteArray, value);
 
     QVERIFY(writeBytes(workspaceFile(), "[ConfigFileHeader]\nDeviceName=Q91_Prof\n[Input]\nGAIN=" + value +
-                                            "\nMUTE=true\n[ExportCheckSum]\nExportCheckSum=0\n"));
+                                            "\nMUTE=true\nSOLO=" + value + "\n[ExportCheckSum]\nExportCheckSum=0\n"));
     QVERIFY(!workspaces.isValid(workspaceFile()));
     Strip input("Input");
     workspaces.addObserver(&input);
     QVERIFY(workspaces.modifyWorkspace("Gig", WorkspaceSubject::EditDirectly));
     QCOMPARE(input.storedDouble("GAIN", -90, 12, -6), -6);
+    QVERIFY(input.holdsNoNumber("GAIN"));
+    QCOMPARE(input.storedWhole("GAIN", -90, 12, -6), -6);
     QCOMPARE(input.storedFlag("MUTE").read(), true);
+    QVERIFY(input.holdsNoFlag("SOLO"));
+    QVERIFY(!input.storedText("SOLO").isRead());
+    // Only a missing key takes the default.
+    QCOMPARE(input.storedFlag("ANTI").read(), false);
+    QVERIFY(!input.holdsNoNumber("Pan"));
+    QCOMPARE(input.storedWhole("Pan", -90, 12, -6), 0);
 
     // A store larger than its reader takes reads as empty as a whole (below).
     const QByteArray store = "[General]\nResetFlag=6\nScaleFactor=" + value + "\nFollowSystemScale=" + value +

@@ -113,10 +113,11 @@ protected:
             this->announce(mainLane().gainKey(), gain);
     }
 
-    /// Records what an attribute carries of a lane's gain, and returns whether to send it: see isUnread(). The fixed
-    /// gain of a silenced lane goes out all the same.
+    /// Records what an attribute carries of a lane's gain, and returns whether to send it: see isUnread(). Where the
+    /// mute is carried by the gain, a mute that is no flag leaves the attribute unknown whatever the fader holds, and
+    /// the fixed gain of a silenced lane goes out whatever the fader holds.
     bool recordGain(const QString& attribute, const QString& gain, const GainLane& lane) {
-        if (mMuteAffectGain && isSilenced(lane))
+        if (mMuteAffectGain && (isSilenced(lane) || this->isUnreadFlag(lane.muteKey())))
             return this->recordForFlag(attribute, gain, lane.muteKey());
         return this->recordForKey(attribute, gain, lane.gainKey());
     }

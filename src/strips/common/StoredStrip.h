@@ -65,11 +65,12 @@ protected:
     bool isLoading() const { return mLoading; }
 
     /// Records the text of an attribute and returns whether it is to be sent: when it differs from the one last sent,
-    /// and is not a load's of what the file holds no value for (`unread`). What a load holds back is forgotten, since
-    /// nobody knows what the device holds for it now: whatever next sends the strip's values, the user's change, a
-    /// solo, a mute or a link, then carries what the strip shows.
+    /// and the workspace holds a value for what it carries (not `unread`). Until the user sets that control, or the
+    /// device reports it, nobody knows what the device should get: the control stands where it stood before, which
+    /// is nobody's value. So neither a load nor a later send of the strip's values (a solo, a mute or a link) sends
+    /// it, and the device keeps its own.
     bool recordUnlessUnread(const QString& attribute, const QString& text, bool unread) {
-        if (mLoading && unread) {
+        if (unread) {
             this->lastSent().forget(attribute);
             return false;
         }
@@ -93,9 +94,9 @@ protected:
     }
 
     /// Sends the word that a control shows under its key, unless it is unchanged or a load finds none of the
-    /// control's words there.
+    /// control's words there. Later, a word that names none (as the device may report one) gives way to the control's.
     void sendChoice(const QString& key, const QString& shown, const QStringList& words) {
-        if (recordUnlessUnread(key, shown, !this->storedChoice(key, words).isRead()))
+        if (recordUnlessUnread(key, shown, isLoading() && !this->storedChoice(key, words).isRead()))
             this->announce(key, shown);
     }
 

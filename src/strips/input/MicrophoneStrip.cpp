@@ -103,7 +103,8 @@ void MicrophoneStrip::restore(const QString& key) {
 bool MicrophoneStrip::isUnreadKey(const QString& key) const {
     if (key != sourceKey || !mSelector)
         return InputStrip::isUnreadKey(key);
-    return isWidgetEnable() && !storedChoice(key, mSelector->buttonNames()).isRead();
+    // As for every choice, a later word that names none gives way to the selector's.
+    return isWidgetEnable() && isLoading() && !storedChoice(key, mSelector->buttonNames()).isRead();
 }
 
 void MicrophoneStrip::applyFont(const QFont& font) {

@@ -125,12 +125,9 @@ void MixerStrip::sendStoredMix(const QString& mix) {
     }
 }
 
-/// A term carries a channel's fader unless that is muted. Terms run left channel, right channel, then again. Only a
-/// load holds them back: a mute, a solo, a pan or a link changes a term later, and the device then gets what the strip
-/// shows.
+/// A term carries a channel's fader unless that is muted. Terms run left channel, right channel, then again. A term
+/// is held back for as long as the workspace holds no value of what it carries, a later mute, solo or link too.
 MixerStrip::TermFlags MixerStrip::unreadTerms(const QString& mix, const MixState& state) const {
-    if (!isLoading())
-        return {};
     const PerChannel<Fader> inForce = state.channelFaders();
     const auto unread = [&](Channel channel) {
         const Side side = sideOf(state, channel);

@@ -66,9 +66,9 @@ OriginS1M4::OriginS1M4(QWidget* parent, const QString& name)
 
 void OriginS1M4::updateAttribute() {
     sendIfChanged(dryWet, numberText(storedDryWet()));
-    // A type that this page lacks is still the workspace's, and the device's table refuses a word that names none.
-    const bool noiseChanged = sendIfChanged(noiseType, storedText(noiseType).orKept(lastSent().text(noiseType)));
-    const bool reverbChanged = sendIfChanged(reverbType, storedText(reverbType).orKept(lastSent().text(reverbType)));
+    // A word that names no type keeps what the device was told, which after a load is nothing.
+    const bool noiseChanged = sendIfChanged(noiseType, storedType(mNoiseChoices, noiseType));
+    const bool reverbChanged = sendIfChanged(reverbType, storedType(mReverbChoices, reverbType));
     if (noiseChanged || reverbChanged)
         updateAttributeExtend();
 }
@@ -80,7 +80,12 @@ void OriginS1M4::updateAttributeExtend() {
                 emit attributeChanged(source, mix + term, QString::number(gain));
         }
     };
-    const bool anyEffect = lastSent().text(noiseType) != off || lastSent().text(reverbType) != off;
+    const QString noise = lastSent().text(noiseType);
+    const QString reverb = lastSent().text(reverbType);
+    const bool anyEffect = (!noise.isEmpty() && noise != off) || (!reverb.isEmpty() && reverb != off);
+    // While one type is unknown and the other off, so is whether the microphones go through the effects.
+    if (!anyEffect && (noise.isEmpty() || reverb.isEmpty()))
+        return;
     // Each microphone reaches both sides, at half the gain.
     route("Mixer_IN12", {"GainMLCL", "GainMLCR", "GainMRCL", "GainMRCR"}, anyEffect ? 0 : unityGain / 2);
     route("Mixer_FX", {"GainMLCL", "GainMRCR"}, anyEffect ? unityGain : 0);
@@ -157,10 +162,23 @@ OriginS1M4::Choices OriginS1M4::addChoices(const QString& key,
 }
 
 void OriginS1M4::showStoredChoice(const Choices& choices, const QString& key) {
+    const std::optional<QString> stored = storedChoice(key, wordsOf(choices)).read();
     for (CaptionButton* button : choices) {
-        if (storedText(key).read() == button->text())
+        if (stored == button->text())
             button->setChecked(true);
     }
+}
+
+/// One of the panel's words, a hidden one too; any other word is none.
+QString OriginS1M4::storedType(const Choices& choices, const QString& key) const {
+    return storedChoice(key, wordsOf(choices)).orKept(lastSent().text(key));
+}
+
+QStringList OriginS1M4::wordsOf(const Choices& choices) {
+    QStringList words;
+    for (const CaptionButton* button : choices)
+        words.append(button->text());
+    return words;
 }
 
 float OriginS1M4::storedDryWet() const {

@@ -32,6 +32,8 @@ private:
     /// Exclusive buttons, each given as object name and word. The word is its caption and what is stored.
     Choices addChoices(const QString& key, std::initializer_list<std::pair<const char*, const char*>> buttons);
     void showStoredChoice(const Choices& choices, const QString& key);
+    QString storedType(const Choices& choices, const QString& key) const;
+    static QStringList wordsOf(const Choices& choices);
     /// As the dial takes it, which is what the device is sent: whole, within the dial's range, and the dial's present
     /// value for a text that is no number.
     float storedDryWet() const;

@@ -7,9 +7,9 @@ void OriginS1M8::sendValues() {
     const QString straight =
         QString::number(isSilenced(lane) ? 0 : USBAudioAPI::LogToGain(lane.gain(), GainLane::silence));
     const QString crossed = QStringLiteral("0");
-    // The straight terms carry the gain, which a load does not send when the workspace's is no number.
+    // The straight terms carry the gain and the mute, and are not sent while the workspace holds no value of either.
     const auto sendStraight = [this, &lane](const QString& attribute, const QString& text) {
-        if (isSilenced(lane) ? lastSent().record(attribute, text) : recordGain(attribute, text, lane))
+        if (recordGain(attribute, text, lane))
             announce(attribute, text);
     };
     sendStraight(QStringLiteral("GainMLCL"), straight);

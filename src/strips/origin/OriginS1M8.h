@@ -9,6 +9,8 @@ class OriginS1M8 : public EasyFaderStrip {
 public:
     explicit OriginS1M8(QWidget* parent = nullptr, const QString& name = {})
         : EasyFaderStrip(parent, name, FaderScale::WholeWithBoost) {
+        // It has no mute of its own in the device: a muted pair enters no mix.
+        setMuteAffectGain(true);
         nameAfterClass();
     }
 

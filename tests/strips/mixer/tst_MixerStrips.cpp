@@ -87,8 +87,8 @@ private slots:
     void otherMixesFollowTheirStoredValues_data();
     void otherMixesFollowTheirStoredValues();
     void aSoloMutesWithoutStoring();
-    void anUnreadFaderIsHeldBackByItsLoadAlone();
-    void anUnreadPanIsHeldBackByItsLoadAlone();
+    void anUnreadFaderIsHeldBackUntilItIsSet();
+    void anUnreadPanIsHeldBackUntilItIsSet();
     void aHiddenStripIsSilentAndGivesUpItsSolos();
     void aBalanceReachesEveryMix();
     void eachViewKeepsItsOwnValues();
@@ -177,10 +177,10 @@ void MixerStripsTest::aSoloMutesWithoutStoring() {
     QCOMPARE(desk.stored("MixA_SOLO"), "true");
 }
 
-/// A fader whose stored text is no number stays where it stands and its load sends nothing of it; whatever next sends
-/// the strip's terms, a mute, a solo of its own or another's, or a link, carries what the strip shows, or the channel
-/// would stay silent unmuted.
-void MixerStripsTest::anUnreadFaderIsHeldBackByItsLoadAlone() {
+/// A fader whose stored text is no number stays where it stands and sends nothing of it: neither its load nor
+/// whatever next sends the strip's terms, a mute or a solo, since where it stands is nobody's value. A mute still
+/// silences, and the fader goes out once the user sets it.
+void MixerStripsTest::anUnreadFaderIsHeldBackUntilItIsSet() {
     Desk<MixerS1M2> desk;
     desk.load();
     QCOMPARE(desk.enter("-6"), "MixA_GainMLCL=16817052 MixA_GainMRCR=16817052");
@@ -188,20 +188,17 @@ void MixerStripsTest::anUnreadFaderIsHeldBackByItsLoadAlone() {
     QCOMPARE(having("MixA", desk.load({{"MixA_GAIN", "abc"}})), QStringList());
     QCOMPARE(desk.child<IntegerSlider>("widgetLinkedVSlider")->value(), -6);
     QCOMPARE(desk.stored("MixA_GAIN"), "abc");
-    QCOMPARE(having("MixA", desk.press(1, "SOLO")).join(' '), sent("MixA", {16817052, 0, 0, 16817052}));
-    QCOMPARE(desk.press(1, "SOLO"), "Solo=0");
+    QCOMPARE(having("MixA", desk.press(1, "SOLO")), QStringList());
+    QCOMPARE(having("MixA", desk.press(1, "SOLO")), QStringList());
 
-    QCOMPARE(having("MixA", desk.load({{"MixA_GAIN", "abc"}})), QStringList());
     QCOMPARE(desk.press(1, "MUTE"), sent("MixA", silent));
-    QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=16817052 MixA_GainMRCR=16817052");
-    desk.countSolo(true);
-    QCOMPARE(desk.sent(), "MixA_GainMLCL=0 MixA_GainMRCR=0");
-    desk.countSolo(false);
-    QCOMPARE(desk.sent(), "MixA_GainMLCL=16817052 MixA_GainMRCR=16817052");
+    QCOMPARE(having("MixA", desk.press(1, "MUTE")), QStringList());
+    QCOMPARE(desk.enter("0"), sent("MixA", {33554432, 0, 0, 33554432}));
 }
 
-/// A pan that is no number stays where its dial stands, and the load holds back the terms of its channel alone.
-void MixerStripsTest::anUnreadPanIsHeldBackByItsLoadAlone() {
+/// A pan that is no number stays where its dial stands, and the terms of its channel alone are held back until the
+/// user turns it, a mute's too.
+void MixerStripsTest::anUnreadPanIsHeldBackUntilItIsSet() {
     Desk<MixerS1M4> desk;
     desk.load();
     auto* right = desk.child<ValueControl>("widgetDialRight");
@@ -213,7 +210,9 @@ void MixerStripsTest::anUnreadPanIsHeldBackByItsLoadAlone() {
              "MixA_GainMLCL=33554432 MixA_GainMRCL=0");
     QCOMPARE(right->value(), 99.F);
     QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=0 MixA_GainMLCR=0 MixA_GainMRCR=0");
-    QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=33554432 " + rightPanned);
+    QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=33554432");
+    Gestures::notches(right, 1);
+    QCOMPARE(desk.sent(), "MixA_GainMLCR=0 MixA_GainMRCR=33554432");
 }
 
 void MixerStripsTest::aHiddenStripIsSilentAndGivesUpItsSolos() {

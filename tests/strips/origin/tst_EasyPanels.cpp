@@ -157,14 +157,14 @@ private slots:
         QCOMPARE(bench.workspace.text("Effect", "DryWet"), "25");
     }
 
+    /// A hidden type is still one of the panel's; a word that names none keeps the interface's, and so does a dry/wet
+    /// that is no number.
     void storedChoicesAreSentAsTheyAre() {
         Bench<OriginS1M4> bench("Effect");
         bench.workspace.plant("Effect",
-                              {{"Effect", true}, {"NCType", "NC3"}, {"ReverbType", "Cave"}, {"DryWet", "nan"}});
+                              {{"Effect", true}, {"NCType", "nc3"}, {"ReverbType", "Cave"}, {"DryWet", "nan"}});
         bench.workspace.load();
-        // A dry/wet that is no number leaves the dial where it stands, and the interface with its own.
-        QCOMPARE(bench.triples.take(),
-                 (QStringList{"Effect_NC NCType=NC3", "Effect_Reverb ReverbType=Cave"} + throughEffects));
+        QCOMPARE(bench.triples.take(), (QStringList{"Effect_NC NCType=NC3"} + throughEffects));
         QVERIFY(button(bench.panel, "buttonNC3")->isChecked());
         QVERIFY(button(bench.panel, "buttonNC3")->isHidden());
         QVERIFY(button(bench.panel, "buttonReverbOFF")->isChecked());

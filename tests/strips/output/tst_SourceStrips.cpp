@@ -65,6 +65,8 @@ private slots:
     void aHiddenLoopbackKeepsItsSourceBack();
     void theLinkChoosesWhoseGainsGoOut();
     void aLoadRepeatsNoMuteOfASide();
+    void aMuteThatIsNoFlagHoldsBackTheGainThatCarriesIt_data();
+    void aMuteThatIsNoFlagHoldsBackTheGainThatCarriesIt();
     void bothSetsOfMetersFollowTheControlsInUse();
     void linkableOutputKeepsHalfSteps();
     void linkableOutputDropsOneSideOfItsMeters();
@@ -192,6 +194,29 @@ void SourceStripsTest::aLoadRepeatsNoMuteOfASide() {
              "Save_ChannelName=Loopback 1/2 Save_Enable=1 Save_AudioSource=Mix A Save_Link=0 Save_GAIN=0 "
              "Save_GAINLeft=-7 Save_GAINRight=0 Save_MUTE=0 Save_MUTELeft=0 Save_MUTERight=1 "
              "AudioSource=Mix A GAINLeft=-7 GAINRight=-90 MUTE=0 MUTERight=1");
+}
+
+void SourceStripsTest::aMuteThatIsNoFlagHoldsBackTheGainThatCarriesIt_data() {
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("mute");
+    QTest::newRow("linked") << QVariantMap{{"MUTE", "abc"}} << "AudioSource=Mix A" << linkedMute;
+    QTest::newRow("linked, damaged") << QVariantMap{{"MUTE", QVariant()}} << "AudioSource=Mix A" << linkedMute;
+    QTest::newRow("unlinked") << QVariantMap{{"Link", false}, {"MUTELeft", "yes"}}
+                              << "AudioSource=Mix A GAINRight=0 MUTE=0" << leftMute;
+}
+
+/// The device has no mute of a loopback, and the gain that carries it keeps the interface's until the mute is set.
+void SourceStripsTest::aMuteThatIsNoFlagHoldsBackTheGainThatCarriesIt() {
+    QFETCH(QVariantMap, stored);
+    QFETCH(QString, mute);
+    StripRig rig(loopback<LoopbackS1M2>());
+    rig.load();
+    QTEST(rig.load(stored), "loaded");
+    const QString side = mute == leftMute ? "Left" : "";
+    const QString gains = side.isEmpty() ? "GAINLeft=%1 GAINRight=%1 MUTE=%2" : "GAINLeft=%1 MUTELeft=%2";
+    QCOMPARE(rig.click("MUTE", mute), gains.arg("-90", "1"));
+    QCOMPARE(rig.click("MUTE", mute), gains.arg("0", "0"));
 }
 
 void SourceStripsTest::bothSetsOfMetersFollowTheControlsInUse() {
