@@ -20,6 +20,12 @@ constexpr quint16 synchronise = 0x1126;
 
 const QStringList pages{"pro", "live", "easy", "mobile"};
 
+/// The pages that this run tries: the one that QCC_TEST_PAGE names, or all.
+QStringList pagesTried() {
+    const QString named = qEnvironmentVariable("QCC_TEST_PAGE");
+    return named.isEmpty() ? pages : QStringList{named};
+}
+
 /// What a damaged value is written as: a text that is no value of any kind, and what Qt writes for an empty one.
 QVariant damage(const QString& name) {
     return name == u"abc" ? QVariant(name) : QVariant();
@@ -217,7 +223,9 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("damaged");
-        for (const QString& page : pages) {
+        const QStringList tried = pagesTried();
+        for (const QString& page : tried) {
+            QVERIFY2(pages.contains(page), qPrintable("no page " + page));
             const WorkspaceContent fresh = pageUnderTest(page).fresh;
             for (const auto& [group, values] : fresh.asKeyValueRange()) {
                 for (const QString& key : values.keys()) {
