@@ -297,6 +297,7 @@ void ProcessServicesTest::secondStartThroughACrowd() {
 void ProcessServicesTest::quitEntryEndsTheProgramWithItsEditsWritten() {
     Program program("edit");
     QVERIFY(program.endsWell());
+    QVERIFY(!QFileInfo::exists(SingleInstanceManager::socketPath()));
     const auto content =
         WorkspaceFile::read(QStandardPaths::locate(QStandardPaths::AppDataLocation, "Pages/Q91_Prof_Gig.ini"));
     QVERIFY(content);
