@@ -5,6 +5,7 @@
 #include "PlainFile.h"
 #include "TrayIcon.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -134,8 +135,49 @@ QStringList runtimeFolderCandidates() {
 
 enum class Reply { Activated, Starting, None };
 
-/// Asks the holder of the guard to come to the front.
-Reply sendActivate(const QString& socketPath, const QDeadlineTimer& deadline) {
+/// The processor time that a process's main thread, which runs its event loop, has taken so far, in clock ticks; -1
+/// where it cannot be read.
+qint64 mainThreadTicks(qint64 pid) {
+    QFile stat(QString("/proc/%1/task/%1/stat").arg(pid));
+    if (pid <= 0 || !PlainFile::open(stat, stat.fileName()))
+        return -1;
+    const QByteArray line = stat.read(4096);
+    // The name, in parentheses, may hold anything. After it come the state, and as the 12th and 13th fields the user
+    // and system times.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+/// Whether the holder of the guard is at work: its event loop is busy, with the start or with something long, such as
+/// building a window on a loaded machine, and will answer once it is done. One that is stopped, or waits for something
+/// that does not come, takes no processor time.
+class HolderWatch {
+public:
+    explicit HolderWatch(qint64 pid = 0) : mPid(pid), mTicks(mainThreadTicks(pid)) {}
+    qint64 pid() const { return mPid; }
+    bool isAtWork() {
+        const qint64 ticks = mainThreadTicks(mPid);
+        const bool moved = ticks > mTicks && mTicks >= 0;
+        mTicks = ticks;
+        return moved;
+    }
+
+private:
+    qint64 mPid;
+    qint64 mTicks;
+};
+
+/// The process that the guard names, or 0. Its first line is the number; what is no regular file is not read.
+qint64 holderOf(const QString& guardPath) {
+    QFile guard;
+    return PlainFile::open(guard, guardPath) ? guard.readLine(32).trimmed().toLongLong() : 0;
+}
+
+/// How often a start that waits for an answer looks whether the holder is at work.
+constexpr int watchIntervalMs = 500;
+
+/// Asks the holder of the guard to come to the front. Its silence lasts as long as it is not at work.
+Reply sendActivate(const QString& socketPath, QDeadlineTimer& deadline, HolderWatch& holder) {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(int(deadline.remainingTime())))
@@ -146,7 +188,15 @@ Reply sendActivate(const QString& socketPath, const QDeadlineTimer& deadline) {
     QByteArray reply;
     while ((reply += socket.read(activatedReplySize - reply.size())).size() < activatedReplySize &&
            reply != startingReply) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime())) && socket.bytesAvailable() == 0)
+        if (socket.waitForReadyRead(int(std::min<qint64>(watchIntervalMs, deadline.remainingTime()))) ||
+            socket.bytesAvailable() > 0)
+            continue;
+        // A hang-up is no answer, whatever the holder is busy with.
+        if (socket.state() != QLocalSocket::ConnectedState)
+            break;
+        if (holder.isAtWork())
+            deadline.setRemainingTime(patienceMs);
+        else if (deadline.hasExpired())
             break;
     }
     return reply == activatedReply ? Reply::Activated : reply == startingReply ? Reply::Starting : Reply::None;
@@ -186,11 +236,17 @@ bool SingleInstanceManager::check() {
     mSocketPath = pathIn(folder, ".socket");
     // The guard's holder does not listen while it is just taking the guard or just ending, and says so while it starts.
     QDeadlineTimer deadline(patienceMs);
+    HolderWatch holder;
     for (int notMadeInARow = 0;;) {
         const Attempt attempt = takeGuard(folder);
         if (attempt == Attempt::Taken)
             break;
-        const Reply reply = attempt == Attempt::HeldElsewhere ? sendActivate(mSocketPath, deadline) : Reply::None;
+        Reply reply = Reply::None;
+        if (attempt == Attempt::HeldElsewhere) {
+            if (const qint64 pid = holderOf(pathIn(folder, ".lock")); pid != holder.pid())
+                holder = HolderWatch(pid);
+            reply = sendActivate(mSocketPath, deadline, holder);
+        }
         // Nothing has been changed yet, and exit() would destroy statics under the living application object.
         if (reply == Reply::Activated)
             std::_Exit(EXIT_SUCCESS);
@@ -219,13 +275,11 @@ bool SingleInstanceManager::check() {
     mNextTurn.setSingleShot(true);
     mNextTurn.callOnTimeout(this, &SingleInstanceManager::in_mServer_newConnection);
     trayIcon().show();
-    QMetaObject::invokeMethod(this, &SingleInstanceManager::answerFromTheWindow, Qt::QueuedConnection);
+    mIdle = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (window())
+            QMetaObject::invokeMethod(this, &SingleInstanceManager::answerFromTheWindow, Qt::QueuedConnection);
+    });
     return true;
-}
-
-void SingleInstanceManager::setConnector(QWidget* connector) {
-    mConnector = connector;
-    QMetaObject::invokeMethod(this, &SingleInstanceManager::answerFromTheWindow, Qt::QueuedConnection);
 }
 
 void SingleInstanceManager::setTrayIcon(const QString& path) {
@@ -342,10 +396,12 @@ void SingleInstanceManager::serveFrom(int descriptor) {
         qWarning().noquote() << "SingleInstanceManager::check //failed to listen:" << mServer->errorString();
 }
 
-/// The window can come to the front once there is one and the event loop runs.
+/// The window can come to the front once there is one and the event loop has nothing else to do: the first turns of
+/// the loop show the connector and may take long on a loaded machine.
 void SingleInstanceManager::answerFromTheWindow() {
-    if (mWindowAnswers || !mGuard || !window())
+    if (mWindowAnswers || !mGuard || !mGuard->isLocked() || !window())
         return;
+    disconnect(mIdle);
     mWindowAnswers = true;
     if (const std::unique_ptr<StartAnswerer> answerer = std::move(mStartAnswerer))
         serveFrom(answerer->handOver());

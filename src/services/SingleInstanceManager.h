@@ -49,7 +49,7 @@ public:
     void setTrayIcon(const QString& path);
 
     /// The window to bring back while there is no main window.
-    void setConnector(QWidget* connector);
+    void setConnector(QWidget* connector) { mConnector = connector; }
 
     /// Shows the main window, or else the connector, in front of the others. False while there is neither.
     bool activate();
@@ -99,6 +99,8 @@ private:
     /// Answers while the window cannot yet, from the moment that the guard is held.
     std::unique_ptr<StartAnswerer> mStartAnswerer;
     bool mWindowAnswers = false;
+    /// Until the window answers.
+    QMetaObject::Connection mIdle;
     std::unique_ptr<QLocalServer> mServer;
     QTimer mListenCheck;
     bool mListenFailureLogged = false;

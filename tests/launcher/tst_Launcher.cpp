@@ -266,15 +266,15 @@ private slots:
     }
 
     void aSecondProcessWaitsForAFirstThatIsStarting_data() {
-        QTest::addColumn<bool>("getsStuck");
+        QTest::addColumn<bool>("turnsDeaf");
         QTest::newRow("first comes up") << false;
-        QTest::newRow("first gets stuck while starting") << true;
+        QTest::newRow("first turns deaf while starting") << true;
     }
 
     /// This test plays a first that holds the guard and says that it is starting, for longer than a second start would
-    /// wait for a silent one. The second waits for it as long as it says so, and no longer.
+    /// wait for a silent one. The second waits for it as long as it says so, and no longer: a hang-up is no answer.
     void aSecondProcessWaitsForAFirstThatIsStarting() {
-        QFETCH(bool, getsStuck);
+        QFETCH(bool, turnsDeaf);
         QLockFile guard(guardPath());
         QLocalServer server;
         QVERIFY(guard.tryLock() && QLocalServer::removeServer(SingleInstanceManager::socketPath()));
@@ -284,9 +284,8 @@ private slots:
         constexpr qint64 startMs = 5000;
         connect(&server, &QLocalServer::newConnection, &server, [&] {
             while (QLocalSocket* socket = server.nextPendingConnection()) {
-                if (starting.hasExpired(startMs) && getsStuck)
-                    continue;
-                socket->write(starting.hasExpired(startMs) ? "ACTIVATED" : "STARTING");
+                if (!starting.hasExpired(startMs) || !turnsDeaf)
+                    socket->write(starting.hasExpired(startMs) ? "ACTIVATED" : "STARTING");
                 socket->disconnectFromServer();
             }
         });
@@ -298,7 +297,7 @@ private slots:
             second.kill();
             second.waitForFinished();
         });
-        if (getsStuck) {
+        if (turnsDeaf) {
             QByteArray said;
             QCC_AWAIT((said += second.readAllStandardError()).contains("does not answer"));
             QVERIFY(starting.hasExpired(startMs));
