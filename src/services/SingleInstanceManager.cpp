@@ -157,14 +157,17 @@ public:
     qint64 pid() const { return mPid; }
     bool isAtWork() {
         const qint64 ticks = mainThreadTicks(mPid);
-        const bool moved = ticks > mTicks && mTicks >= 0;
+        const bool moved = ticks > mTicks && mTicks >= 0 && !mIsDeaf;
         mTicks = ticks;
         return moved;
     }
+    /// It hung up without an answer: whatever it is at work with, it does not hear the message.
+    void hungUp() { mIsDeaf = true; }
 
 private:
     qint64 mPid;
     qint64 mTicks;
+    bool mIsDeaf = false;
 };
 
 /// The process that the guard names, or 0. Its first line is the number; what is no regular file is not read.
@@ -192,8 +195,10 @@ Reply sendActivate(const QString& socketPath, QDeadlineTimer& deadline, HolderWa
             socket.bytesAvailable() > 0)
             continue;
         // A hang-up is no answer, whatever the holder is busy with.
-        if (socket.state() != QLocalSocket::ConnectedState)
+        if (socket.state() != QLocalSocket::ConnectedState) {
+            holder.hungUp();
             break;
+        }
         if (holder.isAtWork())
             deadline.setRemainingTime(patienceMs);
         else if (deadline.hasExpired())
