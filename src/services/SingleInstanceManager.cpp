@@ -1,9 +1,11 @@
 #include "SingleInstanceManager.h"
 
+#include "ActivationSocket.h"
 #include "AppSettingsSubject.h"
 #include "PlainFile.h"
 #include "TrayIcon.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -24,19 +26,22 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr char activateMessage[] = "ACTIVATE";
+using ActivationSocket::activatedReply;
+using ActivationSocket::activateMessage;
+using ActivationSocket::startingReply;
 constexpr qint64 activateMessageSize = sizeof(activateMessage) - 1;
-/// What the running instance writes back once its window is in front. Nothing else tells a second start that it was
-/// heard: a hang-up may come from one that never read the message.
-constexpr char activatedReply[] = "ACTIVATED";
 constexpr qint64 activatedReplySize = sizeof(activatedReply) - 1;
 
+/// How long the holder of the guard may stay silent before it counts as stuck. One that is starting says so.
 constexpr int patienceMs = 3000;
 constexpr int retryPauseMs = 20;
+/// A start that waits for one that is starting asks again at this pace.
+constexpr int startingPauseMs = 100;
 /// A lock file is filled in the moment after it is made.
 constexpr qint64 ownerlessGuardAgeMs = 1000;
 
@@ -67,34 +72,54 @@ bool clearPlaceOfGuard(const QString& path) {
            guard;
 }
 
-/// Keeps other starts out of the guard's folder while one clears the guard's place and takes the guard. Two that did
-/// so at one moment could each find what the other has just cleared, fail to clear it and go on without a guard, or
-/// move aside the guard that the other has just taken, and so both hold one. The lock is the folder's own, so that
-/// nothing stands in its place, and it ends with the process that holds it.
-class FolderLock {
+/// Keeps other starts out while one clears the guard's place and takes the guard. Two that did so at one moment could
+/// each find what the other has just cleared, fail to clear it and go on without a guard, or move aside the guard that
+/// the other has just taken, and so both hold one. The lock is a file of the program's own beside the guard, never the
+/// folder, which any other program of the user's may lock too; it ends with the process that holds it. The file stays,
+/// so that no start ever removes one that another has locked; only what is no regular file is cleared from its place.
+class StartsLock {
 public:
-    explicit FolderLock(const QString& folder)
-        : mDescriptor(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    explicit StartsLock(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        if (!PlainFile::clearPlace(path, {PlainFile::Folder::SetAside, PlainFile::Link::Removed,
+                                          "SingleInstanceManager::check //the starts' lock"})) {
+            mError = EEXIST;
+            return;
+        }
+        mDescriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (mDescriptor < 0 || flock(mDescriptor, LOCK_EX | LOCK_NB) != 0)
             mError = errno;
+        // Something else may have been put in its place since it was cleared; the next attempt clears it.
+        struct stat locked {};
+        struct stat named {};
+        mIsReplaced =
+            isOpen() && (fstat(mDescriptor, &locked) != 0 || lstat(name.constData(), &named) != 0 ||
+                         !S_ISREG(locked.st_mode) || locked.st_ino != named.st_ino || locked.st_dev != named.st_dev);
     }
-    ~FolderLock() {
+    ~StartsLock() {
         if (mDescriptor >= 0)
             ::close(mDescriptor);
     }
-    Q_DISABLE_COPY_MOVE(FolderLock)
+    Q_DISABLE_COPY_MOVE(StartsLock)
 
     bool isOpen() const { return mDescriptor >= 0; }
-    /// Another start holds it.
-    bool isBusy() const { return isOpen() && mError == EWOULDBLOCK; }
+    /// Another start holds it, or it is no longer the file of that name.
+    bool isBusy() const { return isOpen() && (mError == EWOULDBLOCK || mIsReplaced); }
     /// Where the folder takes no such lock, the guard's own is the only one.
     bool isUnsupported() const { return isOpen() && mError != 0 && !isBusy(); }
-    QString error() const { return qt_error_string(mError); }
+    QString error() const {
+        return mError == EEXIST ? QString("what stands in its place cannot be cleared away") : qt_error_string(mError);
+    }
 
 private:
-    int mDescriptor;
+    int mDescriptor = -1;
     int mError = 0;
+    bool mIsReplaced = false;
 };
+
+QString pathIn(const QString& folder, const char* suffix) {
+    return folder + '/' + QCoreApplication::applicationName() + suffix;
+}
 
 /// Where Qt looks for a runtime folder: the one that the environment names, and else a folder of this user's own in
 /// the temporary folder.
@@ -108,20 +133,78 @@ QStringList runtimeFolderCandidates() {
     return folders;
 }
 
-/// True only when the running instance has answered.
-bool sendActivate(const QDeadlineTimer& deadline) {
-    QLocalSocket socket;
-    socket.connectToServer(QCoreApplication::applicationName());
-    if (!socket.waitForConnected(int(deadline.remainingTime())))
-        return false;
-    socket.write(activateMessage);
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-        return false;
-    while (socket.bytesAvailable() < activatedReplySize) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
-            return false;
+enum class Reply { Activated, Starting, None };
+
+/// The processor time that a process's main thread, which runs its event loop, has taken so far, in clock ticks; -1
+/// where it cannot be read.
+qint64 mainThreadTicks(qint64 pid) {
+    QFile stat(QString("/proc/%1/task/%1/stat").arg(pid));
+    if (pid <= 0 || !PlainFile::open(stat, stat.fileName()))
+        return -1;
+    const QByteArray line = stat.read(4096);
+    // The name, in parentheses, may hold anything. After it come the state, and as the 12th and 13th fields the user
+    // and system times.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+/// Whether the holder of the guard is at work: its event loop is busy, with the start or with something long, such as
+/// building a window on a loaded machine, and will answer once it is done. One that is stopped, or waits for something
+/// that does not come, takes no processor time.
+class HolderWatch {
+public:
+    explicit HolderWatch(qint64 pid = 0) : mPid(pid), mTicks(mainThreadTicks(pid)) {}
+    qint64 pid() const { return mPid; }
+    bool isAtWork() {
+        const qint64 ticks = mainThreadTicks(mPid);
+        const bool moved = ticks > mTicks && mTicks >= 0 && !mIsDeaf;
+        mTicks = ticks;
+        return moved;
     }
-    return socket.read(activatedReplySize) == activatedReply;
+    /// It hung up without an answer: whatever it is at work with, it does not hear the message.
+    void hungUp() { mIsDeaf = true; }
+
+private:
+    qint64 mPid;
+    qint64 mTicks;
+    bool mIsDeaf = false;
+};
+
+/// The process that the guard names, or 0. Its first line is the number; what is no regular file is not read.
+qint64 holderOf(const QString& guardPath) {
+    QFile guard;
+    return PlainFile::open(guard, guardPath) ? guard.readLine(32).trimmed().toLongLong() : 0;
+}
+
+/// How often a start that waits for an answer looks whether the holder is at work.
+constexpr int watchIntervalMs = 500;
+
+/// Asks the holder of the guard to come to the front. Its silence lasts as long as it is not at work.
+Reply sendActivate(const QString& socketPath, QDeadlineTimer& deadline, HolderWatch& holder) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return Reply::None;
+    socket.write(activateMessage);
+    // One that is starting answers without waiting for the message, and may have hung up before it was written.
+    socket.waitForBytesWritten(int(deadline.remainingTime()));
+    QByteArray reply;
+    while ((reply += socket.read(activatedReplySize - reply.size())).size() < activatedReplySize &&
+           reply != startingReply) {
+        if (socket.waitForReadyRead(int(std::min<qint64>(watchIntervalMs, deadline.remainingTime()))) ||
+            socket.bytesAvailable() > 0)
+            continue;
+        // A hang-up is no answer, whatever the holder is busy with.
+        if (socket.state() != QLocalSocket::ConnectedState) {
+            holder.hungUp();
+            break;
+        }
+        if (holder.isAtWork())
+            deadline.setRemainingTime(patienceMs);
+        else if (deadline.hasExpired())
+            break;
+    }
+    return reply == activatedReply ? Reply::Activated : reply == startingReply ? Reply::Starting : Reply::None;
 }
 
 } // namespace
@@ -137,8 +220,13 @@ SingleInstanceManager::SingleInstanceManager() {
 
 SingleInstanceManager::~SingleInstanceManager() = default;
 
+QString SingleInstanceManager::socketPath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QString() : pathIn(folder, ".socket");
+}
+
 bool SingleInstanceManager::check() {
-    if (mServer)
+    if (mGuard && mGuard->isLocked())
         return true;
 
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -150,15 +238,28 @@ bool SingleInstanceManager::check() {
         return false;
     }
 
-    // The guard's holder does not listen while it is just starting or just ending.
-    const QDeadlineTimer deadline(patienceMs);
+    mSocketPath = pathIn(folder, ".socket");
+    // The guard's holder does not listen while it is just taking the guard or just ending, and says so while it starts.
+    QDeadlineTimer deadline(patienceMs);
+    HolderWatch holder;
     for (int notMadeInARow = 0;;) {
         const Attempt attempt = takeGuard(folder);
         if (attempt == Attempt::Taken)
             break;
+        Reply reply = Reply::None;
+        if (attempt == Attempt::HeldElsewhere) {
+            if (const qint64 pid = holderOf(pathIn(folder, ".lock")); pid != holder.pid())
+                holder = HolderWatch(pid);
+            reply = sendActivate(mSocketPath, deadline, holder);
+        }
         // Nothing has been changed yet, and exit() would destroy statics under the living application object.
-        if (attempt == Attempt::HeldElsewhere && sendActivate(deadline))
+        if (reply == Reply::Activated)
             std::_Exit(EXIT_SUCCESS);
+        if (reply == Reply::Starting) {
+            deadline.setRemainingTime(patienceMs);
+            QThread::msleep(startingPauseMs);
+            continue;
+        }
         notMadeInARow = attempt == Attempt::NotMade ? notMadeInARow + 1 : 0;
         if (notMadeInARow == notMadeAttempts || (notMadeInARow > 0 && deadline.hasExpired())) {
             mRefusal = {Refusal::Cause::NoGuard, {folder}};
@@ -179,6 +280,10 @@ bool SingleInstanceManager::check() {
     mNextTurn.setSingleShot(true);
     mNextTurn.callOnTimeout(this, &SingleInstanceManager::in_mServer_newConnection);
     trayIcon().show();
+    mIdle = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (window())
+            QMetaObject::invokeMethod(this, &SingleInstanceManager::answerFromTheWindow, Qt::QueuedConnection);
+    });
     return true;
 }
 
@@ -186,10 +291,13 @@ void SingleInstanceManager::setTrayIcon(const QString& path) {
     trayIcon().setIcon(QIcon(path));
 }
 
-bool SingleInstanceManager::activate() {
+QWidget* SingleInstanceManager::window() const {
     QWidget* window = AppSettingsSubject::mInstance.mainWindow();
-    if (!window)
-        window = mConnector;
+    return window ? window : mConnector.data();
+}
+
+bool SingleInstanceManager::activate() {
+    QWidget* window = this->window();
     if (!window)
         return false;
 
@@ -209,15 +317,15 @@ TrayIcon& SingleInstanceManager::trayIcon() {
 }
 
 SingleInstanceManager::Attempt SingleInstanceManager::takeGuard(const QString& folder) {
-    const FolderLock otherStarts(folder);
+    const StartsLock otherStarts(pathIn(folder, ".starts"));
     if (!otherStarts.isOpen())
-        return notMade("the folder cannot be opened: " + otherStarts.error());
+        return notMade("the starts' lock cannot be made: " + otherStarts.error());
     if (otherStarts.isBusy())
         return Attempt::HeldElsewhere;
-    if (otherStarts.isUnsupported() && !std::exchange(mFolderLockFailureLogged, true))
+    if (otherStarts.isUnsupported() && !std::exchange(mStartsLockFailureLogged, true))
         qWarning().noquote() << "SingleInstanceManager::check //other starts cannot be kept out of" << folder + ':'
                              << otherStarts.error();
-    return takeGuardInPlace(folder + '/' + QCoreApplication::applicationName() + ".lock");
+    return takeGuardInPlace(pathIn(folder, ".lock"));
 }
 
 /// A guard that a process left as it died is taken over, and so is one that names no process.
@@ -263,28 +371,54 @@ SingleInstanceManager::Attempt SingleInstanceManager::notMade(const QString& why
     return Attempt::NotMade;
 }
 
+/// Listens from the moment that the guard is held, so that a second start can tell one that is starting from one
+/// that is stuck. Until the window answers, the start answerer does.
 void SingleInstanceManager::listen() {
-    const QString name = QCoreApplication::applicationName();
-    QLocalServer::removeServer(name); // We hold the guard, so any socket of this name was left by a crash.
+    QString why;
+    const int descriptor = ActivationSocket::listenAt(mSocketPath, &why);
+    if (descriptor < 0) {
+        if (!std::exchange(mListenFailureLogged, true))
+            qWarning().noquote() << "SingleInstanceManager::check //failed to listen at" << mSocketPath + ':' << why;
+        return;
+    }
+    if (mWindowAnswers)
+        serveFrom(descriptor);
+    else
+        mStartAnswerer = std::make_unique<StartAnswerer>(descriptor);
+}
 
+void SingleInstanceManager::serveFrom(int descriptor) {
     mServer = std::make_unique<QLocalServer>();
-    mServer->setSocketOptions(QLocalServer::UserAccessOption);
     // Qt stops accepting while this many connections wait to be taken.
     mServer->setMaxPendingConnections(connectionLimit);
     connect(mServer.get(), &QLocalServer::newConnection, this, &SingleInstanceManager::in_mServer_newConnection);
-    if (mServer->listen(name)) {
+    if (mServer->listen(qintptr(descriptor))) {
         mListenFailureLogged = false;
-    } else if (!std::exchange(mListenFailureLogged, true)) {
-        qWarning().noquote() << "SingleInstanceManager::check //failed to listen:" << mServer->errorString();
+        return;
     }
+    ::close(descriptor);
+    if (!std::exchange(mListenFailureLogged, true))
+        qWarning().noquote() << "SingleInstanceManager::check //failed to listen:" << mServer->errorString();
+}
+
+/// The window can come to the front once there is one and the event loop has nothing else to do: the first turns of
+/// the loop show the connector and may take long on a loaded machine.
+void SingleInstanceManager::answerFromTheWindow() {
+    if (mWindowAnswers || !mGuard || !mGuard->isLocked() || !window())
+        return;
+    disconnect(mIdle);
+    mWindowAnswers = true;
+    if (const std::unique_ptr<StartAnswerer> answerer = std::move(mStartAnswerer))
+        serveFrom(answerer->handOver());
 }
 
 /// Without a server, a second start could not find this one.
 void SingleInstanceManager::keepListening() {
-    if (mServer->isListening())
+    if (mStartAnswerer || (mServer && mServer->isListening()))
         return;
-    if (!mListenFailureLogged)
+    if (mServer && !mListenFailureLogged)
         qWarning().noquote() << "SingleInstanceManager::check //the local server stopped:" << mServer->errorString();
+    mServer.reset();
     listen();
 }
 
@@ -359,6 +493,11 @@ void SingleInstanceManager::release() {
     mListenCheck.stop();
     mNextTurn.stop();
     mTrayIcon.reset();
+    // Qt's server removes its socket as it closes, and the guard is still held, so the socket is this one's.
+    if (mStartAnswerer) {
+        mStartAnswerer.reset();
+        QFile::remove(mSocketPath);
+    }
     mServer.reset();
     mGuard.reset();
 }

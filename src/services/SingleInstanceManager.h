@@ -13,6 +13,7 @@
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
+class StartAnswerer;
 class TrayIcon;
 
 /// Sees to it that a user runs the program once, and brings that one's window back on request.
@@ -42,6 +43,9 @@ public:
 
     const Refusal& refusal() const { return mRefusal; }
 
+    /// Where a second start finds the running instance: beside the guard, in the runtime folder. Empty without one.
+    static QString socketPath();
+
     void setTrayIcon(const QString& path);
 
     /// The window to bring back while there is no main window.
@@ -68,7 +72,10 @@ private:
     Attempt takeGuardInPlace(const QString& path);
     bool isOwnerless(const QString& path) const;
     Attempt notMade(const QString& why);
+    QWidget* window() const;
     void listen();
+    void serveFrom(int descriptor);
+    void answerFromTheWindow();
     void keepListening();
     void in_mServer_newConnection();
     bool makeRoom();
@@ -86,8 +93,14 @@ private:
 
     std::unique_ptr<QLockFile> mGuard;
     QString mGuardFailure;
-    bool mFolderLockFailureLogged = false;
+    bool mStartsLockFailureLogged = false;
     Refusal mRefusal;
+    QString mSocketPath;
+    /// Answers while the window cannot yet, from the moment that the guard is held.
+    std::unique_ptr<StartAnswerer> mStartAnswerer;
+    bool mWindowAnswers = false;
+    /// Until the window answers.
+    QMetaObject::Connection mIdle;
     std::unique_ptr<QLocalServer> mServer;
     QTimer mListenCheck;
     bool mListenFailureLogged = false;

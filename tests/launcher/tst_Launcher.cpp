@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -13,10 +14,14 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
+#include <optional>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,6 +132,27 @@ void removeWhatTheGuardLeft() {
     }
 }
 
+/// One busy loop on each core, as long as it lives.
+class Load {
+public:
+    Load() {
+        for (int core = 0; core < QThread::idealThreadCount(); ++core) {
+            mLoops.push_back(std::make_unique<QProcess>());
+            mLoops.back()->start("sh", {"-c", "while :; do :; done"});
+        }
+    }
+    ~Load() {
+        for (const auto& loop : mLoops) {
+            loop->kill();
+            loop->waitForFinished();
+        }
+    }
+    Q_DISABLE_COPY_MOVE(Load)
+
+private:
+    std::vector<std::unique_ptr<QProcess>> mLoops;
+};
+
 bool makeFifo(const QString& path) {
     return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
@@ -204,8 +230,8 @@ private slots:
         QLockFile guard(guardPath());
         QLocalServer server;
         if (hangsUp) {
-            QVERIFY(guard.tryLock() && QLocalServer::removeServer(QCoreApplication::applicationName()));
-            QVERIFY(server.listen(QCoreApplication::applicationName()));
+            QVERIFY(guard.tryLock() && QLocalServer::removeServer(SingleInstanceManager::socketPath()));
+            QVERIFY(server.listen(SingleInstanceManager::socketPath()));
             connect(&server, &QLocalServer::newConnection, &server, [&server] {
                 while (QLocalSocket* socket = server.nextPendingConnection()) {
                     const auto hangUp = [socket] {
@@ -237,6 +263,146 @@ private slots:
         QCC_AWAIT((said += second.readAllStandardError()).contains("does not answer"));
         QVERIFY(!second.waitForFinished(1000));
         QVERIFY(QDir(secondSettings.path()).isEmpty());
+    }
+
+    void aSecondProcessWaitsForAFirstThatIsStarting_data() {
+        QTest::addColumn<bool>("turnsDeaf");
+        QTest::newRow("first comes up") << false;
+        QTest::newRow("first turns deaf while starting") << true;
+    }
+
+    /// This test plays a first that holds the guard and says that it is starting, for longer than a second start would
+    /// wait for a silent one. The second waits for it as long as it says so, and no longer: a hang-up is no answer.
+    void aSecondProcessWaitsForAFirstThatIsStarting() {
+        QFETCH(bool, turnsDeaf);
+        QLockFile guard(guardPath());
+        QLocalServer server;
+        QVERIFY(guard.tryLock() && QLocalServer::removeServer(SingleInstanceManager::socketPath()));
+        QVERIFY(server.listen(SingleInstanceManager::socketPath()));
+        QElapsedTimer starting;
+        starting.start();
+        constexpr qint64 startMs = 5000;
+        connect(&server, &QLocalServer::newConnection, &server, [&] {
+            while (QLocalSocket* socket = server.nextPendingConnection()) {
+                if (!starting.hasExpired(startMs) || !turnsDeaf)
+                    socket->write(starting.hasExpired(startMs) ? "ACTIVATED" : "STARTING");
+                socket->disconnectFromServer();
+            }
+        });
+
+        const QTemporaryDir settings;
+        QProcess second;
+        startProgram(second, settings);
+        const auto end = qScopeGuard([&second] {
+            second.kill();
+            second.waitForFinished();
+        });
+        if (turnsDeaf) {
+            QByteArray said;
+            QCC_AWAIT((said += second.readAllStandardError()).contains("does not answer"));
+            QVERIFY(starting.hasExpired(startMs));
+        } else {
+            // This process answers only while its events are seen to.
+            QCC_AWAIT(second.state() == QProcess::NotRunning);
+            QVERIFY(endsWell(second));
+            QVERIFY(starting.hasExpired(startMs));
+        }
+        QVERIFY(QDir(settings.path()).isEmpty());
+    }
+
+    /// Two log-ins of one user, with runtime folders of their own, run a console each, and each is found by its own
+    /// log-in's starts alone: the socket lies beside the guard, and the temporary folder that they share holds none.
+    void eachRuntimeFolderHasAConsoleOfItsOwn() {
+        const QTemporaryDir otherRuntime;
+        const QTemporaryDir firstSettings;
+        const QTemporaryDir otherSettings;
+        QProcess first;
+        QProcess other;
+        startProgram(first, firstSettings);
+        startProgram(other, otherSettings, {{"XDG_RUNTIME_DIR", otherRuntime.path()}});
+        const auto endBoth = qScopeGuard([&] {
+            for (QProcess* process : {&first, &other}) {
+                kill(pid_t(process->processId()), SIGCONT);
+                process->kill();
+                process->waitForFinished();
+            }
+        });
+        QCC_AWAIT(isHeldBy(first) && !QDir(otherSettings.path()).isEmpty());
+
+        const QTemporaryDir secondSettings;
+        QProcess second;
+        const auto endSecond = qScopeGuard([&second] {
+            second.kill();
+            second.waitForFinished();
+        });
+        startProgram(second, secondSettings, {{"XDG_RUNTIME_DIR", otherRuntime.path()}});
+        QVERIFY(endsWell(second));
+        // Only the first could raise its log-in's console, and it is deaf now.
+        kill(pid_t(first.processId()), SIGSTOP);
+        startProgram(second, secondSettings);
+        QByteArray said;
+        QCC_AWAIT((said += second.readAllStandardError()).contains("does not answer"));
+        QCOMPARE(other.state(), QProcess::Running);
+    }
+
+    void whatBearsTheSocketsNameIsKept_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a file in the runtime folder") << SingleInstanceManager::socketPath();
+        QTest::newRow("a file in the shared temporary folder")
+            << QDir::tempPath() + '/' + QCoreApplication::applicationName();
+    }
+
+    /// Only a socket of this user's on which nobody listens is taken for one that a console left as it died.
+    void whatBearsTheSocketsNameIsKept() {
+        QFETCH(QString, path);
+        removeWhatTheGuardLeft();
+        QFile::remove(SingleInstanceManager::socketPath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+        file.close();
+        const auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
+        const QTemporaryDir settings;
+        QProcess first;
+        startProgram(first, settings);
+        const auto endFirst = qScopeGuard([&first] {
+            first.kill();
+            first.waitForFinished();
+        });
+
+        if (path == SingleInstanceManager::socketPath()) {
+            QByteArray said;
+            QCC_AWAIT((said += first.readAllStandardError()).contains("failed to listen"));
+        } else {
+            QCC_AWAIT(isHeldBy(first));
+            const QTemporaryDir secondSettings;
+            QProcess second;
+            startProgram(second, secondSettings);
+            QVERIFY(endsWell(second));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), "kept");
+    }
+
+    /// The guard's own lock is no lock of the folder, which any program of the user's may take.
+    void aLockOfTheRuntimeFolderKeepsNoStartOut() {
+        const int folder =
+            open(QFile::encodeName(QFileInfo(guardPath()).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        const auto unlock = qScopeGuard([folder] { close(folder); });
+        QVERIFY(flock(folder, LOCK_EX | LOCK_NB) == 0);
+
+        const QTemporaryDir firstSettings;
+        QProcess first;
+        startProgram(first, firstSettings);
+        const auto endFirst = qScopeGuard([&first] {
+            first.kill();
+            first.waitForFinished();
+        });
+        QCC_AWAIT(isHeldBy(first));
+        const QTemporaryDir secondSettings;
+        QProcess second;
+        startProgram(second, secondSettings);
+        QVERIFY(endsWell(second));
     }
 
     void aSecondProcessIsAnsweredThroughACrowd_data() {
@@ -340,15 +506,22 @@ private slots:
 
     void startsAtOnceOpenOneConsole_data() {
         QTest::addColumn<Thing>("thing");
-        QTest::newRow("FIFO as the guard") << Thing::Fifo;
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("FIFO as the guard") << Thing::Fifo << false;
         // Each start then tries every name before the last, and so takes long to clear the place.
-        QTest::newRow("folder as the guard, 98 set aside before") << Thing::Folder;
+        QTest::newRow("folder as the guard, 98 set aside before") << Thing::Folder << false;
+        // Each start then takes longer than any fixed time that a second one might wait.
+        QTest::newRow("FIFO as the guard, a busy loop on each core") << Thing::Fifo << true;
     }
 
-    /// Whichever start clears the place, exactly one takes the guard and opens a console, and each of the others is
-    /// answered by it and ends. None goes on without the guard.
+    /// Whichever start clears the place, exactly one takes the guard and opens a console, and each of the others waits
+    /// for it to come up, is answered by it and ends. None goes on without the guard.
     void startsAtOnceOpenOneConsole() {
         QFETCH(Thing, thing);
+        QFETCH(bool, loaded);
+        std::optional<Load> load;
+        if (loaded)
+            load.emplace();
         constexpr int starts = 10;
         for (int round = 0; round < 5; ++round) {
             removeWhatTheGuardLeft();
@@ -370,28 +543,23 @@ private slots:
                 startProgram(*processes.back(), *settings.back());
             }
 
-            // A console keeps its settings. Every other start ends once it has been answered, or, where the console is
-            // too slow to answer, as under a sanitizer on a busy machine, says that it does not.
-            std::vector<QByteArray> said(starts);
+            // A console keeps its settings. Every other start ends once it has been answered.
             const auto hasConsole = [&settings](size_t start) { return !QDir(settings[start]->path()).isEmpty(); };
-            const auto isUnanswered = [&](size_t start) {
-                return (said[start] += processes[start]->readAllStandardError()).contains("does not answer");
-            };
             const auto isSettled = [&] {
                 for (size_t start = 0; start < processes.size(); ++start) {
-                    if (!hasConsole(start) && processes[start]->state() != QProcess::NotRunning && !isUnanswered(start))
+                    if (!hasConsole(start) && processes[start]->state() != QProcess::NotRunning)
                         return false;
                 }
                 return true;
             };
-            QCC_AWAIT(isSettled());
+            QTRY_VERIFY_WITH_TIMEOUT(isSettled(), 300'000);
             int consoles = 0;
             for (size_t start = 0; start < processes.size(); ++start) {
                 if (hasConsole(start)) {
                     ++consoles;
                     QVERIFY(isHeldBy(*processes[start]));
                 } else {
-                    QVERIFY(isUnanswered(start) || endsWell(*processes[start]));
+                    QVERIFY(endsWell(*processes[start]));
                 }
             }
             QCOMPARE(consoles, 1);

@@ -90,10 +90,11 @@ constexpr bool isSanitized() {
 
 /// Holds the guard and listens as the program does, but hangs up on whoever calls, without a word in return.
 int hangUpOnEveryone() {
-    const QString name = QCoreApplication::applicationName();
-    QLockFile guard(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + name + ".lock");
+    QLockFile guard(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
+                    QCoreApplication::applicationName() + ".lock");
     QLocalServer server;
-    if (!guard.tryLock() || !QLocalServer::removeServer(name) || !server.listen(name))
+    if (!guard.tryLock() || !QLocalServer::removeServer(SingleInstanceManager::socketPath()) ||
+        !server.listen(SingleInstanceManager::socketPath()))
         return 2;
     QObject::connect(&server, &QLocalServer::newConnection, &server, [&server] {
         while (QLocalSocket* socket = server.nextPendingConnection()) {
@@ -236,7 +237,7 @@ void ProcessServicesTest::secondStartAfterAFaultOfTheFirst() {
         for (auto& socket : idle) {
             socket = std::make_unique<QLocalSocket>();
             connect(socket.get(), &QLocalSocket::connected, socket.get(), [&socket] { socket->write("A"); });
-            socket->connectToServer(QCoreApplication::applicationName());
+            socket->connectToServer(SingleInstanceManager::socketPath());
         }
         int most = before;
         const auto allCutOff = [&] {
@@ -249,7 +250,7 @@ void ProcessServicesTest::secondStartAfterAFaultOfTheFirst() {
     } else if (fault == Fault::NoDescriptors) {
         QVERIFY(first.says("starved"));
         QLocalSocket refused;
-        refused.connectToServer(QCoreApplication::applicationName());
+        refused.connectToServer(SingleInstanceManager::socketPath());
         QVERIFY(first.says("fed"));
     } else if (fault == Fault::Stopped) {
         kill(pid_t(first.processId()), SIGSTOP);
@@ -296,6 +297,7 @@ void ProcessServicesTest::secondStartThroughACrowd() {
 void ProcessServicesTest::quitEntryEndsTheProgramWithItsEditsWritten() {
     Program program("edit");
     QVERIFY(program.endsWell());
+    QVERIFY(!QFileInfo::exists(SingleInstanceManager::socketPath()));
     const auto content =
         WorkspaceFile::read(QStandardPaths::locate(QStandardPaths::AppDataLocation, "Pages/Q91_Prof_Gig.ini"));
     QVERIFY(content);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SingleInstanceManager.h"
+
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QThread>
@@ -34,7 +36,7 @@ public:
 
 protected:
     void run() override {
-        const QString name = QCoreApplication::applicationName();
+        const QString name = SingleInstanceManager::socketPath();
         std::vector<bool> letIn(mSize, false);
         std::vector<std::unique_ptr<QLocalSocket>> sockets(mSize);
         for (int index = 0; index < mSize; ++index) {

@@ -1,0 +1,173 @@
+#include "ActivationSocket.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+/// As many as Qt keeps waiting to be taken.
+constexpr int listenBacklog = 50;
+/// Each costs a descriptor, which the rest of the start needs. The oldest is closed for a new one: it has its answer.
+constexpr std::size_t connectionLimit = 16;
+/// A second start reads its answer at once; one that has not hung up by then is closed.
+constexpr std::chrono::milliseconds connectionDeadline{1000};
+/// When no connection can be taken for want of descriptors.
+constexpr std::chrono::milliseconds acceptPause{100};
+
+std::optional<sockaddr_un> addressOf(const QByteArray& name) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || std::size_t(name.size()) >= sizeof(address.sun_path))
+        return std::nullopt;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    return address;
+}
+
+/// A socket that refuses a connection has nobody listening on it. One of another user's is left alone: it cannot be
+/// this program's own, since the runtime folder is this user's.
+bool isOwnStaleSocket(const QByteArray& name, const sockaddr_un& address) {
+    struct stat entry {};
+    if (lstat(name.constData(), &entry) != 0 || !S_ISSOCK(entry.st_mode) || entry.st_uid != geteuid())
+        return false;
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    const bool refused =
+        ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 && errno == ECONNREFUSED;
+    ::close(probe);
+    return refused;
+}
+
+int bindAndListen(const sockaddr_un& address) {
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (descriptor < 0)
+        return -1;
+    // The runtime folder is this user's alone, and so is the socket: Qt's own server takes the same mode.
+    if (bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+        chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(descriptor, listenBacklog) == 0)
+        return descriptor;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return -1;
+}
+
+} // namespace
+
+int ActivationSocket::listenAt(const QString& path, QString* why) {
+    const QByteArray name = QFile::encodeName(path);
+    const std::optional<sockaddr_un> address = addressOf(name);
+    if (!address) {
+        *why = "the path is too long for a local socket";
+        return -1;
+    }
+    int descriptor = bindAndListen(*address);
+    int error = errno;
+    if (descriptor < 0 && error == EADDRINUSE && isOwnStaleSocket(name, *address) && ::unlink(name.constData()) == 0) {
+        descriptor = bindAndListen(*address);
+        error = errno;
+    }
+    if (descriptor >= 0)
+        return descriptor;
+    *why = error == EADDRINUSE ? QString("something else bears its name, and is kept") : qt_error_string(error);
+    return -1;
+}
+
+StartAnswerer::StartAnswerer(int listening) : mListening(listening) {
+    // Without a way to wake the thread, it could not be stopped: the start then answers nothing until it has a window.
+    if (pipe2(mWake, O_CLOEXEC) == 0)
+        mThread = std::thread([this] { run(); });
+}
+
+StartAnswerer::~StartAnswerer() {
+    stop();
+    if (mListening >= 0)
+        ::close(mListening);
+}
+
+int StartAnswerer::handOver() {
+    stop();
+    return std::exchange(mListening, -1);
+}
+
+void StartAnswerer::stop() {
+    if (mThread.joinable()) {
+        const char wake = 0;
+        (void)!::write(mWake[1], &wake, 1);
+        mThread.join();
+    }
+    for (int& end : mWake) {
+        if (end >= 0)
+            ::close(std::exchange(end, -1));
+    }
+}
+
+/// Each connection gets its answer as it is taken, without waiting for its word: so that a crowd that says nothing
+/// keeps no second start waiting. A connection is closed once the other side has said its word or hung up, so that
+/// a second start can still write to it.
+void StartAnswerer::run() const {
+    struct Connection {
+        int descriptor;
+        QDeadlineTimer closes;
+    };
+    std::deque<Connection> open;
+    const auto closeAt = [&open](std::size_t index) {
+        // Read, so that the other side sees an orderly end after the answer.
+        char said[64];
+        while (recv(open[index].descriptor, said, sizeof(said), MSG_DONTWAIT) > 0) {
+        }
+        ::close(open[index].descriptor);
+        open.erase(open.begin() + qsizetype(index));
+    };
+    QDeadlineTimer acceptsAgain;
+    std::vector<pollfd> watched;
+    for (;;) {
+        const bool accepts = acceptsAgain.hasExpired();
+        watched = {{mWake[0], POLLIN, 0}, {accepts ? mListening : -1, POLLIN, 0}};
+        for (const Connection& connection : open)
+            watched.push_back({connection.descriptor, POLLIN, 0});
+        // All connections have one deadline, and so close in the order in which they came.
+        QDeadlineTimer next = accepts ? QDeadlineTimer::Forever : acceptsAgain;
+        if (!open.empty())
+            next = std::min(next, open.front().closes);
+        if (poll(watched.data(), watched.size(), int(next.remainingTime())) < 0 && errno != EINTR)
+            return;
+        if (watched[0].revents != 0)
+            break;
+        for (std::size_t index = open.size(); index-- > 0;) {
+            if (watched[index + 2].revents != 0 || open[index].closes.hasExpired())
+                closeAt(index);
+        }
+        if ((watched[1].revents & POLLIN) == 0)
+            continue;
+        const int accepted = accept4(mListening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (accepted < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED) {
+                if (!open.empty())
+                    closeAt(0);
+                acceptsAgain.setRemainingTime(acceptPause);
+            }
+            continue;
+        }
+        (void)send(accepted, ActivationSocket::startingReply, sizeof(ActivationSocket::startingReply) - 1,
+                   MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (open.size() == connectionLimit)
+            closeAt(0);
+        open.push_back({accepted, QDeadlineTimer(connectionDeadline)});
+    }
+    for (std::size_t index = open.size(); index-- > 0;)
+        closeAt(index);
+}
