@@ -28,6 +28,17 @@ public:
 
     static WorkspaceStore& store() { return *WorkspaceSubject::mInstance.store(); }
 
+    /// The strip, field or pop-up that keeps a group of the open workspace.
+    WorkspaceObserver* keeperOf(const QString& group) {
+        QList<QWidget*> widgets = page().findChildren<QWidget*>(group);
+        widgets += window().findChildren<QWidget*>(group, Qt::FindDirectChildrenOnly);
+        for (QWidget* widget : std::as_const(widgets)) {
+            if (auto* observer = dynamic_cast<WorkspaceObserver*>(widget))
+                return observer;
+        }
+        return nullptr;
+    }
+
     /// The first load of a window holds back the effects and the pop-ups but the equalisers, which a second one
     /// includes. Returns what was sent.
     QStringList startFully() {

@@ -9,17 +9,6 @@ const QStringList badValues{"101", "2147483647", "1e300", "-2147483648", "nan", 
 /// With their defaults, these keys keep others of their group from being read.
 const QVariantMap engaged{{"ReverbType", "HALL"}, {"NoiseReductionType", "NC1"}, {"GainAuto", true}, {"Unit", "Time"}};
 
-/// The strip, field or pop-up that keeps a group of the open workspace.
-WorkspaceObserver* keeperOf(const QString& group, PageProgram& program) {
-    QList<QWidget*> widgets = program.page().findChildren<QWidget*>(group);
-    widgets += program.window().findChildren<QWidget*>(group, Qt::FindDirectChildrenOnly);
-    for (QWidget* widget : std::as_const(widgets)) {
-        if (auto* observer = dynamic_cast<WorkspaceObserver*>(widget))
-            return observer;
-    }
-    return nullptr;
-}
-
 /// The group as it is new and, where that makes a difference, with its effects on and its links undone.
 QList<QVariantMap> statesOf(const QVariantMap& fresh) {
     QVariantMap other = fresh;
@@ -72,7 +61,7 @@ private slots:
 
         QStringList faults;
         for (const auto& [group, values] : std::as_const(fresh).asKeyValueRange()) {
-            WorkspaceObserver* keeper = keeperOf(group, program);
+            WorkspaceObserver* keeper = program.keeperOf(group);
             QVERIFY2(keeper, qPrintable(group));
             for (const QVariantMap& state : statesOf(values)) {
                 for (const QStringList& keys : keysByMeaning(state)) {

@@ -47,17 +47,6 @@ QString listed(const Values& values) {
     return texts.join(", ");
 }
 
-/// The strip, field or pop-up that keeps a group of the open workspace.
-WorkspaceObserver* keeperOf(const QString& group, PageProgram& program) {
-    QList<QWidget*> widgets = program.page().findChildren<QWidget*>(group);
-    widgets += program.window().findChildren<QWidget*>(group, Qt::FindDirectChildrenOnly);
-    for (QWidget* widget : std::as_const(widgets)) {
-        if (auto* observer = dynamic_cast<WorkspaceObserver*>(widget))
-            return observer;
-    }
-    return nullptr;
-}
-
 /// Words that a value of a text key may be: those that the workspace holds anywhere, and those that its keeper's
 /// buttons and menus offer.
 QStringList wordsNear(const WorkspaceContent& content, QWidget* keeper) {
@@ -249,7 +238,7 @@ private slots:
         QFETCH(QString, damaged);
         PageUnderTest& tested = pageUnderTest(page);
         PageProgram& program = tested.program;
-        WorkspaceObserver* keeper = keeperOf(group, program);
+        WorkspaceObserver* keeper = program.keeperOf(group);
         QVERIFY2(keeper, qPrintable(group));
 
         const Values probes = tested.probesOf(*keeper, group, key);
