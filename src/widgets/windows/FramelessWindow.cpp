@@ -151,7 +151,9 @@ void FramelessWindow::centreOn(const QWidget& window) {
 }
 
 void FramelessWindow::keepOnScreen() {
-    move(keptWithin(frameGeometry(), screen()->availableGeometry()));
+    // Embedded in another widget, it is placed within that widget, not on the screen.
+    if (isWindow())
+        move(keptWithin(frameGeometry(), screen()->availableGeometry()));
 }
 
 void FramelessWindow::showCentredOn(const QWidget& window) {

@@ -91,6 +91,8 @@ void shootBoxes(const Camera& camera, const QString& name, int height) {
     addBox(sheet, camera, height, MessageBoxSize::normal,
            new EqualizerFileNotice(Report{.refusedLines = 3, .firstRefusedLine = 14, .lackingBands = {11, 12}},
                                    manyHeld, camera.language()));
+    addBox(sheet, camera, height, MessageBoxSize::compact, new MessageBoxUnsaved(Unsaved::SettingsNotSaved))
+        ->showItemText("~/.config/QUARLIN/QUARLIN Consolair.conf");
     sheet.nextRow();
     addBox(sheet, camera, height, MessageBoxSize::compact, new ScaleNotice(200, 125, camera.language()));
     addBox(sheet, camera, height, MessageBoxSize::compact, new ScaleNotice(100, std::nullopt, camera.language()));
