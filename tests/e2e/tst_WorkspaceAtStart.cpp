@@ -128,6 +128,12 @@ private slots:
                           "[EQ_IN1]\nEQ_IN1=true\nGainOutput=abc\nEq%401=0|3|100|1|1\n")
             << QStringList{"4401=-10", "9B12=-8"} << QStringList{"4401=-10", "4402=-20", "9B12=-8", "9103=30"}
             << QStringList{"Effect_Integration/Input1Level=-10"} << QStringList{"4401", "9B12"};
+        // A Live microphone's balance is part of every term that the microphone has in the mixes that show it.
+        QTest::newRow("Live microphone balance")
+            << "live"
+            << "Q91/Live" << QByteArray("[Input_IN1]\nInput_IN1=true\nBalance=abc\n")
+            << QStringList{"3101=1000", "3201=3000"} << QStringList{"3101=1000", "3201=3000"}
+            << QStringList{"Input_IN1/Balance=abc"} << QStringList{"3101", "3201", "3301", "3401", "3501", "3601"};
         QTest::newRow("Mobile microphone gain")
             << "mobile"
             << "Q91/Mble"

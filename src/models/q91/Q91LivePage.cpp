@@ -19,8 +19,8 @@ Q91LivePage::Q91LivePage(DeviceQ91& device, Q91Popups& popups) : Q91MixingPage(d
     initFieldsLoopbackAndOutput({{"Effect", {"FX"}}});
     setUpMenu(*mMenu, slotOf(device, &DeviceQ91::in_Others_attributeChanged));
 
-    linkBalance(in1, &MixerS1M3::setBalanceL);
-    linkBalance(in2, &MixerS1M3::setBalanceR);
+    linkBalance(in1, MixTerms::LeftChannel);
+    linkBalance(in2, MixTerms::RightChannel);
     popups.linkDucking<MicrophoneStrip>(in1, in2);
     popups.linkEqualizers<MicrophoneStrip>(in1, in2);
     popups.linkCompressor(effects);
@@ -44,11 +44,16 @@ void Q91LivePage::initFieldEffect() {
 }
 
 /// A microphone's balance is set on its input strip, and is part of the terms that the mixer strip sends.
-void Q91LivePage::linkBalance(InputStrip& input, MixerS1M3& (MixerS1M3::*setBalance)(int, bool)) {
+/// A balance that is no number comes as an empty text.
+void Q91LivePage::linkBalance(InputStrip& input, MixTerms::Channel channel) {
     connect(&input, &StripBase::attributeChanged, &mixMicrophones,
-            [this, setBalance](const QString&, const QString& attribute, const QString& value) {
+            [this, channel](const QString&, const QString& attribute, const QString& value) {
+                if (!attribute.startsWith(u"Balance"))
+                    return;
+                bool isNumber = false;
+                const int balance = value.toInt(&isNumber);
                 // The device reports a balance on any page, and this page's terms would replace that page's.
-                if (attribute.startsWith(u"Balance"))
-                    (mixMicrophones.*setBalance)(value.toInt(), attribute == u"Balance" && isActive());
+                mixMicrophones.setBalance(channel, isNumber ? std::optional(balance) : std::nullopt,
+                                          attribute == u"Balance" && isActive());
             });
 }

@@ -36,7 +36,7 @@ public:
 private:
     void buildForm();
     void initFieldEffect();
-    void linkBalance(InputStrip& input, MixerS1M3& (MixerS1M3::*setBalance)(int, bool));
+    void linkBalance(InputStrip& input, MixTerms::Channel channel);
 
     FieldEffectS1M1* mEffects = new FieldEffectS1M1(this);
     Q91_PrivateWidget2* mMenu = new Q91_PrivateWidget2(this);

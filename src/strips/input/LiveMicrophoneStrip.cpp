@@ -35,10 +35,14 @@ void LiveMicrophoneStrip::restore(const QString& key) {
         MicrophoneStrip::restore(key);
         return;
     }
-    // The mixer strip takes whole numbers only, and has to get the very position that the slider shows. A text that
-    // is no number leaves the slider where it stands, where reading it as 0 would put the microphone hard left.
-    const int position =
-        int(storedDouble(key, balance()->minimum(), balance()->maximum(), holdsNoNumber(key) ? balance()->value() : 0));
+    // A text that is no number leaves the slider where it stands, where reading it as 0 would put the microphone hard
+    // left, and the mixer strip learns that no balance is known: an empty text.
+    if (holdsNoNumber(key)) {
+        announce(QStringLiteral("BalanceLoad"), QString());
+        return;
+    }
+    // The mixer strip takes whole numbers only, and has to get the very position that the slider shows.
+    const int position = int(storedDouble(key, balance()->minimum(), balance()->maximum(), 0));
     balance()->setValue(float(position));
     announce(QStringLiteral("BalanceLoad"), QString::number(position));
 }

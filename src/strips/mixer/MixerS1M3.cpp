@@ -13,8 +13,10 @@ void MixerS1M3::doBalanceChanged() {
     updateAttribute();
 }
 
-MixerS1M3& MixerS1M3::setBalance(Channel channel, int balance, bool apply) {
-    mBalances[channel] = std::clamp(balance, 0, MixTerms::balanceRight);
+MixerS1M3& MixerS1M3::setBalance(Channel channel, std::optional<int> balance, bool apply) {
+    mBalanceUnknown[channel] = !balance;
+    if (balance)
+        mBalances[channel] = std::clamp(*balance, 0, MixTerms::balanceRight);
     if (apply)
         doBalanceChanged();
     return *this;
@@ -22,6 +24,10 @@ MixerS1M3& MixerS1M3::setBalance(Channel channel, int balance, bool apply) {
 
 MixTerms::Terms MixerS1M3::termsOf(const MixState& state) const {
     return MixTerms::balanced(state.faders[Both], mBalances);
+}
+
+bool MixerS1M3::holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const {
+    return mBalanceUnknown[channel] || SingleFaderMixerStrip::holdsUnreadTerms(mix, state, channel);
 }
 
 void MixerS1M3::takeLevel(Channel channel, int level) {

@@ -263,8 +263,9 @@ void InputStripsTest::loadsTheBalanceThatItShows_data() {
     QTest::newRow("a fraction") << "150.5"
                                 << "BalanceLoad=150"
                                 << "R50";
+    // The slider stays, and the mixer strip learns that no balance is known.
     QTest::newRow("no number") << "abc"
-                               << "BalanceLoad=100"
+                               << "BalanceLoad="
                                << "C";
 }
 
