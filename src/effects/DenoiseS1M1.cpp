@@ -51,8 +51,12 @@ void DenoiseS1M1::loadSettings() {
     // A switch that the workspace holds no flag for stays as it stands and is not sent.
     if (const std::optional<bool> on = storedFlag(switchKey).read())
         setStateSwitch(*on, true);
-    // A value that is no number keeps the dial and is not sent: the device keeps its own.
-    setNC(storedWholeFor(amountKey, *mDial), !holdsNoNumber(amountKey));
+    // A value that is no number is neither sent nor stored in its place: the device keeps its own, and the dial shows
+    // that it knows none.
+    if (holdsNoNumber(amountKey))
+        mDial->setUnknown();
+    else
+        setNC(storedWholeFor(amountKey, *mDial), true);
 }
 
 PopupWindow::DefaultValues DenoiseS1M1::defaults() const {

@@ -98,8 +98,12 @@ void TypedEffectSection::updateDials(const QString& type, bool load) {
 }
 
 void TypedEffectSection::showValues(const QString& type) {
-    for (const auto& [attribute, keyWord, whole] : table().parameters)
-        showValue(attribute, whole ? float(storedWhole(attribute, type)) : storedValue(attribute, type));
+    for (const auto& [attribute, keyWord, whole] : table().parameters) {
+        if (const QString key = mTable.key(attribute, type); !key.isEmpty() && mOwner.holdsNoNumber(key))
+            mDials.value(attribute)->setUnknown();
+        else
+            showValue(attribute, whole ? float(storedWhole(attribute, type)) : storedValue(attribute, type));
+    }
 }
 
 void TypedEffectSection::showValue(const QString& attribute, float value) {

@@ -109,12 +109,16 @@ PopupWindow::DefaultValues EqualizerS1M1::ownDefaults() const {
 }
 
 void EqualizerS1M1::restoreOwn() {
-    // The pre-gain is whole dB, and of a fraction the quieter. A gain that is no number keeps its slider.
-    if (!holdsNoNumber(u"GainInput"))
+    // The pre-gain is whole dB, and of a fraction the quieter. A gain that is no number shows that none is known.
+    if (holdsNoNumber(u"GainInput"))
+        mInputSlider->setUnknown();
+    else
         setGainInputLeft(
             float(std::floor(storedDouble("GainInput", mInputSlider->minimum(), mInputSlider->maximum()))));
     // Read as 0 dB, a missing gain would be a blast in the headphones.
-    if (!holdsNoNumber(u"GainOutput"))
+    if (holdsNoNumber(u"GainOutput"))
+        mOutputSlider->setUnknown();
+    else
         mOutputSlider->setValue(
             float(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum(), defaultOutputGain)));
 

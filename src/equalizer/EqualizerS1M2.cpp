@@ -56,8 +56,10 @@ PopupWindow::DefaultValues EqualizerS1M2::ownDefaults() const {
 
 void EqualizerS1M2::restoreOwn() {
     // Whole dB, and of a fraction the quieter: read as 0 dB, a stored -40.5 would be a blast. One that is no number
-    // keeps the slider.
-    if (!holdsNoNumber(u"GainOutput"))
+    // shows that no gain is known.
+    if (holdsNoNumber(u"GainOutput"))
+        mOutputSlider->setUnknown();
+    else
         mOutputSlider->setValue(
             float(std::floor(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum()))));
 }

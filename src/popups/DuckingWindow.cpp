@@ -122,35 +122,46 @@ PopupWindow::DefaultValues DuckingWindow::defaults() const {
 void DuckingWindow::loadSettings() {
     reset();
     ensureDefaults();
-    // What the workspace holds no value of its kind for keeps its control as it stands, and the load sends neither it
-    // nor what mirrors it; afterwards it is forgotten as sent, so that the first later update sends what is shown.
-    mHeldBack.clear();
     if (const std::optional<QString> name = storedText("ChannelName").read())
         setINChannelName(*name);
     for (const DuckingDial* dial : mDials) {
-        dial->dial()->setValue(static_cast<float>(storedDialValue(*dial)));
         if (holdsNoNumber(dial->key()))
-            mHeldBack.insert(dial->key());
+            dial->dial()->setUnknown();
+        else
+            dial->dial()->setValue(static_cast<float>(storedDialValue(*dial)));
     }
     for (const Input input : DuckingMap::inputs) {
         for (int source = 0; source < mMap->sourceCount(); ++source) {
             if (const std::optional<bool> on = storedFlag(mMap->key(DuckingMap::nameOf(input), source)).read())
                 checkSilently(mMap->button(input, source), *on);
-            else
-                mHeldBack.insert(mapAttribute(input));
         }
         const auto& [key, button] = switchOf(input);
         if (const std::optional<bool> on = storedFlag(key).read()) {
             checkSilently(button, *on);
             setValue(key, flagText(*on));
-        } else {
-            mHeldBack.insert(key);
         }
     }
     updateAttribute();
-    for (const QString& key : std::as_const(mHeldBack))
-        mLastSent.forget(key);
-    mHeldBack.clear();
+}
+
+/// What the workspace holds no value of its kind for keeps its control, and neither it nor what follows from it is
+/// sent, at a load or later, until the user or the device sets it: the device keeps its own.
+bool DuckingWindow::holdsNoValueFor(const QString& attribute) const {
+    for (const DuckingDial* dial : mDials) {
+        if (attribute == dial->key())
+            return holdsNoNumber(attribute);
+    }
+    for (const Input input : DuckingMap::inputs) {
+        if (attribute == switchOf(input).key)
+            return holdsNoFlag(attribute);
+        if (attribute == mapAttribute(input)) {
+            for (int source = 0; source < mMap->sourceCount(); ++source) {
+                if (holdsNoFlag(mMap->key(DuckingMap::nameOf(input), source)))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 void DuckingWindow::in_mWidgetListAll_attributeChanged(const QString&, const QString& key, const QString& value) {
@@ -172,15 +183,13 @@ void DuckingWindow::updateAttribute() {
         remapped[input] = announceIfChanged(mapAttribute(input), QString::number(bits));
     }
     for (const Input input : DuckingMap::inputs) {
-        // Mirrors the switch and the map, and so is held back with either.
-        const bool heldBack = mHeldBack.contains(switchOf(input).key) || mHeldBack.contains(mapAttribute(input));
-        if ((switched || remapped[input]) && !heldBack)
+        if (switched || remapped[input])
             announceWorkState(input);
     }
 }
 
 bool DuckingWindow::announceIfChanged(const QString& attribute, const QString& text) {
-    if (mHeldBack.contains(attribute))
+    if (holdsNoValueFor(attribute))
         return false;
     const bool changed = mLastSent.record(attribute, text);
     if (changed)
@@ -189,6 +198,9 @@ bool DuckingWindow::announceIfChanged(const QString& attribute, const QString& t
 }
 
 void DuckingWindow::announceWorkState(Input input) {
+    // It mirrors the switch and the map, and so is held back with either.
+    if (holdsNoValueFor(switchOf(input).key) || holdsNoValueFor(mapAttribute(input)))
+        return;
     const bool works = mLastSent.text(switchOf(input).key) == u"1" && mLastSent.text(mapAttribute(input)) != u"0";
     announce(DuckingMap::nameOf(input) + "WorkState", flagText(works));
 }
@@ -239,7 +251,7 @@ void DuckingWindow::setSources(Input input, unsigned bits, bool announce) {
 }
 
 double DuckingWindow::storedDialValue(const DuckingDial& dial) const {
-    // A damaged value goes out as the dial shows it, so that the device holds what the pop-up shows.
+    // A value beyond the dial goes out as the dial shows it, so that the device holds what the pop-up shows.
     return storedWholeFor(dial.key(), *dial.dial());
 }
 

@@ -6,7 +6,6 @@
 #include "PopupWindow.h"
 
 #include <QLabel>
-#include <QSet>
 
 #include <array>
 
@@ -120,9 +119,10 @@ private:
     void storeToggles(QPushButton* button, const QString& key);
     const Switch& switchOf(Input input) const { return input == IN1 ? mSwitches.first() : mSwitches.last(); }
     void setSourceButton(Input input, int source, bool on, bool announce);
+    bool holdsNoValueFor(const QString& attribute) const;
     bool announceIfChanged(const QString& attribute, const QString& text);
 
-    /// As the dial shows it: whole, within its range, and its present value for a text that is no number.
+    /// As the dial shows it: whole, and within its range.
     double storedDialValue(const DuckingDial& dial) const;
     void adoptDialValue(DialIndex index, float value);
     void setRange(DialIndex index, float minimum, float maximum);
@@ -137,6 +137,4 @@ private:
     std::array<DuckingDial*, 4> mDials{};
     QList<Switch> mSwitches; ///< one for both inputs, or one for each
     LastSent mLastSent;
-    /// During a load, the attributes that it holds back: values that the workspace holds none of their kind for.
-    QSet<QString> mHeldBack;
 };

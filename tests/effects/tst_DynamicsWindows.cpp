@@ -306,6 +306,15 @@ private slots:
         QVERIFY(!named<QPushButton>(bench.window, "buttonSwitch")->isChecked());
         bench.workspace.load();
         QCOMPARE(bench.changes(), "Switch=0 NoiseReduction=70");
+
+        // A level that is no number is neither sent nor stored in its place, where the next start would send it.
+        bench.workspace.plant("Denoise_IN1", "NoiseReduction", "abc");
+        bench.workspace.load();
+        QCOMPARE(bench.changes(), "Switch=0");
+        QCOMPARE(bench.stored("NoiseReduction"), "abc");
+        QVERIFY(!named<ValueControl>(bench.window, "NoiseReduction")->isKnown());
+        turn(bench.window, "NoiseReduction", 1);
+        QVERIFY(bench.changes().startsWith("NoiseReduction="));
     }
 };
 

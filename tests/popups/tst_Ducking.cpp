@@ -227,18 +227,28 @@ private slots:
         }
     }
 
-    void aValueThatIsNoNumberLeavesTheDialWhereItStands() {
+    /// Neither at the load nor at a later change of another control: the device keeps its own until the user or the
+    /// device sets the dial.
+    void aValueThatIsNoNumberIsNotSentUntilItIsSet() {
         J35 j35;
         j35.window.setAttackValue(450, false);
         j35.workspace.plant("Ducking", {{"Attack", "fast"}, {"Release", ""}});
         j35.workspace.load();
         const QString changes = j35.changes();
         QVERIFY2(changes.startsWith("Threshold=-30 Reduction=16 "), qPrintable(changes));
-        QCOMPARE(j35.dial("Attack")->value(), 450);
+        QVERIFY(!changes.contains("Attack=") && !changes.contains("Release="));
+        QVERIFY(!j35.dial("Attack")->isKnown());
+        QVERIFY(!j35.dial("Release")->isKnown());
+
+        j35.window.in_mWidgetListAll_attributeChanged({}, "Threshold", "-20");
+        QCOMPARE(j35.changes(), "Threshold=-20");
+        Gestures::notches(j35.dial("Attack"), 1);
+        QVERIFY(j35.dial("Attack")->isKnown());
+        QVERIFY2(j35.changes().startsWith("Attack="), "the first turn goes out");
     }
 
-    /// A switch or a source that holds no flag keeps its button where it stands, and the load sends neither it nor
-    /// what follows from it: the map and the input's work state. The first later change sends what the buttons show.
+    /// A switch or a source that holds no flag keeps its button where it stands, and neither the load nor a later
+    /// change of another control sends it or what follows from it: the map and the input's work state.
     void aFlagThatIsNoFlagKeepsItsButton_data() { UnreadTexts::addFlagRows(); }
 
     void aFlagThatIsNoFlagKeepsItsButton() {
@@ -268,7 +278,9 @@ private slots:
 
         j35.window.in_mWidgetListAll_attributeChanged({}, "Attack", "300");
         const QString later = j35.changes();
-        QVERIFY2(!kept || (later.contains("DuckingSwitchIN1=1") && later.contains(mapIN1)), qPrintable(later));
+        QVERIFY2(!kept || (!later.contains("DuckingSwitchIN1=") && !later.contains("MapIN1=") &&
+                           !later.contains("IN1WorkState=")),
+                 qPrintable(later));
     }
 
     void defaultsFillOnlyTheGapsAndSendNothing() {

@@ -323,15 +323,39 @@ void J35_PrivateWidget1::loadSettings() {
     // A type that the workspace does not hold keeps the one shown, and what BYPASS leads back to.
     if (storedChoice(ReverbType, reverbTypes).isRead())
         mLastReverbType = Studio;
-    // Read before the restore, which stores what its controls keep in their place.
-    const QSet<QString> unread = unreadKeys();
+    // Read before the restore, which stores what it shows of the others.
+    mHeldBack = unreadKeys();
     restoreControls();
-    sendAll(unread);
+    showUnknown(mHeldBack);
+    sendAll(std::exchange(mHeldBack, {}));
+}
+
+void J35_PrivateWidget1::showUnknown(const QSet<QString>& unread) {
+    const auto show = [&](const QString& key, ValueControl* dial, QLabel* text = nullptr) {
+        if (!unread.contains(key))
+            return;
+        dial->setUnknown();
+        if (text)
+            text->setText(ValueControl::unknownText.toString());
+    };
+    show(Input1Dial, mForm.send1.pan, mForm.send1.panText);
+    show(Input2Dial, mForm.send2.pan, mForm.send2.panText);
+    show(Delay, mForm.delay.mix);
+    show(Feedback, mForm.delay.feedback);
+    show(getUnit(), mForm.delay.time);
+    for (const auto& [key, dial] : dialsOf(mForm.reverb))
+        show(key + mLastReverbType, dial);
+    for (const auto& [key, level] :
+         {std::pair{Input1Level, mForm.send1.level}, std::pair{Input2Level, mForm.send2.level},
+          std::pair{SliderFx, mForm.fxReturn.level}}) {
+        if (unread.contains(key))
+            level.text->setText(ValueControl::unknownText.toString());
+    }
 }
 
 /// The keys that hold no value of their kind: a text that is no number, a flag that is no flag, a unit or a type that
-/// is none of the panel's. Their controls keep their values, and nothing is sent for them: the device keeps its own,
-/// which its report then shows.
+/// is none of the panel's. Their controls show no value or keep their state, nothing is sent for them and nothing is
+/// stored in their place: the device keeps its own, which its report then shows.
 QSet<QString> J35_PrivateWidget1::unreadKeys() const {
     QStringList keys{Input1Level, Input1Dial, Input2Level, Input2Dial,  BPM,
                      Time,        Feedback,   Delay,       BMPLineEdit, SliderFx};
@@ -540,7 +564,7 @@ void J35_PrivateWidget1::sendAll(const QSet<QString>& unread) {
     // A typed tempo that is no number is the dial's.
     if (!unread.contains(BMPLineEdit) || !unread.contains(BPM))
         send(BMPLineEdit, numberText(typedTempo()));
-    // What the restore kept in the place of an unread value is stored by now, but the device keeps its own.
+    // The device keeps its own of what the workspace holds no value for.
     const auto sendText = [&](const QString& key, const QString& text) {
         if (!unread.contains(key))
             send(key, text);

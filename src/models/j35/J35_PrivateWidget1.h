@@ -113,7 +113,12 @@ public:
     static QString getTextFromValue(float pan);
 
     /// Stores without any echo.
-    void save(const QString& key, const QVariant& value) { setValue(key, value); }
+    /// Leaves a key that the running load holds back as the file has it, so that a later start does not send what its
+    /// control kept in its place.
+    void save(const QString& key, const QVariant& value) {
+        if (!mHeldBack.contains(key))
+            setValue(key, value);
+    }
     void emitAttributeChanged(const QString& name, const QString& key, const QString& text);
 
     void updateAttribute() override {}
@@ -146,12 +151,15 @@ private:
     QSet<QString> unreadKeys() const;
     void restoreControls();
     void sendAll(const QSet<QString>& unread);
+    /// The controls of what the workspace holds no number for show that they know no value.
+    void showUnknown(const QSet<QString>& unread);
 
     J35EffectForm mForm{this};
     QString mLastReverbType; ///< where a second click on BYPASS leads back to
     QString mShownUnit = BPM;
     QString mShownReverbType = Bypass;
     QHash<QString, int> mShownLevels; ///< by key; a level below the slider's range shows only in its text
+    QSet<QString> mHeldBack;          ///< during a load, the keys that hold no value of their kind
     QString mLanguage = languageName(Language::English);
     QTimer mTimerTap{this}; ///< runs from a first tap for as long as a second one counts
     bool mIsLoadDatas = true;

@@ -126,7 +126,9 @@ protected:
 
     void restoreControls() override {
         for (const GainLane& lane : lanes()) {
-            if (!this->isUnread(lane.gainKey()))
+            if (this->isUnread(lane.gainKey()))
+                lane.control->setUnknown();
+            else
                 lane.showGain(storedGain(lane));
             lane.showMute(this->storedFlag(lane.muteKey()).orKept(lane.isMuted()));
         }

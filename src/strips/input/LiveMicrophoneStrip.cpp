@@ -35,9 +35,10 @@ void LiveMicrophoneStrip::restore(const QString& key) {
         MicrophoneStrip::restore(key);
         return;
     }
-    // A text that is no number leaves the slider where it stands, where reading it as 0 would put the microphone hard
-    // left, and the mixer strip learns that no balance is known: an empty text.
+    // A text that is no number shows that no balance is known, where reading it as 0 would put the microphone hard
+    // left, and the mixer strip learns the same: an empty text.
     if (holdsNoNumber(key)) {
+        balance()->setUnknown();
         announce(QStringLiteral("BalanceLoad"), QString());
         return;
     }

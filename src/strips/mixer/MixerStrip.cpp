@@ -209,7 +209,11 @@ MixerStrip::MixState MixerStrip::shownState() const {
 void MixerStrip::showState(const MixState& state) {
     for (const Side side : sides) {
         mControls[side].anti.show(state.faders[side].inverted);
-        if (fader(side))
+        if (!fader(side))
+            continue;
+        if (isUnread(currentMix() + suffix("GAIN", side)))
+            fader(side)->setUnknown();
+        else
             fader(side)->setValue(state.faders[side].position);
     }
     const auto& [both, left, right] = state.faders;

@@ -105,8 +105,8 @@ void StereoMixerStrip::takeLevel(Channel channel, int level) {
     }
 }
 
-/// A pan that is no number stays where its dial stands in the view that is shown, and elsewhere at its view's start,
-/// as it would show.
+/// A pan that is no number is where its dial stands in the view that is shown, which knows no value, and elsewhere at
+/// its view's start. Its terms are held back either way.
 PerChannel<float> StereoMixerStrip::storedPans(const QString& mix, bool linked) const {
     const bool isShown = mix == currentMix() && linked == getLinkState();
     const auto stored = [&](Channel channel) {
@@ -135,8 +135,15 @@ void StereoMixerStrip::showView(bool linked, const PerChannel<float>& pans) {
         control->hide();
     for (QWidget* control : controlsOfView(linked))
         control->show();
-    for (const Channel channel : channels)
-        mDials[channel]->setDefault(panOf(linked, channel).initial).setValue(pans[channel]);
+    for (const Channel channel : channels) {
+        const Pan& pan = panOf(linked, channel);
+        LinearDial& dial = *mDials[channel];
+        dial.setDefault(pan.initial);
+        if (isUnread(currentMix() + pan.suffix))
+            dial.setUnknown();
+        else
+            dial.setValue(pans[channel]);
+    }
     mLink->setLinked(linked);
 }
 

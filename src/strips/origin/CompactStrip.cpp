@@ -93,7 +93,10 @@ void CompactStrip::showName(const QString& name) {
 
 void CompactStrip::restoreControls() {
     mMute->setChecked(storedFlag(u"MUTE").orKept(mMute->isChecked()));
-    mSlider->setValue(float(storedWholeGain("GAIN", mSlider->minimum(), mSlider->maximum(), mSlider->value())));
+    if (holdsNoNumber(u"GAIN"))
+        mSlider->setUnknown();
+    else
+        mSlider->setValue(float(storedWholeGain("GAIN", mSlider->minimum(), mSlider->maximum(), mSlider->value())));
 }
 
 void CompactStrip::applyFont(const QFont& font) {

@@ -96,7 +96,10 @@ void OriginS1M4::loadSettings() {
     initialiseStrip({{noiseType, off}, {reverbType, off}, {dryWet, 0}});
     showStoredChoice(mNoiseChoices, noiseType);
     showStoredChoice(mReverbChoices, reverbType);
-    mDial->setValue(storedDryWet());
+    if (holdsNoNumber(dryWet))
+        mDial->setUnknown();
+    else
+        mDial->setValue(storedDryWet());
 
     echoGroup({});
     echoEffect(dryWet, numberText(storedDryWet()));

@@ -26,7 +26,8 @@ Dial& Dial::setMovable(bool movable) {
 }
 
 DialFace::Reading Dial::reading() const {
-    return {.angle = angle(), .text = mShowsText ? text() : QString(), .font = textFont()};
+    const QString shown = isKnown() ? text() : unknownText.toString();
+    return {.angle = angle(), .text = mShowsText ? shown : QString(), .font = textFont(), .known = isKnown()};
 }
 
 void Dial::assignValue(float value) {
@@ -56,12 +57,17 @@ void Dial::paintEvent(QPaintEvent*) {
 
 void Dial::mousePressEvent(QMouseEvent* event) {
     if (mMovable && hits(event))
-        mPress = Press{value(), event->position().toPoint().y()};
+        mPress = Press{.value = value(), .y = event->position().toPoint().y()};
 }
 
 void Dial::mouseMoveEvent(QMouseEvent* event) {
-    if (mPress)
-        dragBy(mPress->value, (mPress->y - event->position().toPoint().y()) / mSensitivity);
+    if (!mPress)
+        return;
+    // A press that has not moved a step yet chooses nothing, though a dial that knows no value would take its own.
+    const int steps = (mPress->y - event->position().toPoint().y()) / mSensitivity;
+    mPress->moved = mPress->moved || steps != 0;
+    if (mPress->moved)
+        dragBy(mPress->value, steps);
 }
 
 void Dial::mouseReleaseEvent(QMouseEvent*) {
@@ -69,7 +75,7 @@ void Dial::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void Dial::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (hits(event) && value() != defaultValue())
+    if (hits(event) && (value() != defaultValue() || !isKnown()))
         restoreDefault();
 }
 

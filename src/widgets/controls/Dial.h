@@ -72,6 +72,7 @@ private:
     struct Press {
         float value;
         int y;
+        bool moved = false;
     };
 
     DialFace mFace;

@@ -23,6 +23,8 @@ struct DialFace {
         QString text;     ///< empty for none
         QFont font;
         bool enabled = true;
+        /// Without a known value a face draws no arc, and its pointer and text in a colour that stands back.
+        bool known = true;
     };
 
     /// Degrees from the minimum, at the lower left, clockwise to the maximum.
@@ -39,6 +41,7 @@ struct DialFace {
     QColor circleValue = Theme::accent;
     QColor handle = Theme::accent;
     QColor text = Theme::accent;
+    QColor unknown{0x6A, 0x6A, 0x6A};
 
     // The image look alone reads these.
     QColor disabled{28, 28, 28};

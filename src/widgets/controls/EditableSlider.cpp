@@ -49,10 +49,19 @@ void EditableSlider::textFontChanged() {
     requestLayoutPass(this);
 }
 
+void EditableSlider::knownChanged() {
+    showValue(value());
+    restyleSlider();
+}
+
 void EditableSlider::setPositions(int lowest, int highest) {
     const QScopedValueRollback silence(mSilent, true);
+    const bool known = isKnown();
     storeRange(valueAt(lowest), valueAt(std::max(lowest, highest)));
     mSlider.setRange(lowest, highest);
+    // A handle that a new range moves still stands for no value.
+    if (!known)
+        setUnknown();
 }
 
 void EditableSlider::moveTo(int position) {
@@ -136,7 +145,7 @@ void EditableSlider::layOutVertically() {
     // A text that is too wide scrolls its sign out of view, and -6.0 dB would read as 6.0.
     mLineEdit.setTextMargins(-editorPadding, 0, -editorPadding, 0);
     Styling::setFont(&mLineEdit, fontWithinWidth(textFont(), "+9.0", mLineEdit.rect()));
-    Styling::setStyleSheet(&mSlider, SliderStyle::vertical(mSlider.width()));
+    restyleSlider();
 }
 
 void EditableSlider::layOutHorizontally() {
@@ -150,5 +159,13 @@ void EditableSlider::layOutHorizontally() {
     mLineEdit.setTextMargins(-editorPadding, 0, -editorPadding, 0);
     const int points = GlobalFont::getSuitablePointSize(textFont(), mLineEdit.text(), mLineEdit.rect());
     Styling::setFont(&mLineEdit, Styling::withPointSize(textFont(), static_cast<int>(0.8 * points)));
-    Styling::setStyleSheet(&mSlider, SliderStyle::horizontal(mSlider.height()));
+    restyleSlider();
+}
+
+void EditableSlider::restyleSlider() {
+    const SliderStyle::Colours colours;
+    const SliderStyle::Handle handle = isKnown() ? SliderStyle::Handle::Value : SliderStyle::Handle::NoValue;
+    Styling::setStyleSheet(&mSlider, mSlider.orientation() == Qt::Vertical
+                                         ? SliderStyle::vertical(mSlider.width(), colours, handle)
+                                         : SliderStyle::horizontal(mSlider.height(), colours, handle));
 }

@@ -34,6 +34,7 @@ protected:
 
     void assignValue(float value) override;
     void textFontChanged() override;
+    void knownChanged() override;
 
     /// Silent. The value follows only if the handle has to move.
     void setPositions(int lowest, int highest);
@@ -61,6 +62,8 @@ private:
 
     void layOutVertically();
     void layOutHorizontally();
+    /// The handle and the filled part of the groove, which show whether the value is known.
+    void restyleSlider();
 
     QLineEdit mLineEdit;
     PagingSlider mSlider;

@@ -23,6 +23,9 @@ constexpr int dragScale = 2;
 constexpr double marginShare = 0.1;
 constexpr double grooveShare = 0.3;
 
+/// The handle of a balance that is not known.
+constexpr QColor unknownHandle{0x6A, 0x6A, 0x6A};
+
 } // namespace
 
 HSliderS1M1::HSliderS1M1(QWidget* parent) : ValueControl(parent), mLineEdit(this) {
@@ -45,8 +48,14 @@ HSliderS1M1::~HSliderS1M1() {
 }
 
 HSliderS1M1& HSliderS1M1::setValue(float value, bool emitSignal) {
-    if (updateValue(value, emitSignal))
+    if (updateValue(value, emitSignal)) {
         showValue();
+    } else if (!isKnown() && !std::isnan(value)) {
+        // The handle stands there already, and now means it.
+        storeValue(this->value());
+        if (emitSignal)
+            emit valueChanged(this->value());
+    }
     return *this;
 }
 
@@ -146,7 +155,7 @@ void HSliderS1M1::paintEvent(QPaintEvent*) {
     const double grooveRadius = 0.3 * mGroove.height();
     painter.setBrush(mGrooveColour);
     painter.drawRoundedRect(mGroove, grooveRadius, grooveRadius);
-    painter.fillRect(mHandle, mHandleColour);
+    painter.fillRect(mHandle, isKnown() ? mHandleColour : unknownHandle);
 }
 
 void HSliderS1M1::mousePressEvent(QMouseEvent* event) {
@@ -217,8 +226,13 @@ QRectF HSliderS1M1::textRect() const {
     return {0, top, static_cast<double>(width()), (1 - marginShare) * height() - top};
 }
 
+void HSliderS1M1::knownChanged() {
+    showValue();
+    update();
+}
+
 void HSliderS1M1::showValue() {
-    mLineEdit.setText(getTextFromValue(value()));
+    mLineEdit.setText(isKnown() ? getTextFromValue(value()) : unknownText.toString());
 }
 
 void HSliderS1M1::finishEdit() {

@@ -45,6 +45,7 @@ public:
 
 protected:
     void assignValue(float value) override { setValue(value, false); }
+    void knownChanged() override;
     void assignDefault(float value) override { ValueControl::assignDefault(clamped(value)); }
     void textFontChanged() override;
 

@@ -11,8 +11,11 @@ struct Colours {
     QColor filled{0xCC, 0xCC, 0xCC}; ///< from the minimum to the handle
 };
 
-QString vertical(int width, const Colours& colours = {});
-QString horizontal(int height, const Colours& colours = {});
+/// A slider that knows no value has a hollow handle and no filled part.
+enum class Handle { Value, NoValue };
+
+QString vertical(int width, const Colours& colours = {}, Handle handle = Handle::Value);
+QString horizontal(int height, const Colours& colours = {}, Handle handle = Handle::Value);
 
 /// The sheet of the bare editor that shows a slider's value.
 QString editor(const QColor& text);

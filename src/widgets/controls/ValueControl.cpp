@@ -24,6 +24,15 @@ ValueControl& ValueControl::setDefault(float value) {
     return *this;
 }
 
+ValueControl& ValueControl::setUnknown() {
+    assignValue(mDefault);
+    if (mKnown) {
+        mKnown = false;
+        knownChanged();
+    }
+    return *this;
+}
+
 ValueControl& ValueControl::setFont(const QFont& font) {
     if (font != mTextFont) {
         mTextFont = font;
@@ -44,6 +53,10 @@ ValueControl& ValueControl::showInfinitesimal(bool show) {
 
 void ValueControl::storeValue(float value) {
     storeAndRepaint(*this, mValue, value);
+    if (!mKnown) {
+        mKnown = true;
+        knownChanged();
+    }
 }
 
 void ValueControl::storeRange(float minimum, float maximum) {
@@ -53,7 +66,7 @@ void ValueControl::storeRange(float minimum, float maximum) {
 }
 
 void ValueControl::commit(float value) {
-    if (value == mValue)
+    if (value == mValue && mKnown)
         return;
     storeValue(value);
     emit valueChanged(value);
@@ -64,6 +77,8 @@ float ValueControl::clamped(float value) const {
 }
 
 QString ValueControl::orInfinity(const QString& text, float number) const {
+    if (!mKnown)
+        return unknownText.toString();
     if (mShowsInfinitesimal && number == mMinimum)
         return minusInfinity.toString();
     if (mShowsInfinity && number == mMaximum)

@@ -14,10 +14,15 @@ class QLineEdit;
 class ValueControl : public QWidget {
     Q_OBJECT
 public:
+    /// What a control that knows no value writes in place of one, and so does a text that goes with it.
+    static constexpr QStringView unknownText = u"—";
+
     float value() const { return mValue; }
     float defaultValue() const { return mDefault; }
     float minimum() const { return mMinimum; }
     float maximum() const { return mMaximum; }
+    /// False from setUnknown() until the control is given a value, or the user sets one.
+    bool isKnown() const { return mKnown; }
 
     /// A value outside the range is ignored or clamped, as the kind of control decides. NaN is always ignored.
     ValueControl& setValue(float value);
@@ -26,6 +31,10 @@ public:
     /// finite number leaves the present value, and a missing one reads as 0.
     float wholeValueOf(const QVariant& number) const;
     ValueControl& setDefault(float value);
+    /// Shows that no value is known, as where the workspace holds none and the interface has told none: the control
+    /// draws none, and parks at its default for the user's first move, which goes out even where it lands on the
+    /// default. Silent.
+    ValueControl& setUnknown();
 
     /// The font of the value text. Its size is fitted to the control.
     ValueControl& setFont(const QFont& font);
@@ -48,17 +57,20 @@ protected:
     virtual void assignValue(float value) = 0;
     virtual void assignDefault(float value) { mDefault = value; }
     virtual void textFontChanged() { update(); }
+    /// Runs when the control comes to know its value, or loses it.
+    virtual void knownChanged() { update(); }
 
     void storeValue(float value);
     void storeRange(float minimum, float maximum);
-    /// Stores and reports a value that the user chose, unless it is the present one.
+    /// Stores and reports a value that the user chose, unless it is the present one and known.
     void commit(float value);
 
     bool inRange(float value) const { return mMinimum <= value && value <= mMaximum; }
     float clamped(float value) const;
     const QFont& textFont() const { return mTextFont; }
 
-    /// The text, or the infinity sign that stands for `number` at an end of the range.
+    /// The text, or the infinity sign that stands for `number` at an end of the range; the dash while no value is
+    /// known.
     QString orInfinity(const QString& text, float number) const;
 
     /// Has `finish` called whenever the editor finishes an edit, except while its window is being destroyed.
@@ -74,6 +86,7 @@ private:
     float mMaximum = 0;
     bool mShowsInfinity = false;
     bool mShowsInfinitesimal = false;
+    bool mKnown = true;
     QFont mTextFont;
 };
 
@@ -83,6 +96,7 @@ class ChainedControl : public Base {
 public:
     Self& setValue(float value) { return self(Base::setValue(value)); }
     Self& setDefault(float value) { return self(Base::setDefault(value)); }
+    Self& setUnknown() { return self(Base::setUnknown()); }
     Self& setFont(const QFont& font) { return self(Base::setFont(font)); }
     Self& showInfinity(bool show) { return self(Base::showInfinity(show)); }
     Self& showInfinitesimal(bool show) { return self(Base::showInfinitesimal(show)); }

@@ -118,9 +118,9 @@ private slots:
         QCOMPARE(rig.dial("dialDryDelay"), 0);
     }
 
-    /// Every control but the width takes whole numbers within its range; the device is sent what it shows. A text that
-    /// is no number leaves the control where it stands and sends nothing, and a silent send below the slider shows in
-    /// the text alone.
+    /// Every control but the width takes whole numbers within its range; the device is sent what it shows, and a
+    /// silent send below the slider shows in the text alone. A text that is no number shows that no value is known,
+    /// sends nothing, and stays in the file, so that a later start does not send a value that nobody chose.
     void storedValuesAreTakenAsTheControlsTakeThem_data() {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QString>("sent");
@@ -131,7 +131,7 @@ private slots:
                                        << "-7";
         QTest::newRow("silence kept") << QVariantMap{{"Input2Level", "x"}} << "Input2Level"
                                       << "labelInputLevel2"
-                                      << "-∞";
+                                      << "—";
         QTest::newRow("pan fraction") << QVariantMap{{"Input2Dial", 62.5}} << "Input2Dial=62"
                                       << "valueIN2"
                                       << "R12";
@@ -158,7 +158,7 @@ private slots:
                                           << "12";
         QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "LIVE"}, {"DecayLIVE", "x"}} << "Decay"
                                          << "dialDecay"
-                                         << "7";
+                                         << "—";
     }
 
     void storedValuesAreTakenAsTheControlsTakeThem() {
@@ -175,7 +175,12 @@ private slots:
                                     : changes.filter(QRegularExpression('^' + sent + '=')).isEmpty(),
                  qPrintable(sent));
         const auto* dial = rig.panel().findChild<ValueControl*>(control);
-        QCOMPARE(dial ? numberText(dial->value()) : rig.text(control), shown);
+        const QString known = dial ? numberText(dial->value()) : rig.text(control);
+        QCOMPARE(dial && !dial->isKnown() ? ValueControl::unknownText.toString() : known, shown);
+        for (const auto& [key, value] : stored.asKeyValueRange()) {
+            if (value.toString() == u"x")
+                QCOMPARE(rig.stored(key), "x");
+        }
     }
 
     void eachControlSendsItsOwnKey() {

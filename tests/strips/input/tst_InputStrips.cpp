@@ -263,10 +263,10 @@ void InputStripsTest::loadsTheBalanceThatItShows_data() {
     QTest::newRow("a fraction") << "150.5"
                                 << "BalanceLoad=150"
                                 << "R50";
-    // The slider stays, and the mixer strip learns that no balance is known.
+    // The slider shows that no balance is known, and the mixer strip learns the same.
     QTest::newRow("no number") << "abc"
                                << "BalanceLoad="
-                               << "C";
+                               << "—";
 }
 
 void InputStripsTest::loadsTheBalanceThatItShows() {

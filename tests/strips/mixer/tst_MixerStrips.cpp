@@ -177,16 +177,16 @@ void MixerStripsTest::aSoloMutesWithoutStoring() {
     QCOMPARE(desk.stored("MixA_SOLO"), "true");
 }
 
-/// A fader whose stored text is no number stays where it stands and sends nothing of it: neither its load nor
-/// whatever next sends the strip's terms, a mute or a solo, since where it stands is nobody's value. A mute still
-/// silences, and the fader goes out once the user sets it.
+/// A fader whose stored text is no number shows that it knows no value and sends nothing of it: neither its load nor
+/// whatever next sends the strip's terms, a mute or a solo. A mute still silences, and the fader goes out once the user
+/// sets it.
 void MixerStripsTest::anUnreadFaderIsHeldBackUntilItIsSet() {
     Desk<MixerS1M2> desk;
     desk.load();
     QCOMPARE(desk.enter("-6"), "MixA_GainMLCL=16817052 MixA_GainMRCR=16817052");
 
     QCOMPARE(having("MixA", desk.load({{"MixA_GAIN", "abc"}})), QStringList());
-    QCOMPARE(desk.child<IntegerSlider>("widgetLinkedVSlider")->value(), -6);
+    QVERIFY(!desk.child<IntegerSlider>("widgetLinkedVSlider")->isKnown());
     QCOMPARE(desk.stored("MixA_GAIN"), "abc");
     QCOMPARE(having("MixA", desk.press(1, "SOLO")), QStringList());
     QCOMPARE(having("MixA", desk.press(1, "SOLO")), QStringList());
@@ -196,8 +196,8 @@ void MixerStripsTest::anUnreadFaderIsHeldBackUntilItIsSet() {
     QCOMPARE(desk.enter("0"), sent("MixA", {33554432, 0, 0, 33554432}));
 }
 
-/// A pan that is no number stays where its dial stands, and the terms of its channel alone are held back until the
-/// user turns it, a mute's too.
+/// A pan that is no number shows that it knows no value, and the terms of its channel alone are held back until the
+/// user turns it, a mute's too. The first turn goes out even where the dial stays at its end.
 void MixerStripsTest::anUnreadPanIsHeldBackUntilItIsSet() {
     Desk<MixerS1M4> desk;
     desk.load();
@@ -208,7 +208,7 @@ void MixerStripsTest::anUnreadPanIsHeldBackUntilItIsSet() {
 
     QCOMPARE(having("MixA", desk.load({{"MixA_BalanceLinkedRight", "nan"}})).join(' '),
              "MixA_GainMLCL=33554432 MixA_GainMRCL=0");
-    QCOMPARE(right->value(), 99.F);
+    QVERIFY(!right->isKnown());
     QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=0 MixA_GainMLCR=0 MixA_GainMRCR=0");
     QCOMPARE(desk.press(1, "MUTE"), "MixA_GainMLCL=33554432");
     Gestures::notches(right, 1);
