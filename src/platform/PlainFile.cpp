@@ -13,16 +13,18 @@
 
 namespace {
 
-/// Whether the place holds a folder no longer.
-bool setFolderAside(const QString& path, const char* place) {
-    if (QDir().rmdir(path)) {
-        qWarning("%s was an empty folder, and was removed", place);
+/// Whether the place holds the folder or the file no longer. An empty one holds nothing to keep.
+bool setAside(const QString& path, bool isFolder, const char* place) {
+    const char* what = isFolder ? "folder" : "file";
+    if (isFolder ? QDir().rmdir(path) : (QFileInfo(path).size() == 0 && QFile::remove(path))) {
+        qWarning("%s was an empty %s, and was removed", place, what);
         return true;
     }
+    // Qt renames nothing over what bears the new name.
     for (int number = 1; number <= 99; ++number) {
         const QString aside = path + '.' + QString::number(number);
         if (QDir().rename(path, aside)) {
-            qWarning("%s was a folder, and was moved to %s", place, qPrintable(aside));
+            qWarning("%s was a %s, and was moved to %s", place, what, qPrintable(aside));
             return true;
         }
         if (!QFileInfo::exists(aside))
@@ -77,7 +79,7 @@ bool PlainFile::open(QFile& file, const QString& path, QString* why) {
 
 namespace {
 
-enum class Entry { Clear, Folder, Other, Unknown };
+enum class Entry { Clear, Folder, File, Other, Unknown };
 
 Entry entryAt(const QByteArray& name, const PlainFile::Rule& rule) {
     using PlainFile::Folder;
@@ -86,7 +88,7 @@ Entry entryAt(const QByteArray& name, const PlainFile::Rule& rule) {
         // What cannot be named, Qt cannot open either.
         return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? Entry::Clear : Entry::Unknown;
     if (S_ISREG(entry.st_mode))
-        return Entry::Clear;
+        return rule.file == PlainFile::File::Kept ? Entry::Clear : Entry::File;
     if (S_ISLNK(entry.st_mode) && rule.link == PlainFile::Link::KeptToAFile) {
         switch (targetOf(name)) {
         case Target::FileOrNowhere:
@@ -119,7 +121,9 @@ bool PlainFile::clearPlace(const QString& path, const Rule& rule) {
         return false;
     }
     if (entry == Entry::Folder)
-        return rule.folder == Folder::SetAside && setFolderAside(path, rule.place);
+        return rule.folder == Folder::SetAside && setAside(path, true, rule.place);
+    if (entry == Entry::File)
+        return setAside(path, false, rule.place);
     if (::unlink(name.constData()) != 0)
         return false;
     qWarning("%s was no file, and was removed", rule.place);

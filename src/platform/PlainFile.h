@@ -31,19 +31,27 @@ enum class Link {
                  ///< file: it stays, and the place stays taken.
 };
 
+/// What is done with a regular file in the place.
+enum class File {
+    Kept,     ///< It is what the place is for.
+    SetAside, ///< The place is for something else, such as a socket. An empty one is removed; one that holds anything
+              ///< is moved aside whole, as a folder is.
+};
+
 struct Rule {
     Folder folder;
     Link link;
     /// Names the place in the log, after the function that clears it: "SingleInstanceManager::check //the guard".
     const char* place;
+    File file = File::Kept;
 };
 
 /// Whether the place is free or holds what the rule keeps, so that clearing it would change nothing.
 bool isClear(const QString& path, const Rule& rule);
 
-/// Clears what surely is no regular file from the path before Qt opens it, without following it: a FIFO, a socket, a
-/// device or a link is removed, a folder is treated by the rule. What cannot be looked at is left as it is. Logs what
-/// it did. True when the place is now free or holds a regular file.
+/// Clears what the rule does not keep from the path before Qt opens it, without following it: a FIFO, a socket, a
+/// device or a link is removed, a folder or a regular file is treated by the rule. What cannot be looked at is left as
+/// it is. Logs what it did. True when the place is now free or holds what the rule keeps.
 bool clearPlace(const QString& path, const Rule& rule);
 
 /// QLockFile removes a lock that a process left as it died under a second lock, the first's name with ".rmlock" added,

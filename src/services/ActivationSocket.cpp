@@ -1,5 +1,7 @@
 #include "ActivationSocket.h"
 
+#include "PlainFile.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -38,9 +40,8 @@ std::optional<sockaddr_un> addressOf(const QByteArray& name) {
 
 /// A socket that refuses a connection has nobody listening on it. One of another user's is left alone: it cannot be
 /// this program's own, since the runtime folder is this user's.
-bool isOwnStaleSocket(const QByteArray& name, const sockaddr_un& address) {
-    struct stat entry {};
-    if (lstat(name.constData(), &entry) != 0 || !S_ISSOCK(entry.st_mode) || entry.st_uid != geteuid())
+bool isOwnStaleSocket(const struct stat& entry, const sockaddr_un& address) {
+    if (entry.st_uid != geteuid())
         return false;
     const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (probe < 0)
@@ -49,6 +50,19 @@ bool isOwnStaleSocket(const QByteArray& name, const sockaddr_un& address) {
         ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 && errno == ECONNREFUSED;
     ::close(probe);
     return refused;
+}
+
+/// Only a socket can be the program's, and one on which nobody listens was left by a console that died. Whatever else
+/// bears the name was left or put there, and is cleared by the rule of the program's other files, without being
+/// followed: a link goes, not what it names, and a folder or a file that holds anything is moved aside whole. No
+/// console of this runtime folder's makes its socket meanwhile, since this one holds the guard. True when the place
+/// may be free now.
+bool clearPlace(const QString& path, const QByteArray& name, const sockaddr_un& address) {
+    struct stat entry {};
+    if (lstat(name.constData(), &entry) == 0 && S_ISSOCK(entry.st_mode))
+        return isOwnStaleSocket(entry, address) && ::unlink(name.constData()) == 0;
+    return PlainFile::clearPlace(path, {PlainFile::Folder::SetAside, PlainFile::Link::Removed,
+                                        "SingleInstanceManager::check //the socket", PlainFile::File::SetAside});
 }
 
 int bindAndListen(const sockaddr_un& address) {
@@ -76,7 +90,7 @@ int ActivationSocket::listenAt(const QString& path, QString* why) {
     }
     int descriptor = bindAndListen(*address);
     int error = errno;
-    if (descriptor < 0 && error == EADDRINUSE && isOwnStaleSocket(name, *address) && ::unlink(name.constData()) == 0) {
+    if (descriptor < 0 && error == EADDRINUSE && clearPlace(path, name, *address)) {
         descriptor = bindAndListen(*address);
         error = errno;
     }

@@ -16,8 +16,9 @@ inline constexpr char activatedReply[] = "ACTIVATED";
 /// What the program writes back while it is starting, before its window can come to the front: the second start waits.
 inline constexpr char startingReply[] = "STARTING";
 
-/// Listens at the path, and returns the descriptor, or -1 with the reason in `why`. Whatever bears the name is kept,
-/// unless it is surely a socket of this user's on which nobody listens, as a program that died leaves it.
+/// Listens at the path, and returns the descriptor, or -1 with the reason in `why`. A socket that bears the name is
+/// kept, unless it is surely one of this user's on which nobody listens, as a program that died leaves it. Whatever
+/// else bears the name is cleared away first, and a file or a folder that holds anything is kept under another name.
 int listenAt(const QString& path, QString* why);
 
 } // namespace ActivationSocket

@@ -108,7 +108,7 @@ bool putDeadLock(const QString& path) {
            lock.write(content) == content.size();
 }
 
-enum class Thing { Fifo, Folder, EmptyFolder, LinkToFifo, Ownerless };
+enum class Thing { Fifo, Folder, EmptyFolder, LinkToFifo, Ownerless, File, EmptyFile };
 
 /// Files at every name that a folder in the guard's place may be moved aside to, from `first` on.
 bool takeNamesAside(int first) {
@@ -120,16 +120,22 @@ bool takeNamesAside(int first) {
     return true;
 }
 
+void removeAnything(const QString& path) {
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+}
+
+/// Removes what is at the path, and whatever was moved aside from it.
+void removeWithWhatWasSetAside(const QString& path) {
+    removeAnything(path);
+    for (int number = 1; number <= 99; ++number)
+        removeAnything(path + '.' + QString::number(number));
+}
+
 void removeWhatTheGuardLeft() {
-    for (const QString& left : {guardPath(), guardPath() + ".rmlock", guardPath() + ".rmlock.rmlock"}) {
-        QFile::remove(left);
-        QDir(left).removeRecursively();
-    }
-    for (int number = 1; number <= 99; ++number) {
-        const QString aside = guardPath() + '.' + QString::number(number);
-        QFile::remove(aside);
-        QDir(aside).removeRecursively();
-    }
+    removeWithWhatWasSetAside(guardPath());
+    removeAnything(guardPath() + ".rmlock");
+    removeAnything(guardPath() + ".rmlock.rmlock");
 }
 
 /// One busy loop on each core, as long as it lives.
@@ -157,13 +163,25 @@ bool makeFifo(const QString& path) {
     return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
-bool isFifo(const QString& path) {
+/// What lies at the path itself, not followed; all zero where nothing does.
+struct stat statusOf(const QString& path) {
     struct stat status {};
-    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        status = {};
+    return status;
 }
 
-/// Puts a FIFO, a folder, a link to a FIFO elsewhere or a lock of nobody's where the program keeps its store or its
-/// guard.
+/// S_IFIFO, S_IFSOCK and the like, or 0.
+mode_t typeOf(const QString& path) {
+    return statusOf(path).st_mode & S_IFMT;
+}
+
+bool isFifo(const QString& path) {
+    return typeOf(path) == S_IFIFO;
+}
+
+/// Puts a FIFO, a folder, a link to a FIFO elsewhere, a lock of nobody's or a user's file where the program keeps one
+/// of its own.
 bool putInPlace(const QString& path, Thing thing, const QTemporaryDir& elsewhere) {
     QFile::remove(path);
     if (!QDir().mkpath(QFileInfo(path).path()))
@@ -185,6 +203,12 @@ bool putInPlace(const QString& path, Thing thing, const QTemporaryDir& elsewhere
         return lock.open(QIODevice::WriteOnly) && lock.write("x") == 1 &&
                lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
     }
+    case Thing::File: {
+        QFile kept(path);
+        return kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4;
+    }
+    case Thing::EmptyFile:
+        return QFile(path).open(QIODevice::WriteOnly);
     }
     return false;
 }
@@ -346,21 +370,29 @@ private slots:
     }
 
     void whatBearsTheSocketsNameIsKept_data() {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("a file in the runtime folder") << SingleInstanceManager::socketPath();
-        QTest::newRow("a file in the shared temporary folder")
-            << QDir::tempPath() + '/' + QCoreApplication::applicationName();
+        QTest::addColumn<bool>("listened");
+        QTest::newRow("a file in the shared temporary folder") << false;
+        QTest::newRow("a socket on which another program listens") << true;
     }
 
-    /// Only a socket of this user's on which nobody listens is taken for one that a console left as it died.
+    /// Only a socket of this user's on which nobody listens is taken for one that a console left as it died, and
+    /// nothing outside the runtime folder is the console's.
     void whatBearsTheSocketsNameIsKept() {
-        QFETCH(QString, path);
+        QFETCH(bool, listened);
         removeWhatTheGuardLeft();
-        QFile::remove(SingleInstanceManager::socketPath());
+        removeWithWhatWasSetAside(SingleInstanceManager::socketPath());
+        const QString path = QDir::tempPath() + '/' + QCoreApplication::applicationName();
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
-        file.close();
+        QLocalServer other;
+        if (listened) {
+            QVERIFY(other.listen(SingleInstanceManager::socketPath()));
+            QCOMPARE(typeOf(SingleInstanceManager::socketPath()), S_IFSOCK);
+        } else {
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+            file.close();
+        }
         const auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
+        const ino_t socket = statusOf(SingleInstanceManager::socketPath()).st_ino;
         const QTemporaryDir settings;
         QProcess first;
         startProgram(first, settings);
@@ -369,18 +401,67 @@ private slots:
             first.waitForFinished();
         });
 
-        if (path == SingleInstanceManager::socketPath()) {
+        if (listened) {
             QByteArray said;
             QCC_AWAIT((said += first.readAllStandardError()).contains("failed to listen"));
+            QCOMPARE(statusOf(SingleInstanceManager::socketPath()).st_ino, socket);
+            QCOMPARE(typeOf(SingleInstanceManager::socketPath() + ".1"), 0);
         } else {
             QCC_AWAIT(isHeldBy(first));
             const QTemporaryDir secondSettings;
             QProcess second;
             startProgram(second, secondSettings);
             QVERIFY(endsWell(second));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), "kept");
         }
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), "kept");
+    }
+
+    void whatIsNoSocketInPlaceOfTheSocketIsSetAside_data() {
+        QTest::addColumn<Thing>("thing");
+        QTest::newRow("file") << Thing::File;
+        QTest::newRow("empty file") << Thing::EmptyFile;
+        QTest::newRow("folder") << Thing::Folder;
+        QTest::newRow("empty folder") << Thing::EmptyFolder;
+        QTest::newRow("FIFO") << Thing::Fifo;
+        QTest::newRow("link to a FIFO") << Thing::LinkToFifo;
+    }
+
+    /// The console listens, and answers a second start. A file or a folder that holds anything is found whole beside
+    /// it, with ".1" added to the name; an empty one, a FIFO and a link are gone, and what the link led to stays.
+    void whatIsNoSocketInPlaceOfTheSocketIsSetAside() {
+        QFETCH(Thing, thing);
+        const QString path = SingleInstanceManager::socketPath();
+        removeWhatTheGuardLeft();
+        removeWithWhatWasSetAside(path);
+        const auto removeLeft = qScopeGuard([&path] { removeWithWhatWasSetAside(path); });
+        const QTemporaryDir elsewhere;
+        QVERIFY(putInPlace(path, thing, elsewhere));
+        const QTemporaryDir firstSettings;
+        QProcess first;
+        startProgram(first, firstSettings);
+        const auto endFirst = qScopeGuard([&first] {
+            first.kill();
+            first.waitForFinished();
+        });
+        QCC_AWAIT(isHeldBy(first));
+
+        const QTemporaryDir secondSettings;
+        QProcess second;
+        startProgram(second, secondSettings);
+        QVERIFY(endsWell(second));
+        QCOMPARE(typeOf(path), S_IFSOCK);
+        const QString aside = path + ".1";
+        if (thing == Thing::File) {
+            QFile kept(aside);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), "kept");
+        } else if (thing == Thing::Folder) {
+            QVERIFY(QFileInfo(aside + "/kept").isFile() && QFileInfo(aside + "/kept").size() == 4);
+        } else {
+            QCOMPARE(typeOf(aside), 0);
+        }
+        QVERIFY(thing != Thing::LinkToFifo || isFifo(elsewhere.filePath("fifo")));
     }
 
     /// The guard's own lock is no lock of the folder, which any program of the user's may take.

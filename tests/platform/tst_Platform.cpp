@@ -207,6 +207,49 @@ private slots:
         QVERIFY(!fifo.heldAReader());
     }
 
+    void aFileWhereNoneBelongsIsMovedAsideWhole_data() {
+        QTest::addColumn<bool>("setAside");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("keptAt"); // "" where it is gone, "=" where it stays
+        QTest::newRow("file") << true << QByteArray("the user's\n") << 0 << ".1";
+        QTest::newRow("file, its first name aside taken") << true << QByteArray("the user's\n") << 1 << ".2";
+        QTest::newRow("empty file") << true << QByteArray() << 0 << "";
+        QTest::newRow("file, every name aside taken") << true << QByteArray("the user's\n") << 99 << "=";
+        QTest::newRow("file where one belongs") << false << QByteArray("the user's\n") << 0 << "=";
+    }
+
+    /// Nothing that a name aside holds is replaced, and the file is found there whole.
+    void aFileWhereNoneBelongsIsMovedAsideWhole() {
+        QFETCH(bool, setAside);
+        QFETCH(QByteArray, content);
+        QFETCH(int, taken);
+        QFETCH(QString, keptAt);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("console.socket");
+        QVERIFY(writeFile(path, content));
+        for (int number = 1; number <= taken; ++number)
+            QVERIFY(writeFile(path + '.' + QString::number(number), "taken\n"));
+
+        const PlainFile::Rule rule{PlainFile::Folder::SetAside, PlainFile::Link::Removed, "the socket",
+                                   setAside ? PlainFile::File::SetAside : PlainFile::File::Kept};
+        QCOMPARE(PlainFile::isClear(path, rule), !setAside);
+        if (keptAt.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, "the socket was an empty file, and was removed");
+        else if (keptAt != u"=")
+            QTest::ignoreMessage(QtWarningMsg, qPrintable("the socket was a file, and was moved to " + path + keptAt));
+        QCOMPARE(PlainFile::clearPlace(path, rule), keptAt != u"=" || !setAside);
+        if (keptAt == u"=")
+            QCOMPARE(readFile(path), content);
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        if (keptAt.startsWith('.'))
+            QCOMPARE(readFile(path + keptAt), content);
+        for (int number = 1; number <= taken; ++number)
+            QCOMPARE(readFile(path + '.' + QString::number(number)), "taken\n");
+        QCOMPARE(namesBeginning(folder.path(), "console.socket").size(), taken + (keptAt.isEmpty() ? 0 : 1));
+    }
+
     void theEnvironmentChoosesTheSimulation_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("page");

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QtEndian>
 
 using namespace std::chrono_literals;
 using Conduct = SimulatedBootloader::Conduct;
@@ -55,6 +56,27 @@ QByteArray zipped(const QString& entry, const QByteArray& content = image()) {
     zip.start("zip", {"-qr", "-", "."});
     zip.waitForFinished();
     return zip.readAllStandardOutput();
+}
+
+/// The archive with `size` as what `entry` unpacks to, wherever it says so: in the entry's local header, in the
+/// descriptor after its data and in the central directory. Its data stay as they are.
+QByteArray declaring(QByteArray archive, QByteArrayView entry, quint32 size) {
+    const auto at = [&archive](qsizetype offset) { return archive.data() + offset; };
+    const auto number = [&](qsizetype offset, auto type) { return qFromLittleEndian<decltype(type)>(at(offset)); };
+    for (qsizetype central = 0; (central = archive.indexOf("PK\1\2", central)) >= 0; central += 4) {
+        if (archive.sliced(central + 46, number(central + 28, quint16())) != entry)
+            continue;
+        const qsizetype local = number(central + 42, quint32());
+        qToLittleEndian(size, at(central + 24));
+        qToLittleEndian(size, at(local + 22));
+        // The general purpose flag says whether a descriptor follows the data, and it may begin with a signature.
+        if ((number(central + 8, quint16()) & 8) != 0) {
+            const qsizetype descriptor = local + 30 + number(local + 26, quint16()) + number(local + 28, quint16()) +
+                                         number(central + 20, quint32());
+            qToLittleEndian(size, at(descriptor + (archive.sliced(descriptor, 4) == "PK\7\10" ? 12 : 8)));
+        }
+    }
+    return archive;
 }
 
 } // namespace
@@ -151,6 +173,11 @@ private slots:
         QTest::newRow("huge image") << "a.bin" << huge << "a.bin is larger than 64.0MB";
         // Some 70 kB that unpack to more than any firmware.
         QTest::newRow("archive of a huge image") << "a.zip" << zipped("a.bin", huge) << "a.bin of the firmware archive";
+        // It is refused for what it says alone, before anything is unpacked.
+        QTest::newRow("archive that says that its image is huge")
+            << "a.zip" << declaring(zipped("a.bin"), "a.bin", firmwareSizeLimit + 1) << "a.bin of the firmware archive";
+        QTest::newRow("archive that says that its huge image is small")
+            << "a.zip" << declaring(zipped("a.bin", huge), "a.bin", image().size()) << "a.bin of the firmware archive";
     }
 
     void refusesBeforeTouchingTheDevice() {
