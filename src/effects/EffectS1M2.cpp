@@ -144,9 +144,9 @@ void EffectS1M2::restoreControls() {
     restoreButtons();
     // A damaged mode must not take away the button that would mend it.
     setNavigationDisplayMode(storedInt(modeKey) == Shown ? Shown : Folded);
-    dial().setValue(storedFloat(*this, dryWetKey));
-    mRoom->setValue(storedFloat(*this, roomKey));
-    mDecay->setValue(storedFloat(*this, decayKey));
+    restoreDial(dial(), dryWetKey);
+    restoreDial(*mRoom, roomKey);
+    restoreDial(*mDecay, decayKey);
 }
 
 void EffectS1M2::sendValues() {
@@ -155,10 +155,10 @@ void EffectS1M2::sendValues() {
         return;
     }
     sendChoices();
-    announceIfChanged(dryWetKey, numberText(storedFloat(*this, dryWetKey)));
+    sendNumber(dryWetKey, storedFloat(*this, dryWetKey));
     sendMute();
     for (const QString& key : {roomKey, decayKey})
-        announceIfChanged(key, numberText(std::trunc(storedFloat(*this, key))));
+        sendNumber(key, std::trunc(storedFloat(*this, key)));
 }
 
 void EffectS1M2::applyFont(const QFont& font) {

@@ -2,6 +2,7 @@
 
 #include "DialS1M3.h"
 #include "PushButtonS1M7.h"
+#include "StoredFloat.h"
 #include "VolumeMeterS1M1.h"
 
 #include <utility>
@@ -97,6 +98,19 @@ void RoutedEffectStrip::sendChoices() {
         if (word.isRead())
             announceIfChanged(choice->key, word.orKept(shownChoice(*choice)));
     }
+}
+
+void RoutedEffectStrip::restoreDial(ValueControl& dial, const QString& key) {
+    if (isUnread(key))
+        dial.setUnknown();
+    else
+        dial.setValue(storedFloat(*this, key));
+}
+
+void RoutedEffectStrip::sendNumber(const QString& key, double value) {
+    const QString text = numberText(value);
+    if (recordForKey(key, text, key))
+        announce(key, text);
 }
 
 void RoutedEffectStrip::sendMute() {

@@ -5,6 +5,7 @@
 
 class ButtonBlock;
 class DialS1M3;
+class ValueControl;
 class VolumeMeterS1M1;
 
 /// An effect in the shape of a mixer channel: a meter, buttons for the input that it takes and for its type, a dial
@@ -50,6 +51,10 @@ protected:
     void restoreButtons();
     void sendChoices();
     void sendMute();
+    /// A dial shows what the workspace holds, or that it knows no value, and sends nothing of one that it does not
+    /// know.
+    void restoreDial(ValueControl& dial, const QString& key);
+    void sendNumber(const QString& key, double value);
     /// Whether a load holds MUTE back, and what follows it: the workspace holds no flag for it.
     bool isMuteHeldBack() const;
 

@@ -175,7 +175,7 @@ private slots:
     }
 
     /// A level, room size or decay is whole, within its dial's range, and what the dial shows is what is sent. A value
-    /// that is no number leaves the dial where it stands.
+    /// that is no number (NaN below) shows that the dial knows none, and is not sent.
     void storedAndReportedValuesAreTakenAsTheDialsTakeThem_data() {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QString>("dial");
@@ -185,7 +185,7 @@ private slots:
             << QVariantMap{{"ReverbType", "STUDIO"}, {"ReverbStudio", 0.5}} << "dialRoom"
             << "Room=1" << 1.F;
         QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "LIVE"}, {"DecayLive", "x"}} << "dialDecay"
-                                         << "Decay" << 11.F;
+                                         << "Decay" << std::numeric_limits<float>::quiet_NaN();
         QTest::newRow("dry/wet fraction")
             << QVariantMap{{"ReverbType", "STUDIO"}, {"DryWetStudio", 12.5}} << "dialDryWet"
             << "DryWet=12" << 12.F;
@@ -203,7 +203,10 @@ private slots:
         QVERIFY2(sent.contains('=') ? changes.contains(sent)
                                     : changes.filter(QRegularExpression('^' + sent + '=')).isEmpty(),
                  qPrintable(sent));
-        QCOMPARE(dialValue(bench.strip, dial), shown);
+        const auto* control = named<ValueControl>(bench.strip, dial);
+        QCOMPARE(control->isKnown(), !std::isnan(shown));
+        if (control->isKnown())
+            QCOMPARE(control->value(), shown);
 
         // What the interface reports counts as sent, and is shown and stored as the dial takes it.
         bench.strip.setValueRoom(0).setValueDecay(30);
@@ -240,6 +243,14 @@ private slots:
         QCOMPARE(bench.load({{"Effect", true}, {"NCChannel", "IN9"}, {"NCType", "NC2"}, {"GAIN", 3}}),
                  "NCType=NC2 GAIN=0 MUTE=0");
         QVERIFY(!named<ButtonBlock>(bench.strip, choices)->isOn("IN9"));
+        // A gain that is no number is sent neither at the load nor with the next change, and shows no value.
+        QCOMPARE(bench.load({{"GAIN", "abc"}}), "NCType=NC2 MUTE=0");
+        QVERIFY(!named<ValueControl>(bench.strip, "widgetDial")->isKnown());
+        bench.press(mute, "MUTE");
+        QCOMPARE(bench.changes(), "MUTE=1");
+        bench.press(mute, "MUTE");
+        QCOMPARE(bench.changes(), "MUTE=0");
+        bench.strip.setValueGAIN(0);
 
         bench.press(choices, "IN12");
         bench.press(choices, "OFF");
