@@ -39,6 +39,9 @@ const Scene dials("dials", [](const Camera& camera) {
     addValueDial("minimum").showInfinitesimal(true).setValue(0);
     addValueDial("dimmed").setDisabledBackground(true);
     addValueDial("disabled").setEnabled(false);
+    addValueDial("no value").setUnit("dB").setRange(-60, 0).setUnknown();
+    addDial<DialS1M4>(sheet, "no value", 96).setRange(12, 0, -10, -30).setUnknown();
+    addDial<DialS1M3>(sheet, "no value", 96).setRange(-50, 50).setDoublePercent(true).setUnknown();
     DialS1M5& edited = addValueDial("editor").setEditable(true).setEditPrecision(1).setLineEditFontRatio(0.8);
     QMouseEvent press(QEvent::MouseButtonPress, edited.rect().center(), {}, Qt::RightButton, Qt::RightButton, {});
     QCoreApplication::sendEvent(&edited, &press);
