@@ -247,7 +247,10 @@ void J35_PrivateWidget3::in_widgetPushButtonType_selectTypeChanged(int mask) {
 
 void J35_PrivateWidget3::showWorkingRecord() {
     setStateEQ(working().eqSwitch).setStateGain(working().gainDevice).setStateMute(working().mute);
-    setGain(working().gain);
+    if (holdsNoNumber(QString(prefixOf(0) + OutputConfigData::gainKey)))
+        mFader->setUnknown();
+    else
+        setGain(working().gain);
 }
 
 // Sending
@@ -270,12 +273,12 @@ void J35_PrivateWidget3::sendValues() {
         announceIfChanged(muteAttribute, flagText(true));
         return;
     }
-    // What a load holds back is forgotten as sent, so that the first later send carries what is shown.
-    const Stored<QString> source = storedSource();
-    if (!source.isRead() && (mLoadingRecord || mSourceButton->shownAction().isEmpty()))
-        lastSent().forget(sourceKey);
+    // What the workspace holds no value of its kind for is not sent, at a load or later, until the user or the device
+    // sets it: the device keeps its own.
+    if (const std::optional<QString> source = storedSource().read())
+        announceIfChanged(sourceKey, *source);
     else
-        announceIfChanged(sourceKey, source.orKept(mSourceButton->shownAction()));
+        lastSent().forget(sourceKey);
     sendGain();
     const auto sendSwitch = [this](const QString& key, const QString& attribute, const QString& text) {
         if (holdsBack(key))
@@ -294,7 +297,7 @@ Stored<QString> J35_PrivateWidget3::storedSource() const {
 }
 
 bool J35_PrivateWidget3::holdsBack(const QString& key) const {
-    return mLoadingRecord && holdsNoFlag(QString(prefixOf(0) + key));
+    return holdsNoFlag(QString(prefixOf(0) + key));
 }
 
 bool J35_PrivateWidget3::isSilenced() const {

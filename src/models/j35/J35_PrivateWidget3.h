@@ -162,7 +162,8 @@ private:
     bool isSilenced() const;
     /// The source, if the workspace holds one of the menu's.
     Stored<QString> storedSource() const;
-    /// Whether a load holds back the working record's flag of this key: the workspace holds no flag for it.
+    /// Whether the working record's flag of this key is held back, at a load and later, until the user or the device
+    /// sets it: the workspace holds no flag for it.
     bool holdsBack(const QString& key) const;
     QString gainText() const;
     void sendGain();

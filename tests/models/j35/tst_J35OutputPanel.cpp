@@ -6,6 +6,7 @@
 #include "StripRig.h"
 #include "TestMain.h"
 #include "UnreadTexts.h"
+#include "ValueControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,14 +229,27 @@ private slots:
         QCOMPARE(rig.stored(prefix + "Gain"), "-12");
     }
 
-    /// The fader keeps its level, and the device its own, until the user or the device gives the level a number.
+    /// The fader shows no level, and the device keeps its own, until the user or the device gives the level a number.
     void gainThatIsNoNumberSendsNothing() {
         Rig rig;
         rig.load();
         rig.enter("-12");
         const QString sent = rig.load({{"Temp_Gain", "loud"}});
         QVERIFY2(!sent.contains("GAINLeft=") && !sent.contains("GAINRight="), qPrintable(sent));
+        QVERIFY(!rig.panel().findChild<ValueControl*>()->isKnown());
         QCOMPARE(rig.enter("-20").section(' ', 0, 0), "GAINLeft=-20");
+    }
+
+    /// Nor does a later send carry a flag that is no flag, or a source that names none of the menu's: the device keeps
+    /// its own until the user sets them.
+    void flagsAndSourcesOfNoKindStayUnsent() {
+        Rig rig;
+        rig.load();
+        rig.load({{"Temp_Mute", "abc"}, {"Temp_EqSwitch", "abc"}, {"AudioSource", "Nowhere"}});
+        const QString later = rig.enter("-20") + ' ' + rig.press("635");
+        QVERIFY2(!later.contains("MUTE=") && !later.contains("EQ=") && !later.contains("AudioSource="),
+                 qPrintable(later));
+        QCOMPARE(rig.press("Mute"), "MUTE=1");
     }
 
     void faderUnmutes() {
