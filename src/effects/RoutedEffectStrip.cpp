@@ -80,8 +80,8 @@ RoutedEffectStrip::StoredKeys RoutedEffectStrip::choiceKeys() const {
     return {{mRoute.key, mRoute.words.first()}, {mType.key, mType.words.first()}};
 }
 
-// A choice or a flag that the workspace holds none of its kind for keeps its buttons as they stand, and a load sends
-// nothing for it. Nothing is recorded as sent for it either, so the first later send carries what the buttons show.
+// A choice or a flag that the workspace holds none of its kind for keeps its buttons as they stand, and no send carries
+// it until the user or the device sets it: the device keeps its own.
 
 void RoutedEffectStrip::restoreButtons() {
     for (const Choice* choice : {&mRoute, &mType}) {

@@ -40,9 +40,7 @@ void TypedEffectStrip::loadSettings() {
         mTypeHeldBack = true;
     }
     mSection->showValues(mSection->lastType());
-    mLoading = true;
     sendValues();
-    mLoading = false;
 }
 
 void TypedEffectStrip::adoptType(const QString& type, bool loadDials) {
@@ -82,13 +80,14 @@ void TypedEffectStrip::countCopyAsSent(const QString& type) {
         lastSent().record(mSection->table().key(attribute, type), mSection->storedText(attribute, type));
 }
 
+/// A type that the workspace holds none of is not sent, at a load or later, until the user or the device sets one.
 void TypedEffectStrip::sendType() {
-    const QString type = mSection->storedType().orKept(mTypeCurrent);
-    if (type == mTypeCurrent && !mTypeHeldBack)
+    const std::optional<QString> type = mSection->storedType().read();
+    if (!type || (*type == mTypeCurrent && !mTypeHeldBack))
         return;
-    mTypeCurrent = type;
+    mTypeCurrent = *type;
     mTypeHeldBack = false;
-    announce(mSection->table().typeKey, type);
+    announce(mSection->table().typeKey, *type);
 }
 
 void TypedEffectStrip::sendValues() {
@@ -96,9 +95,8 @@ void TypedEffectStrip::sendValues() {
         return;
     for (const QString& attribute : std::as_const(mSendOrder)) {
         const QString key = mSection->table().key(attribute, mTypeCurrent);
-        // A load sends no value that is no number: the dial keeps its own, and nothing is recorded as sent for it,
-        // so that the first later send carries what the dial shows.
-        if (key.isEmpty() || (mLoading && holdsNoNumber(key)))
+        // No send carries a value that is no number: the device keeps its own until the user or the device sets it.
+        if (key.isEmpty() || holdsNoNumber(key))
             continue;
         const QString text = mSection->storedText(attribute, mTypeCurrent);
         if (lastSent().record(key, text))

@@ -41,8 +41,8 @@ private:
     TypedEffectSection* mSection = nullptr;
     QStringList mSendOrder;
     QString mTypeCurrent;
-    /// The type that a load kept, since the workspace holds none: sent with the first later send of a type.
+    /// The type that a load kept, since the workspace holds none: sent once the user or the device sets a type, even
+    /// where that is the one kept.
     bool mTypeHeldBack = false;
-    bool mLoading = false;
     bool mIsLoadDatas = true;
 };

@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(bench.stored("ReverbHall") + ' ' + bench.stored("ReverbBypass"), "6 1");
     }
 
-    /// A type is one of the strip's, in any case, and then spelt as it spells it. Any other keeps the type shown, and a
-    /// load sends none; the next send of the strip's values then carries the type shown.
+    /// A type is one of the strip's, in any case, and then spelt as it spells it. Any other keeps the type shown, and
+    /// neither a load nor a later send of the strip's values sends one, until the user picks a type.
     void aTypeThatIsNoneOfTheStripsIsKept_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read");
@@ -170,8 +170,11 @@ private slots:
 
         bench.strip.updateAttribute();
         const QString later = bench.changes();
-        QVERIFY2(read.isEmpty() ? later.startsWith("ReverbType=STUDIO") : !later.contains("ReverbType="),
-                 qPrintable(later));
+        QVERIFY2(!later.contains("ReverbType="), qPrintable(later));
+        if (read.isEmpty()) {
+            click(bench.strip, "pushButtonReverbStudio");
+            QVERIFY2(bench.changes().startsWith("ReverbType=STUDIO"), "the type kept is sent once it is picked");
+        }
     }
 
     /// A level, room size or decay is whole, within its dial's range, and what the dial shows is what is sent. A value
@@ -205,8 +208,14 @@ private slots:
                  qPrintable(sent));
         const auto* control = named<ValueControl>(bench.strip, dial);
         QCOMPARE(control->isKnown(), !std::isnan(shown));
-        if (control->isKnown())
+        if (control->isKnown()) {
             QCOMPARE(control->value(), shown);
+        } else {
+            // Nor does the next send of the strip's values, here a turn of another dial.
+            turn(bench.strip, "dialWidth", 1);
+            const QString later = bench.changes();
+            QVERIFY2(later.startsWith("Width=") && !later.contains(sent + '='), qPrintable(later));
+        }
 
         // What the interface reports counts as sent, and is shown and stored as the dial takes it.
         bench.strip.setValueRoom(0).setValueDecay(30);
