@@ -141,10 +141,12 @@ bool DynamicsWindow::knowsSlope() const {
     return !holdsNoNumber(dialTable[Threshold].key) && !holdsNoNumber(dialTable[Ratio].key);
 }
 
-/// Whether the workspace holds the make-up gain and its automatic switch. Where it holds no value of either, the
-/// gain is the interface's, and neither a load nor a change of the slope sends the dial's place in its stead.
+/// Whether the workspace holds the make-up gain and its automatic switch, and while that is on, what the gain was
+/// worked out from. Where it does not, the gain is the interface's, and neither a load nor a change of the slope
+/// sends the dial's place in its stead.
 bool DynamicsWindow::holdsGain() const {
-    return !holdsNoNumber(dialTable[Gain].key) && !holdsNoFlag(gainAutoKey);
+    const std::optional<bool> automatic = storedFlag(gainAutoKey).read();
+    return !holdsNoNumber(dialTable[Gain].key) && automatic && (!*automatic || knowsSlope());
 }
 
 void DynamicsWindow::setPlain(Parameter parameter, double value, bool announced) {

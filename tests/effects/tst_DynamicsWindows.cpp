@@ -177,8 +177,7 @@ private slots:
         bench.workspace.plant("Compressor", "GainAuto", automatic);
         bench.workspace.plant("Compressor", key, stored);
         bench.workspace.load();
-        // One that is no number keeps its dial and is not sent, so the interface keeps its own. The automatic gain
-        // worked out from it would be nobody's: only the workspace's own gain goes out.
+        // One that is no number keeps its dial and is not sent, so the interface keeps its own.
         const bool noNumber = StoredNumber::isNoNumber(stored);
         const QStringList changes = bench.changes().split(' ');
         const QStringList sent = changes.filter(QRegularExpression('^' + key + '='));
@@ -186,9 +185,13 @@ private slots:
         QCOMPARE(sent.isEmpty(), noNumber);
         QCOMPARE(dialValue(bench.window, key), held);
         QCOMPARE(bench.stored(key), noNumber ? stored : QString::number(held));
+        // An automatic gain is worked out from the threshold and the ratio. Where either is no number, neither the
+        // gain that its dial would give nor the workspace's own, which an older slope gave, goes out.
         if (automatic) {
-            QCOMPARE(changes.filter(QRegularExpression("^Gain=")).last(),
-                     noNumber ? "Gain=0" : QString("Gain=%1").arg(dialValue(bench.window, "Gain")));
+            const QStringList gains = changes.filter(QRegularExpression("^Gain="));
+            QCOMPARE(gains.isEmpty(), noNumber);
+            if (!noNumber)
+                QCOMPARE(gains.last(), QString("Gain=%1").arg(dialValue(bench.window, "Gain")));
         }
 
         const QMap<QString, void (DynamicsWindow::*)(double, bool)> reports{
