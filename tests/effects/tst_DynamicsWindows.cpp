@@ -183,8 +183,6 @@ private slots:
         const QStringList sent = changes.filter(QRegularExpression('^' + key + '='));
         QCOMPARE(sent.contains(key + '=' + QString::number(held)), !noNumber);
         QCOMPARE(sent.isEmpty(), noNumber);
-        QCOMPARE(dialValue(bench.window, key), held);
-        QCOMPARE(bench.stored(key), noNumber ? stored : QString::number(held));
         // An automatic gain is worked out from the threshold and the ratio. Where either is no number, neither the
         // gain that its dial would give nor the workspace's own, which an older slope gave, goes out.
         if (automatic) {
@@ -193,6 +191,8 @@ private slots:
             if (!noNumber)
                 QCOMPARE(gains.last(), QString("Gain=%1").arg(dialValue(bench.window, "Gain")));
         }
+        QCOMPARE(dialValue(bench.window, key), held);
+        QCOMPARE(bench.stored(key), noNumber ? stored : QString::number(held));
 
         const QMap<QString, void (DynamicsWindow::*)(double, bool)> reports{
             {"Threshold", &DynamicsWindow::setCompressThreshold},
