@@ -136,7 +136,7 @@ void DynamicsWindow::setSlope(Parameter parameter, double value, bool announced)
 }
 
 /// Whether the workspace holds the threshold and the ratio. An automatic gain worked out from where their dials stand
-/// instead is nobody's: it waits until the user turns the dial or the device reports its value, which stores it.
+/// instead is nobody's: it waits until the user turns one of them or the device reports the value, which stores it.
 bool DynamicsWindow::knowsSlope() const {
     return !holdsNoNumber(dialTable[Threshold].key) && !holdsNoNumber(dialTable[Ratio].key);
 }
