@@ -106,7 +106,7 @@ void DynamicsWindow::setStateSwitch(bool on, bool announced) {
 
 void DynamicsWindow::setCompressGainAuto(bool automatic, bool announced) {
     applyGainAuto(automatic);
-    if (automatic)
+    if (automatic && knowsSlope())
         takeRoundedGain(announced);
     storeFlag(gainAutoKey, automatic, announced);
     updateData();
@@ -130,15 +130,23 @@ void DynamicsWindow::setSlope(Parameter parameter, double value, bool announced)
     value = held(parameter, value);
     apply(parameter, value);
     store(parameter, value, announced);
-    if (mTool.isGainAuto() || (announced && holdsGain()))
+    if (mTool.isGainAuto() ? knowsSlope() : (announced && holdsGain()))
         takeRoundedGain(true);
     updateData();
 }
 
-/// Whether the workspace holds the make-up gain and its automatic switch. Where it holds no value of either, the
-/// gain is the interface's, and neither a load nor a change of the slope sends the dial's place in its stead.
+/// Whether the workspace holds the threshold and the ratio. An automatic gain worked out from where their dials stand
+/// instead is nobody's: it waits until the user turns one of them or the device reports the value, which stores it.
+bool DynamicsWindow::knowsSlope() const {
+    return !holdsNoNumber(dialTable[Threshold].key) && !holdsNoNumber(dialTable[Ratio].key);
+}
+
+/// Whether the workspace holds the make-up gain and its automatic switch, and while that is on, what the gain was
+/// worked out from. Where it does not, the gain is the interface's, and neither a load nor a change of the slope
+/// sends the dial's place in its stead.
 bool DynamicsWindow::holdsGain() const {
-    return !holdsNoNumber(dialTable[Gain].key) && !holdsNoFlag(gainAutoKey);
+    const std::optional<bool> automatic = storedFlag(gainAutoKey).read();
+    return !holdsNoNumber(dialTable[Gain].key) && automatic && (!*automatic || knowsSlope());
 }
 
 void DynamicsWindow::setPlain(Parameter parameter, double value, bool announced) {
@@ -278,8 +286,6 @@ void DynamicsWindow::loadSettings() {
             return storedDouble(key, dial.minimum(), dial.maximum(), dial.value());
         return double(storedWholeFor(key, dial));
     };
-    // A value that is no number keeps its dial and is not sent: the device keeps its own.
-    const auto readable = [this](Parameter parameter) { return !holdsNoNumber(dialTable[parameter].key); };
     // Read first: setting the gain ends the last workspace's automatic gain, and stores that in this one. A flag that
     // is no flag keeps its button as it stands and is neither sent nor stored, so its gain must not end it either.
     const std::optional<bool> automatic = storedFlag(gainAutoKey).read();
@@ -295,13 +301,20 @@ void DynamicsWindow::loadSettings() {
         setCompressGainAuto(*automatic, true);
     } else if (keptAutomatic) {
         applyGainAuto(true);
-        takeRoundedGain(true);
+        if (knowsSlope())
+            takeRoundedGain(true);
     }
-    setCompressThreshold(stored(Threshold), readable(Threshold));
-    setCompressAttack(stored(Attack), readable(Attack));
-    setCompressRatio(stored(Ratio), readable(Ratio));
-    setCompressRelease(stored(Release), readable(Release));
-    setCompressMix(stored(Mix), readable(Mix));
+    // A value that is no number keeps its dial and is neither sent nor stored: the device keeps its own, which its
+    // report brings in.
+    const auto load = [&](Parameter parameter, void (DynamicsWindow::*set)(double, bool)) {
+        if (!holdsNoNumber(dialTable[parameter].key))
+            (this->*set)(stored(parameter), true);
+    };
+    load(Threshold, &DynamicsWindow::setCompressThreshold);
+    load(Attack, &DynamicsWindow::setCompressAttack);
+    load(Ratio, &DynamicsWindow::setCompressRatio);
+    load(Release, &DynamicsWindow::setCompressRelease);
+    load(Mix, &DynamicsWindow::setCompressMix);
     updateData();
 }
 

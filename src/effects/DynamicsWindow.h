@@ -85,6 +85,7 @@ private:
     void storeFlag(const QString& key, bool on, bool announced);
     void takeRoundedGain(bool announced);
     bool holdsGain() const;
+    bool knowsSlope() const;
     void endGainAuto();
 
     CompressorTool mTool{-48, 0, -48, 0};

@@ -39,6 +39,17 @@ public:
         return nullptr;
     }
 
+    /// The group as it is new and, where that makes a difference, engaged: with its effects on and its links undone.
+    static QList<QVariantMap> statesOf(const QVariantMap& fresh) {
+        // With their defaults, these keys keep others of their group from being read.
+        static const QVariantMap engaged{
+            {"ReverbType", "HALL"}, {"NoiseReductionType", "NC1"}, {"GainAuto", true}, {"Unit", "Time"}};
+        QVariantMap other = fresh;
+        for (const auto& [key, value] : other.asKeyValueRange())
+            value = key.contains("Link") ? QVariant(!value.toBool()) : engaged.value(key, value);
+        return other == fresh ? QList{fresh} : QList{fresh, other};
+    }
+
     /// The first load of a window holds back the effects and the pop-ups but the equalisers, which a second one
     /// includes. Returns what was sent.
     QStringList startFully() {

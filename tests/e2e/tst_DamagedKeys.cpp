@@ -6,17 +6,6 @@ namespace {
 /// Just beyond most ranges, beyond 32 bits, beyond a float, and no number at all.
 const QStringList badValues{"101", "2147483647", "1e300", "-2147483648", "nan", "loud"};
 
-/// With their defaults, these keys keep others of their group from being read.
-const QVariantMap engaged{{"ReverbType", "HALL"}, {"NoiseReductionType", "NC1"}, {"GainAuto", true}, {"Unit", "Time"}};
-
-/// The group as it is new and, where that makes a difference, with its effects on and its links undone.
-QList<QVariantMap> statesOf(const QVariantMap& fresh) {
-    QVariantMap other = fresh;
-    for (const auto& [key, value] : other.asKeyValueRange())
-        value = key.contains("Link") ? QVariant(!value.toBool()) : engaged.value(key, value);
-    return other == fresh ? QList{fresh} : QList{fresh, other};
-}
-
 /// The mixes do not affect each other, and nor do the bands of an equaliser, so their keys can go together.
 QList<QStringList> keysByMeaning(const QVariantMap& group) {
     static const QRegularExpression mixOrBand("^Mix[A-E]_|@\\d+$");
@@ -63,7 +52,7 @@ private slots:
         for (const auto& [group, values] : std::as_const(fresh).asKeyValueRange()) {
             WorkspaceObserver* keeper = program.keeperOf(group);
             QVERIFY2(keeper, qPrintable(group));
-            for (const QVariantMap& state : statesOf(values)) {
+            for (const QVariantMap& state : PageProgram::statesOf(values)) {
                 for (const QStringList& keys : keysByMeaning(state)) {
                     for (const QString& bad : badValues)
                         loadWith(*keeper, damaged(state, keys, bad));

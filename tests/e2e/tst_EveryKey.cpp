@@ -10,8 +10,9 @@
 #include <set>
 
 // Every key of every page's first workspace, damaged in turn, against an interface that holds other values than the
-// workspace's. The ids that a key drives are found by trying two good values of it, so the test grows with the
-// workspaces: nothing here names a key.
+// workspace's: in the group as it is new and, where that makes a difference, in the group engaged. The ids that a key
+// drives are found by trying two good values of it in that state, so the test grows with the workspaces: nothing here
+// names a key.
 
 namespace {
 
@@ -121,13 +122,23 @@ struct PageUnderTest {
         fresh.remove("ConfigFileHeader");
     }
 
+    /// The group as it is new, or engaged.
+    QVariantMap stateOf(const QString& group, bool engaged) const {
+        return PageProgram::statesOf(fresh.value(group)).value(engaged ? 1 : 0);
+    }
+
     /// Loads the group, as opening the workspace does, and returns what the interface holds then.
     Values load(WorkspaceObserver& keeper, const QString& group, const QString& key, const QVariant& value) {
         program.store().setValue(group, key, value);
         keeper.loadSettings();
+        settle();
+        return held();
+    }
+
+    /// Lets the program settle, and notes the ids that it sent.
+    void settle() {
         for (const auto& [id, value] : parsed(program.settle()))
             ids.insert(id);
-        return held();
     }
 
     /// What the interface holds of every id that the page has sent.
@@ -138,26 +149,25 @@ struct PageUnderTest {
         return values;
     }
 
-    /// The group as it was, and the interface with it.
-    void restore(WorkspaceObserver& keeper, const QString& group) {
-        for (const auto& [key, value] : fresh.value(group).asKeyValueRange())
+    /// The group in the state, and the interface with it.
+    void restore(WorkspaceObserver& keeper, const QString& group, const QVariantMap& state) {
+        for (const auto& [key, value] : state.asKeyValueRange())
             program.store().setValue(group, key, value);
         keeper.loadSettings();
-        program.settle();
+        settle();
     }
 
-    /// The ids that the key drives, with what the interface holds for each under another good value than the
-    /// workspace's; empty when no good value changes anything. A value that the key does not take may still change
-    /// something, to what a value of no meaning gives, and so do the others of its like: the value chosen is one
-    /// that gives what no other gives.
-    Values driven(WorkspaceObserver& keeper, const QString& group, const QString& key) {
-        // Every row leaves the page as the first workspace has it.
-        const QVariant value = fresh.value(group).value(key);
+    /// The ids that the key drives in the state that the group is in, with what the interface holds for each under
+    /// another good value than the state's; empty when no good value changes anything. A value that the key does not
+    /// take may still change something, to what a value of no meaning gives, and so do the others of its like: the
+    /// value chosen is one that gives what no other gives.
+    Values driven(WorkspaceObserver& keeper, const QString& group, const QString& key, const QVariantMap& state) {
+        const QVariant value = state.value(key);
         const Values before = held();
         QList<Values> changes;
         for (const QVariant& other : othersThan(value, wordsNear(fresh, dynamic_cast<QWidget*>(&keeper)))) {
             const Values after = load(keeper, group, key, other);
-            restore(keeper, group);
+            restore(keeper, group, state);
             Values differing;
             for (const auto& [id, held] : after) {
                 if (!before.contains(id) || before.at(id) != held)
@@ -173,11 +183,11 @@ struct PageUnderTest {
         return changes.value(0);
     }
 
-    /// What driven() finds, once for both damaged values of a key.
-    const Values& probesOf(WorkspaceObserver& keeper, const QString& group, const QString& key) {
-        const QString path = group + '/' + key;
+    /// What driven() finds, once for both damaged values of a key in a state.
+    const Values& probesOf(WorkspaceObserver& keeper, const QString& group, const QString& key, bool engaged) {
+        const QString path = group + '/' + key + (engaged ? " engaged" : "");
         if (!probes.contains(path))
-            probes[path] = driven(keeper, group, key);
+            probes[path] = driven(keeper, group, key, stateOf(group, engaged));
         return probes[path];
     }
 
@@ -211,16 +221,23 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("engaged");
         QTest::addColumn<QString>("damaged");
         const QStringList tried = pagesTried();
         for (const QString& page : tried) {
             QVERIFY2(pages.contains(page), qPrintable("no page " + page));
             const WorkspaceContent fresh = pageUnderTest(page).fresh;
             for (const auto& [group, values] : fresh.asKeyValueRange()) {
-                for (const QString& key : values.keys()) {
-                    for (const char* damaged : {"abc", "@Invalid()"}) {
-                        QTest::addRow("%s %s/%s=%s", qPrintable(page), qPrintable(group), qPrintable(key), damaged)
-                            << page << group << key << damaged;
+                const QList<QVariantMap> states = PageProgram::statesOf(values);
+                for (const bool engaged : {false, true}) {
+                    if (engaged && states.size() == 1)
+                        continue;
+                    for (const QString& key : values.keys()) {
+                        for (const char* damaged : {"abc", "@Invalid()"}) {
+                            QTest::addRow("%s %s%s/%s=%s", qPrintable(page), engaged ? "engaged " : "",
+                                          qPrintable(group), qPrintable(key), damaged)
+                                << page << group << key << engaged << damaged;
+                        }
                     }
                 }
             }
@@ -228,36 +245,48 @@ private slots:
     }
 
     /// The interface holds for each id what another good value of the key would have given it, and the controls stand
-    /// where the workspace's own value put them. A load of the damaged key, and the report that follows it at a
+    /// where the state's own value put them. A load of the damaged key, and then the report that follows it at a
     /// start, must leave the interface as it was; so must the mute of the strip turned on and off again, but for the
-    /// silence that the mute itself is.
+    /// silence that the mute itself is. Every row leaves the page as the first workspace has it.
     void aDamagedKeyLeavesTheInterfaceItsOwn() {
         QFETCH(QString, page);
         QFETCH(QString, group);
         QFETCH(QString, key);
+        QFETCH(bool, engaged);
         QFETCH(QString, damaged);
         PageUnderTest& tested = pageUnderTest(page);
         PageProgram& program = tested.program;
         WorkspaceObserver* keeper = program.keeperOf(group);
         QVERIFY2(keeper, qPrintable(group));
 
-        const Values probes = tested.probesOf(*keeper, group, key);
-        if (probes.empty())
+        if (engaged)
+            tested.restore(*keeper, group, tested.stateOf(group, true));
+        const Values probes = tested.probesOf(*keeper, group, key, engaged);
+        if (probes.empty()) {
+            if (engaged)
+                tested.restore(*keeper, group, tested.fresh.value(group));
             return;
+        }
 
         for (const auto& [id, probe] : probes)
             program.window().device().sendFrame({id, probe});
+        const auto changed = [&] {
+            Values values;
+            for (const auto& [id, probe] : probes) {
+                if (program.simulation->value(id) != probe)
+                    values[id] = program.simulation->value(id);
+            }
+            return values;
+        };
         program.store().setValue(group, key, damage(damaged));
         keeper->loadSettings();
         program.settle();
+        // Looked at before the report too, which brings in what a value that the load sent may have been worked out
+        // from, and so can set that value right again.
+        const Values afterLoad = changed();
         program.window().device().sendFrame({synchronise, 1});
         program.settle();
-
-        Values atStart;
-        for (const auto& [id, probe] : probes) {
-            if (program.simulation->value(id) != probe)
-                atStart[id] = program.simulation->value(id);
-        }
+        const Values atStart = changed();
 
         Values afterMute;
         const auto mute = muteOf(dynamic_cast<QWidget*>(keeper));
@@ -273,8 +302,10 @@ private slots:
                     afterMute[id] = value;
             }
         }
-        tested.restore(*keeper, group);
+        tested.restore(*keeper, group, tested.fresh.value(group));
 
+        QVERIFY2(afterLoad.empty(),
+                 qPrintable("after the load " + listed(afterLoad) + " where the interface held " + listed(probes)));
         QVERIFY2(atStart.empty(),
                  qPrintable("at the start " + listed(atStart) + " where the interface held " + listed(probes)));
         QVERIFY2(afterMute.empty(),

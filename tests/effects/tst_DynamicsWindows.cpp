@@ -135,54 +135,80 @@ private slots:
     }
 
     /// Whatever brings a value, the dial, the curve, the workspace and the device get it as the dial takes it: whole
-    /// but for the ratio, within the dial's range, and the dial's own value in place of what is no number.
+    /// but for the ratio, and within the dial's range. What is no number leaves the dial as it stands and the
+    /// workspace its text, and gives the device nothing.
     void valuesAreTakenAsTheirDialsTakeThem_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<float>("held");
+        QTest::addColumn<bool>("automatic");
         QTest::newRow("threshold above") << "Threshold"
-                                         << "88" << 0.F;
+                                         << "88" << 0.F << false;
         QTest::newRow("threshold fraction") << "Threshold"
-                                            << "-20.5" << -21.F;
+                                            << "-20.5" << -21.F << false;
         QTest::newRow("threshold no number") << "Threshold"
-                                             << "x" << -30.F;
+                                             << "x" << -30.F << false;
         QTest::newRow("attack below") << "Attack"
-                                      << "0" << 1.F;
+                                      << "0" << 1.F << false;
         QTest::newRow("attack fraction") << "Attack"
-                                         << "5.5" << 5.F;
+                                         << "5.5" << 5.F << false;
         QTest::newRow("release fraction") << "Release"
-                                          << "199.9" << 199.F;
+                                          << "199.9" << 199.F << false;
         QTest::newRow("gain fraction") << "Gain"
-                                       << "3.7" << 3.F;
+                                       << "3.7" << 3.F << false;
         QTest::newRow("mix above") << "Mix"
-                                   << "150" << 100.F;
+                                   << "150" << 100.F << false;
         QTest::newRow("ratio below") << "Ratio"
-                                     << "0.5" << 1.F;
+                                     << "0.5" << 1.F << false;
+        QTest::newRow("threshold fraction, automatic gain") << "Threshold"
+                                                            << "-20.5" << -21.F << true;
+        QTest::newRow("threshold no number, automatic gain") << "Threshold"
+                                                             << "x" << -30.F << true;
+        QTest::newRow("ratio no number, automatic gain") << "Ratio"
+                                                         << "x" << 4.F << true;
     }
 
     void valuesAreTakenAsTheirDialsTakeThem() {
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(float, held);
+        QFETCH(bool, automatic);
         Bench<CompressorS1M1> bench;
+        bench.workspace.plant("Compressor", "GainAuto", automatic);
         bench.workspace.plant("Compressor", key, stored);
         bench.workspace.load();
         // One that is no number keeps its dial and is not sent, so the interface keeps its own.
-        const QStringList sent = bench.changes().split(' ').filter(QRegularExpression('^' + key + '='));
-        QCOMPARE(sent.contains(key + '=' + QString::number(held)), !StoredNumber::isNoNumber(stored));
-        QCOMPARE(sent.isEmpty(), StoredNumber::isNoNumber(stored));
+        const bool noNumber = StoredNumber::isNoNumber(stored);
+        const QStringList changes = bench.changes().split(' ');
+        const QStringList sent = changes.filter(QRegularExpression('^' + key + '='));
+        QCOMPARE(sent.contains(key + '=' + QString::number(held)), !noNumber);
+        QCOMPARE(sent.isEmpty(), noNumber);
+        // An automatic gain is worked out from the threshold and the ratio. Where either is no number, neither the
+        // gain that its dial would give nor the workspace's own, which an older slope gave, goes out.
+        if (automatic) {
+            const QStringList gains = changes.filter(QRegularExpression("^Gain="));
+            QCOMPARE(gains.isEmpty(), noNumber);
+            if (!noNumber)
+                QCOMPARE(gains.last(), QString("Gain=%1").arg(dialValue(bench.window, "Gain")));
+        }
         QCOMPARE(dialValue(bench.window, key), held);
-        QCOMPARE(bench.stored(key), QString::number(held));
+        QCOMPARE(bench.stored(key), noNumber ? stored : QString::number(held));
+
+        const QMap<QString, void (DynamicsWindow::*)(double, bool)> reports{
+            {"Threshold", &DynamicsWindow::setCompressThreshold},
+            {"Attack", &DynamicsWindow::setCompressAttack},
+            {"Release", &DynamicsWindow::setCompressRelease},
+            {"Gain", &DynamicsWindow::setCompressGain},
+            {"Mix", &DynamicsWindow::setCompressMix},
+            {"Ratio", &DynamicsWindow::setCompressRatio}};
+        if (noNumber && automatic) {
+            // The interface's report brings the value in, and the gain that -30 dB at 4:1 makes up follows it.
+            (bench.window.*reports[key])(held, false);
+            QCOMPARE(bench.changes(), "Gain=14");
+        }
 
         bool isNumber = false;
         if (const double reported = stored.toDouble(&isNumber); isNumber) {
-            const QMap<QString, void (DynamicsWindow::*)(double, bool)> reports{
-                {"Threshold", &DynamicsWindow::setCompressThreshold},
-                {"Attack", &DynamicsWindow::setCompressAttack},
-                {"Release", &DynamicsWindow::setCompressRelease},
-                {"Gain", &DynamicsWindow::setCompressGain},
-                {"Mix", &DynamicsWindow::setCompressMix},
-                {"Ratio", &DynamicsWindow::setCompressRatio}};
             bench.workspace.open("Other");
             (bench.window.*reports[key])(reported, false);
             QCOMPARE(dialValue(bench.window, key), held);

@@ -122,9 +122,15 @@ public:
         return commands;
     }
 
+    /// Looks every millisecond: the simulated interface answers within one, and a test waits for thousands of answers,
+    /// where QTest::qWaitFor() would sleep ten between its looks.
     static void await(const std::function<bool()>& condition) {
-        if (!QTest::qWaitFor(condition, patienceMs))
-            qFatal("The program did not get there");
+        for (const QDeadlineTimer deadline(patienceMs); !condition(); QThread::msleep(1)) {
+            if (deadline.hasExpired())
+                qFatal("The program did not get there");
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     Simulation simulation;
