@@ -130,15 +130,23 @@ void DynamicsWindow::setSlope(Parameter parameter, double value, bool announced)
     value = held(parameter, value);
     apply(parameter, value);
     store(parameter, value, announced);
-    if (mTool.isGainAuto() ? knowsSlope() : (announced && holdsGain()))
+    if (mTool.isGainAuto() ? knowsAutomaticGain() : (announced && holdsGain()))
         takeRoundedGain(true);
     updateData();
 }
 
-/// Whether the workspace holds the threshold and the ratio. An automatic gain worked out from where their dials stand
-/// instead is nobody's: it waits until the user turns one of them or the device reports the value, which stores it.
-bool DynamicsWindow::knowsSlope() const {
-    return !holdsNoNumber(dialTable[Threshold].key) && !holdsNoNumber(dialTable[Ratio].key);
+/// Whether the workspace holds the threshold and the ratio, but for one that the user is turning. An automatic gain
+/// worked out from where their dials stand instead is nobody's: it waits until the user turns one of them or the
+/// device reports the value, which stores it.
+bool DynamicsWindow::knowsSlope(std::optional<Parameter> turned) const {
+    return std::ranges::none_of(std::array{Threshold, Ratio}, [&](Parameter parameter) {
+        return parameter != turned && holdsNoNumber(dialTable[parameter].key);
+    });
+}
+
+/// And whether the automatic gain is on by the workspace's word, not only by its button's.
+bool DynamicsWindow::knowsAutomaticGain(std::optional<Parameter> turned) const {
+    return !holdsNoFlag(gainAutoKey) && knowsSlope(turned);
 }
 
 /// Whether the workspace holds the make-up gain and its automatic switch, and while that is on, what the gain was
@@ -162,7 +170,7 @@ void DynamicsWindow::turnDial(Parameter parameter, double value) {
     if (parameter == Ratio)
         value = ratioAt(value);
     apply(parameter, value);
-    if ((parameter == Threshold || parameter == Ratio) && mTool.isGainAuto())
+    if ((parameter == Threshold || parameter == Ratio) && mTool.isGainAuto() && knowsAutomaticGain(parameter))
         takeRoundedGain(true);
     store(parameter, value, true);
     updateData();
@@ -297,17 +305,17 @@ void DynamicsWindow::loadSettings() {
         setCompressGain(stored(Gain), true);
     if (const std::optional<bool> on = storedFlag(switchKey).read())
         setStateSwitch(*on, true);
-    if (automatic) {
+    // An automatic gain that the workspace holds no flag of stays on where it was, and what it works out is not sent.
+    if (automatic)
         setCompressGainAuto(*automatic, true);
-    } else if (keptAutomatic) {
+    else if (keptAutomatic)
         applyGainAuto(true);
-        if (knowsSlope())
-            takeRoundedGain(true);
-    }
-    // A value that is no number keeps its dial and is neither sent nor stored: the device keeps its own, which its
-    // report brings in.
+    // A value that is no number is neither sent nor stored, and its dial shows none: the device keeps its own, which
+    // its report brings in.
     const auto load = [&](Parameter parameter, void (DynamicsWindow::*set)(double, bool)) {
-        if (!holdsNoNumber(dialTable[parameter].key))
+        if (holdsNoNumber(dialTable[parameter].key))
+            mDials[parameter]->setUnknown();
+        else
             (this->*set)(stored(parameter), true);
     };
     load(Threshold, &DynamicsWindow::setCompressThreshold);
@@ -315,6 +323,8 @@ void DynamicsWindow::loadSettings() {
     load(Ratio, &DynamicsWindow::setCompressRatio);
     load(Release, &DynamicsWindow::setCompressRelease);
     load(Mix, &DynamicsWindow::setCompressMix);
+    if (!holdsGain())
+        mDials[Gain]->setUnknown();
     updateData();
 }
 

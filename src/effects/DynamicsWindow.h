@@ -5,6 +5,7 @@
 #include "PopupWindow.h"
 
 #include <array>
+#include <optional>
 
 class DialS1M5;
 class DynamicsDisplay;
@@ -85,7 +86,8 @@ private:
     void storeFlag(const QString& key, bool on, bool announced);
     void takeRoundedGain(bool announced);
     bool holdsGain() const;
-    bool knowsSlope() const;
+    bool knowsSlope(std::optional<Parameter> turned = {}) const;
+    bool knowsAutomaticGain(std::optional<Parameter> turned = {}) const;
     void endGainAuto();
 
     CompressorTool mTool{-48, 0, -48, 0};

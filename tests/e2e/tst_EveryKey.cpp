@@ -247,7 +247,8 @@ private slots:
     /// The interface holds for each id what another good value of the key would have given it, and the controls stand
     /// where the state's own value put them. A load of the damaged key, and then the report that follows it at a
     /// start, must leave the interface as it was; so must the mute of the strip turned on and off again, but for the
-    /// silence that the mute itself is. Every row leaves the page as the first workspace has it.
+    /// silence that the mute itself is, and a load of what the workspace holds by then, as the next start reads it.
+    /// Every row leaves the page as the first workspace has it.
     void aDamagedKeyLeavesTheInterfaceItsOwn() {
         QFETCH(QString, page);
         QFETCH(QString, group);
@@ -302,6 +303,13 @@ private slots:
                     afterMute[id] = value;
             }
         }
+        // What the workspace holds by now is what the next start reads, and its load sends nothing of the key either.
+        Values atNextStart;
+        keeper->loadSettings();
+        for (const auto& [id, value] : parsed(program.settle())) {
+            if (probes.contains(id) && value != probes.at(id))
+                atNextStart[id] = value;
+        }
         tested.restore(*keeper, group, tested.fresh.value(group));
 
         QVERIFY2(afterLoad.empty(),
@@ -310,6 +318,8 @@ private slots:
                  qPrintable("at the start " + listed(atStart) + " where the interface held " + listed(probes)));
         QVERIFY2(afterMute.empty(),
                  qPrintable("after the mute " + listed(afterMute) + " where the interface held " + listed(probes)));
+        QVERIFY2(atNextStart.empty(), qPrintable("at the next start " + listed(atNextStart) +
+                                                 " where the interface held " + listed(probes)));
     }
 };
 

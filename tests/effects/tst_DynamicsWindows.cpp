@@ -192,6 +192,7 @@ private slots:
                 QCOMPARE(gains.last(), QString("Gain=%1").arg(dialValue(bench.window, "Gain")));
         }
         QCOMPARE(dialValue(bench.window, key), held);
+        QCOMPARE(named<ValueControl>(bench.window, key)->isKnown(), !noNumber);
         QCOMPARE(bench.stored(key), noNumber ? stored : QString::number(held));
 
         const QMap<QString, void (DynamicsWindow::*)(double, bool)> reports{
@@ -214,6 +215,33 @@ private slots:
             QCOMPARE(dialValue(bench.window, key), held);
             QCOMPARE(bench.stored(key), QString::number(held));
         }
+    }
+
+    /// An automatic gain goes out only where the workspace says that it is on and holds both terms of the slope: a
+    /// turn of one term sends none while the other is no number, nor does anything while the switch is no flag.
+    void anAutomaticGainOfUnknownTermsIsNotSent() {
+        Bench<CompressorS1M1> halfKnown;
+        halfKnown.workspace.plant("Compressor", "GainAuto", true);
+        halfKnown.workspace.plant("Compressor", "Ratio", "x");
+        halfKnown.workspace.load();
+        halfKnown.changes();
+        turn(halfKnown.window, "Threshold", 1);
+        QCOMPARE(halfKnown.changes(), "Threshold=-29");
+        QVERIFY(!named<ValueControl>(halfKnown.window, "Gain")->isKnown());
+        turn(halfKnown.window, "Ratio", 1);
+        QVERIFY(halfKnown.changes().startsWith("Gain="));
+
+        Bench<CompressorS1M1> unswitched;
+        unswitched.workspace.plant("Compressor", "GainAuto", true);
+        unswitched.workspace.load();
+        unswitched.workspace.plant("Compressor", "GainAuto", "abc");
+        unswitched.changes();
+        unswitched.workspace.load();
+        unswitched.window.setCompressThreshold(-20, false);
+        turn(unswitched.window, "Ratio", 1);
+        const QString changes = unswitched.changes();
+        QVERIFY2(!changes.contains("Gain"), qPrintable(changes));
+        QVERIFY(named<QPushButton>(unswitched.window, "GainAuto")->isChecked());
     }
 
     /// The dial's top is the infinite ratio, however the dial got there, in the compressor and the expander alike.
