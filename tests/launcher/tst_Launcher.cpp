@@ -49,6 +49,21 @@ bool endsWell(QProcess& process) {
     return false;
 }
 
+/// Ends a start that a test is done with.
+void end(QProcess& process) {
+    process.kill();
+    process.waitForFinished();
+}
+
+/// Whether another start, with a settings folder of its own, ends by itself with status 0, as one that has raised the
+/// console holding the guard does.
+bool aSecondStartEndsWell() {
+    const QTemporaryDir settings;
+    QProcess second;
+    startProgram(second, settings);
+    return endsWell(second);
+}
+
 /// The program's single-instance guard, the same for every start of this test.
 QString guardPath() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
@@ -226,10 +241,7 @@ private slots:
         const QTemporaryDir firstSettings;
         QProcess first;
         startProgram(first, firstSettings);
-        const auto endFirst = qScopeGuard([&] {
-            first.kill();
-            first.waitForFinished();
-        });
+        const auto endFirst = qScopeGuard([&first] { end(first); });
         QCC_AWAIT(!QDir(firstSettings.path()).isEmpty());
 
         const QTemporaryDir secondSettings;
@@ -277,10 +289,8 @@ private slots:
         QProcess second;
         startProgram(second, secondSettings);
         const auto endBoth = qScopeGuard([&] {
-            for (QProcess* process : {&first, &second}) {
-                process->kill();
-                process->waitForFinished();
-            }
+            end(first);
+            end(second);
         });
 
         QByteArray said;
@@ -317,10 +327,7 @@ private slots:
         const QTemporaryDir settings;
         QProcess second;
         startProgram(second, settings);
-        const auto end = qScopeGuard([&second] {
-            second.kill();
-            second.waitForFinished();
-        });
+        const auto endSecond = qScopeGuard([&second] { end(second); });
         if (turnsDeaf) {
             QByteArray said;
             QCC_AWAIT((said += second.readAllStandardError()).contains("does not answer"));
@@ -355,10 +362,7 @@ private slots:
 
         const QTemporaryDir secondSettings;
         QProcess second;
-        const auto endSecond = qScopeGuard([&second] {
-            second.kill();
-            second.waitForFinished();
-        });
+        const auto endSecond = qScopeGuard([&second] { end(second); });
         startProgram(second, secondSettings, {{"XDG_RUNTIME_DIR", otherRuntime.path()}});
         QVERIFY(endsWell(second));
         // Only the first could raise its log-in's console, and it is deaf now.
@@ -396,10 +400,7 @@ private slots:
         const QTemporaryDir settings;
         QProcess first;
         startProgram(first, settings);
-        const auto endFirst = qScopeGuard([&first] {
-            first.kill();
-            first.waitForFinished();
-        });
+        const auto endFirst = qScopeGuard([&first] { end(first); });
 
         if (listened) {
             QByteArray said;
@@ -408,10 +409,7 @@ private slots:
             QCOMPARE(typeOf(SingleInstanceManager::socketPath() + ".1"), 0);
         } else {
             QCC_AWAIT(isHeldBy(first));
-            const QTemporaryDir secondSettings;
-            QProcess second;
-            startProgram(second, secondSettings);
-            QVERIFY(endsWell(second));
+            QVERIFY(aSecondStartEndsWell());
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), "kept");
         }
@@ -440,16 +438,10 @@ private slots:
         const QTemporaryDir firstSettings;
         QProcess first;
         startProgram(first, firstSettings);
-        const auto endFirst = qScopeGuard([&first] {
-            first.kill();
-            first.waitForFinished();
-        });
+        const auto endFirst = qScopeGuard([&first] { end(first); });
         QCC_AWAIT(isHeldBy(first));
 
-        const QTemporaryDir secondSettings;
-        QProcess second;
-        startProgram(second, secondSettings);
-        QVERIFY(endsWell(second));
+        QVERIFY(aSecondStartEndsWell());
         QCOMPARE(typeOf(path), S_IFSOCK);
         const QString aside = path + ".1";
         if (thing == Thing::File) {
@@ -475,15 +467,9 @@ private slots:
         const QTemporaryDir firstSettings;
         QProcess first;
         startProgram(first, firstSettings);
-        const auto endFirst = qScopeGuard([&first] {
-            first.kill();
-            first.waitForFinished();
-        });
+        const auto endFirst = qScopeGuard([&first] { end(first); });
         QCC_AWAIT(isHeldBy(first));
-        const QTemporaryDir secondSettings;
-        QProcess second;
-        startProgram(second, secondSettings);
-        QVERIFY(endsWell(second));
+        QVERIFY(aSecondStartEndsWell());
     }
 
     void aSecondProcessIsAnsweredThroughACrowd_data() {
@@ -500,18 +486,12 @@ private slots:
         const QTemporaryDir firstSettings;
         QProcess first;
         startProgram(first, firstSettings);
-        const auto endFirst = qScopeGuard([&] {
-            first.kill();
-            first.waitForFinished();
-        });
+        const auto endFirst = qScopeGuard([&first] { end(first); });
         QCC_AWAIT(!QDir(firstSettings.path()).isEmpty());
         const Crowd crowd(size, conduct);
         QCC_AWAIT(crowd.isGathered());
 
-        const QTemporaryDir secondSettings;
-        QProcess second;
-        startProgram(second, secondSettings);
-        QVERIFY(endsWell(second));
+        QVERIFY(aSecondStartEndsWell());
     }
 
     void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside_data() {
@@ -554,17 +534,13 @@ private slots:
         QProcess first;
         startProgram(first, firstSettings);
         const auto endFirst = qScopeGuard([&] {
-            first.kill();
-            first.waitForFinished();
+            end(first);
             for (const QString& aside : {guardPath() + ".1", guardPath() + ".rmlock.1"})
                 QDir(aside).removeRecursively();
         });
         QCC_AWAIT(isHeldBy(first));
 
-        const QTemporaryDir secondSettings;
-        QProcess second;
-        startProgram(second, secondSettings);
-        QVERIFY(endsWell(second));
+        QVERIFY(aSecondStartEndsWell());
 
         if (place == Place::StoreLock || place == Place::StoreLockRemoval || place == Place::OrganisationStore) {
             QVERIFY(thing == Thing::Fifo     ? isFifo(path)
@@ -685,10 +661,7 @@ private slots:
         const QTemporaryDir settings;
         QProcess start;
         startProgram(start, settings, variables);
-        const auto end = qScopeGuard([&start] {
-            start.kill();
-            start.waitForFinished();
-        });
+        const auto endStart = qScopeGuard([&start] { end(start); });
         QByteArray said;
         QCC_AWAIT((said += start.readAllStandardError()).contains("the guard cannot be made"));
         QVERIFY(!start.waitForFinished(1000));
