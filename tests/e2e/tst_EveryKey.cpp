@@ -6,8 +6,8 @@
 #include <QAction>
 
 #include <map>
-#include <memory>
 #include <set>
+#include <utility>
 
 // Every key of every page's first workspace, damaged in turn, against an interface that holds other values than the
 // workspace's: in the group as it is new and, where that makes a difference, in the group engaged. The ids that a key
@@ -26,6 +26,26 @@ QStringList pagesTried() {
     const QString named = qEnvironmentVariable("QCC_TEST_PAGE");
     return named.isEmpty() ? pages : QStringList{named};
 }
+
+/// Which of a page's rows this run tries: with QCC_TEST_SHARE "k/n", every n-th row from the k-th, so that n runs try
+/// them all between them; otherwise every row.
+struct Share {
+    qsizetype first = 0;
+    qsizetype every = 1;
+
+    static Share named() {
+        const QStringList parts = qEnvironmentVariable("QCC_TEST_SHARE").split(u'/');
+        bool isNumber = false;
+        bool isCount = false;
+        const qsizetype which = parts.first().toLongLong(&isNumber);
+        const qsizetype count = parts.last().toLongLong(&isCount);
+        if (parts.size() != 2 || !isNumber || !isCount || which < 1 || which > count)
+            return {};
+        return {which - 1, count};
+    }
+
+    bool holds(qsizetype row) const { return row % every == first; }
+};
 
 /// What a damaged value is written as: a text that is no value of any kind, and what Qt writes for an empty one.
 QVariant damage(const QString& name) {
@@ -199,12 +219,15 @@ struct PageUnderTest {
     std::map<QString, Values> probes;
 };
 
-std::unique_ptr<PageUnderTest> current;
-
+/// The page in hand, made when first asked for. It goes with the application, before the services that it uses; where
+/// the program ends without it, as when only the rows are listed, it is left to the system.
 PageUnderTest& pageUnderTest(const QString& page) {
+    static PageUnderTest* current = nullptr;
     if (!current || current->page != page) {
-        current.reset();
-        current = std::make_unique<PageUnderTest>(page);
+        if (!current)
+            qAddPostRoutine([] { delete std::exchange(current, nullptr); });
+        delete std::exchange(current, nullptr);
+        current = new PageUnderTest(page);
     }
     return *current;
 }
@@ -215,8 +238,6 @@ class tst_EveryKey : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { current.reset(); }
-
     void aDamagedKeyLeavesTheInterfaceItsOwn_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("group");
@@ -224,6 +245,8 @@ private slots:
         QTest::addColumn<bool>("engaged");
         QTest::addColumn<QString>("damaged");
         const QStringList tried = pagesTried();
+        const Share share = Share::named();
+        qsizetype row = 0;
         for (const QString& page : tried) {
             QVERIFY2(pages.contains(page), qPrintable("no page " + page));
             const WorkspaceContent fresh = pageUnderTest(page).fresh;
@@ -234,6 +257,8 @@ private slots:
                         continue;
                     for (const QString& key : values.keys()) {
                         for (const char* damaged : {"abc", "@Invalid()"}) {
+                            if (!share.holds(row++))
+                                continue;
                             QTest::addRow("%s %s%s/%s=%s", qPrintable(page), engaged ? "engaged " : "",
                                           qPrintable(group), qPrintable(key), damaged)
                                 << page << group << key << engaged << damaged;
