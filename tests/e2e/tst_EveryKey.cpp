@@ -219,13 +219,12 @@ struct PageUnderTest {
     std::map<QString, Values> probes;
 };
 
-/// The page in hand, made when first asked for. It goes with the application, before the services that it uses; where
-/// the program ends without it, as when only the rows are listed, it is left to the system.
+/// The page in hand, made when first asked for and ended with the test case. A program that only lists the rows ends
+/// without that, and leaves it to the system: it must not outlive the services that it uses.
+PageUnderTest* current = nullptr;
+
 PageUnderTest& pageUnderTest(const QString& page) {
-    static PageUnderTest* current = nullptr;
     if (!current || current->page != page) {
-        if (!current)
-            qAddPostRoutine([] { delete std::exchange(current, nullptr); });
         delete std::exchange(current, nullptr);
         current = new PageUnderTest(page);
     }
@@ -238,6 +237,8 @@ class tst_EveryKey : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { delete std::exchange(current, nullptr); }
+
     void aDamagedKeyLeavesTheInterfaceItsOwn_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("group");
