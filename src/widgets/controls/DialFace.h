@@ -41,7 +41,7 @@ struct DialFace {
     QColor circleValue = Theme::accent;
     QColor handle = Theme::accent;
     QColor text = Theme::accent;
-    QColor unknown{0x6A, 0x6A, 0x6A};
+    QColor unknown = Theme::noValue;
 
     // The image look alone reads these.
     QColor disabled{28, 28, 28};

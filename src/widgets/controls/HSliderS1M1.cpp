@@ -4,6 +4,7 @@
 #include "SharedValidator.h"
 #include "SliderStyle.h"
 #include "Styling.h"
+#include "Theme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,9 +23,6 @@ constexpr int dragScale = 2;
 // Shares of the widget's height.
 constexpr double marginShare = 0.1;
 constexpr double grooveShare = 0.3;
-
-/// The handle of a balance that is not known.
-constexpr QColor unknownHandle{0x6A, 0x6A, 0x6A};
 
 } // namespace
 
@@ -155,7 +153,7 @@ void HSliderS1M1::paintEvent(QPaintEvent*) {
     const double grooveRadius = 0.3 * mGroove.height();
     painter.setBrush(mGrooveColour);
     painter.drawRoundedRect(mGroove, grooveRadius, grooveRadius);
-    painter.fillRect(mHandle, isKnown() ? mHandleColour : unknownHandle);
+    painter.fillRect(mHandle, isKnown() ? mHandleColour : Theme::noValue);
 }
 
 void HSliderS1M1::mousePressEvent(QMouseEvent* event) {

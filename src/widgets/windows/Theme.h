@@ -14,6 +14,8 @@ constexpr QColor accent{0x43, 0xCF, 0x7C};
 constexpr QColor buttonOff{0x3C, 0x3C, 0x3C};
 constexpr QColor textOff{0xA1, 0xA1, 0xA1};
 constexpr QColor textOn{0xE5, 0xE5, 0xE5};
+/// A control's pointer or handle, and its text, while it knows no value.
+constexpr QColor noValue{0x6A, 0x6A, 0x6A};
 
 // What a button is filled with while it is on.
 constexpr QColor buttonOn{0x00, 0x96, 0x41};
