@@ -38,7 +38,7 @@ void AutoGainFlow::sampleLevel(int level) {
 
 void AutoGainFlow::run(ButtonBlock& buttons) {
     prepareDialog();
-    mStarted = false;
+    mKeepsGain = false;
 
     const QPointer<AutoGainFlow> alive(this);
     const int level = mAutoGain->exec();
@@ -47,7 +47,7 @@ void AutoGainFlow::run(ButtonBlock& buttons) {
 
     if (level != AutoGainS1M1::cancelled)
         turnTo(float(gainFor(level)));
-    else if (mStarted)
+    else if (mKeepsGain)
         turnTo(float(mStrip.storedDouble(u"GAIN", mDial.minimum(), mDial.maximum())));
     buttons.setOn(QStringLiteral("AUTO"), false);
 }
@@ -66,10 +66,13 @@ void AutoGainFlow::prepareDialog() {
 }
 
 void AutoGainFlow::beginMeasuring() {
-    mStarted = true;
+    // A dial that knows no gain has none to put back: the gain stays at the 0 dB that was sent, which the dial shows,
+    // rather than at the dial's default, which nobody chose.
+    mKeepsGain = mDial.isKnown();
     const float before = mDial.value();
     turnTo(0);
-    emit gainKept(before);
+    if (mKeepsGain)
+        emit gainKept(before);
 }
 
 void AutoGainFlow::turnTo(float gain) {

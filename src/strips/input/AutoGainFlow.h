@@ -12,7 +12,7 @@ class StripBase;
 class ValueControl;
 
 /// What the AUTO button of a microphone strip does: it measures the input at 0 dB and sets the gain that suits it,
-/// or puts the old gain back. A dialog that is left before Start changes nothing.
+/// or puts the old gain back where it knew one. A dialog that is left before Start changes nothing.
 ///
 /// The strip connects both signals and passes on its font, language and meter levels. The dialog is made at the first
 /// click, as a child of the strip, where whoever ends a window's dialogs finds it.
@@ -52,5 +52,6 @@ private:
     QHash<QString, QString> mChannelWords;
     QFont mFont;
     Language mLanguage = Language::English;
-    bool mStarted = false;
+    /// Whether an ending other than a result puts the kept gain back.
+    bool mKeepsGain = false;
 };

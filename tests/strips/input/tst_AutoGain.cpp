@@ -75,6 +75,7 @@ private slots:
     void retriesAfreshAndSilently();
     void restoresTheGainAtEveryOtherEnding_data();
     void restoresTheGainAtEveryOtherEnding();
+    void leavesTheMeasuringGainWhereNoneWasKnown();
     void changesNothingBeforeStart();
     void forgetsAnAbandonedMeasurement();
     void survivesItsStripGoingAway();
@@ -195,6 +196,23 @@ void AutoGainTest::restoresTheGainAtEveryOtherEnding() {
     });
     QCOMPARE(bench.sent(), "GAIN=0 GAIN=40");
     QCOMPARE(bench.stored("GAIN"), "40");
+}
+
+void AutoGainTest::leavesTheMeasuringGainWhereNoneWasKnown() {
+    InputBench bench(1);
+    QVERIFY(!bench.load({{"GAIN", "abc"}}).contains("GAIN"));
+    QVERIFY(!bench.dial()->isKnown());
+
+    runAuto(bench, [&](Dialog& dialog) {
+        press(dialog, "Start");
+        press(dialog, "Cancel");
+    });
+    // The interface holds the 0 dB of the measurement, and the dial and the workspace say so; the dial's default never
+    // goes out.
+    QCOMPARE(bench.sent().split(' ').filter("GAIN"), QStringList{"GAIN=0"});
+    QVERIFY(bench.dial()->isKnown());
+    QCOMPARE(bench.dial()->value(), 0.F);
+    QCOMPARE(bench.stored("GAIN"), "0");
 }
 
 void AutoGainTest::changesNothingBeforeStart() {
