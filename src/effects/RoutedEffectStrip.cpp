@@ -101,16 +101,10 @@ void RoutedEffectStrip::sendChoices() {
 }
 
 void RoutedEffectStrip::restoreDial(ValueControl& dial, const QString& key) {
-    if (isUnread(key))
+    if (holdsNoNumber(key))
         dial.setUnknown();
     else
         dial.setValue(storedFloat(*this, key));
-}
-
-void RoutedEffectStrip::sendNumber(const QString& key, double value) {
-    const QString text = numberText(value);
-    if (recordForKey(key, text, key))
-        announce(key, text);
 }
 
 void RoutedEffectStrip::sendMute() {

@@ -113,9 +113,9 @@ protected:
             this->announce(mainLane().gainKey(), gain);
     }
 
-    /// Records what an attribute carries of a lane's gain, and returns whether to send it: see isUnread(). Where the
-    /// mute is carried by the gain, a mute that is no flag leaves the attribute unknown whatever the fader holds, and
-    /// the fixed gain of a silenced lane goes out whatever the fader holds.
+    /// Records what an attribute carries of a lane's gain, and returns whether to send it: see recordUnlessUnread().
+    /// Where the mute is carried by the gain, a mute that is no flag leaves the attribute unknown whatever the fader
+    /// holds, and the fixed gain of a silenced lane goes out whatever the fader holds.
     bool recordGain(const QString& attribute, const QString& gain, const GainLane& lane) {
         if (mMuteAffectGain && (isSilenced(lane) || this->isUnreadFlag(lane.muteKey())))
             return this->recordForFlag(attribute, gain, lane.muteKey());
@@ -126,7 +126,7 @@ protected:
 
     void restoreControls() override {
         for (const GainLane& lane : lanes()) {
-            if (this->isUnread(lane.gainKey()))
+            if (this->holdsNoNumber(lane.gainKey()))
                 lane.control->setUnknown();
             else
                 lane.showGain(storedGain(lane));

@@ -54,11 +54,8 @@ protected:
         return int(this->storedWhole(key, lowest, highest, kept));
     }
 
-    /// Whether the workspace holds a text that is no number under the key. A load leaves its control where it stands,
-    /// and sends nothing for it, so that the device keeps its own value, which a start's report then shows.
-    bool isUnread(const QString& key) const { return this->holdsNoNumber(key); }
-
-    /// The same for a flag: the key holds something that is neither on nor off.
+    /// Whether the key of an enabled strip holds something that is neither on nor off, as holdsNoNumber() tells of a
+    /// number.
     bool isUnreadFlag(const QString& key) const { return this->isWidgetEnable() && this->holdsNoFlag(key); }
 
     /// Whether the strip is loading its group and sending what it holds.
@@ -79,12 +76,19 @@ protected:
 
     /// For an attribute that carries the number under the key.
     bool recordForKey(const QString& attribute, const QString& text, const QString& key) {
-        return recordUnlessUnread(attribute, text, isUnread(key));
+        return recordUnlessUnread(attribute, text, this->holdsNoNumber(key));
     }
 
     /// For an attribute that carries the flag under the key.
     bool recordForFlag(const QString& attribute, const QString& text, const QString& key) {
         return recordUnlessUnread(attribute, text, isUnreadFlag(key));
+    }
+
+    /// Sends the number that a control shows under its key, unless it is unchanged or the workspace holds no number
+    /// there.
+    void sendNumber(const QString& key, double value) {
+        if (const QString text = numberText(value); recordForKey(key, text, key))
+            this->announce(key, text);
     }
 
     /// Sends the flag that a control shows under its key, unless it is unchanged or a load finds no flag there.

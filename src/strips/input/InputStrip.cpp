@@ -60,7 +60,7 @@ void InputStrip::restore(const QString& key) {
 }
 
 bool InputStrip::isUnreadKey(const QString& key) const {
-    return key == gainKey ? isUnread(key) : isUnreadFlag(key);
+    return key == gainKey ? holdsNoNumber(key) : isUnreadFlag(key);
 }
 
 InputStrip::StoredKeys InputStrip::echoedKeys() const {

@@ -152,7 +152,7 @@ bool MixerStrip::holdsUnreadFlags(const QString& mix, Side side) const {
 }
 
 bool MixerStrip::holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const {
-    return isUnread(mix + suffix("GAIN", sideOf(state, channel)));
+    return holdsNoNumber(mix + suffix("GAIN", sideOf(state, channel)));
 }
 
 MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {
@@ -211,7 +211,7 @@ void MixerStrip::showState(const MixState& state) {
         mControls[side].anti.show(state.faders[side].inverted);
         if (!fader(side))
             continue;
-        if (isUnread(currentMix() + suffix("GAIN", side)))
+        if (holdsNoNumber(currentMix() + suffix("GAIN", side)))
             fader(side)->setUnknown();
         else
             fader(side)->setValue(state.faders[side].position);

@@ -86,7 +86,7 @@ protected:
     /// Sends all four terms of a mix that is not the current one.
     void sendStoredMix(const QString& mix);
 
-    /// By term, whether a load holds it back: see isUnread().
+    /// By term, whether no send carries it, since the workspace holds no number for it: see recordUnlessUnread().
     using TermFlags = std::array<bool, 4>;
     TermFlags unreadTerms(const QString& mix, const MixState& state) const;
     /// Whether a key that sets a channel's terms holds no number: its fader's, in this class.

@@ -112,7 +112,7 @@ PerChannel<float> StereoMixerStrip::storedPans(const QString& mix, bool linked) 
     const auto stored = [&](Channel channel) {
         const Pan& pan = panOf(linked, channel);
         const QString key = mix + pan.suffix;
-        if (isUnread(key))
+        if (holdsNoNumber(key))
             return isShown ? mDials[channel]->value() : float(pan.initial);
         return float(storedDouble(key, 0, panRight));
     };
@@ -121,7 +121,7 @@ PerChannel<float> StereoMixerStrip::storedPans(const QString& mix, bool linked) 
 
 bool StereoMixerStrip::holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const {
     return MixerStrip::holdsUnreadTerms(mix, state, channel) || holdsNoFlag(mix + linkSuffix) ||
-           isUnread(mix + panOf(state.linked, channel).suffix);
+           holdsNoNumber(mix + panOf(state.linked, channel).suffix);
 }
 
 QWidgetList StereoMixerStrip::controlsOfView(bool linked) const {
@@ -139,7 +139,7 @@ void StereoMixerStrip::showView(bool linked, const PerChannel<float>& pans) {
         const Pan& pan = panOf(linked, channel);
         LinearDial& dial = *mDials[channel];
         dial.setDefault(pan.initial);
-        if (isUnread(currentMix() + pan.suffix))
+        if (holdsNoNumber(currentMix() + pan.suffix))
             dial.setUnknown();
         else
             dial.setValue(pans[channel]);

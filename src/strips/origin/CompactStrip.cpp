@@ -69,9 +69,7 @@ void CompactStrip::placeSwitch(CaptionButton* button, const StripGrid& grid, dou
 }
 
 void CompactStrip::sendGain() {
-    const QString gain = numberText(mSlider->value());
-    if (recordForKey(QStringLiteral("GAIN"), gain, QStringLiteral("GAIN")))
-        announce(QStringLiteral("GAIN"), gain);
+    sendNumber(QStringLiteral("GAIN"), mSlider->value());
 }
 
 void CompactStrip::fitFont(QWidget* control, int pixels, double share) const {
