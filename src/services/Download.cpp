@@ -13,24 +13,12 @@ constexpr int HttpOk = 200;
 constexpr quint16 HttpPort = 80;
 constexpr quint16 HttpsPort = 443;
 constexpr qint64 ReadBufferSize = 1 << 20;
-constexpr qsizetype MaxCodingNameShown = 40;
 
-/// A server's word, fit for the log: printable ASCII alone, and not much of it.
-QString shownText(const QByteArray& text) {
-    QString shown = QString::fromLatin1(text.left(MaxCodingNameShown));
-    for (QChar& c : shown)
-        if (c.unicode() < u' ' || c.unicode() > u'~')
-            c = u'?';
-    return shown;
-}
-
-/// The first coding of a field's list that changes the bytes, or an empty text.
-QByteArray changingCoding(const QByteArray& codings, bool isTransfer) {
-    for (const QByteArray& coding : codings.split(',')) {
-        const QByteArray name = coding.trimmed().toLower();
-        if (!name.isEmpty() && name != "identity" && !(isTransfer && name == "chunked"))
-            return name;
-    }
+/// The first coding of the body's list that changes its bytes, or an empty text.
+QByteArray changingCoding(const QList<QByteArray>& codings) {
+    for (const QByteArray& coding : codings)
+        if (!coding.isEmpty() && coding != "identity")
+            return coding;
     return {};
 }
 
@@ -143,34 +131,35 @@ void Download::sendRequest() {
     mSocket->write(requestText(mUrl));
 }
 
-void Download::receive() {
+bool Download::receive() {
     mStall.start();
     const QByteArray body = mReply.read(mSocket->readAll());
     if (mReply.state() == HttpReply::State::Malformed) {
         finish("sent " + mReply.fault());
-        return;
+        return false;
     }
     if (mReply.state() == HttpReply::State::Head)
-        return;
+        return true;
     if (!std::exchange(mHeadChecked, true)) {
         if (isRedirect(mReply.status())) {
             follow();
-            return;
+            return false;
         }
         if (const QString failure = headFailure(); !failure.isEmpty()) {
             finish(failure);
-            return;
+            return false;
         }
     }
     store(body);
     if (!mFinished && mReply.state() == HttpReply::State::Complete)
         finish({});
+    return !mFinished;
 }
 
 /// Refused before a byte of the body is stored.
 QString Download::headFailure() const {
     if (mReply.status() != HttpOk)
-        return QString("status code %1 %2").arg(mReply.status()).arg(shownText(mReply.reason()));
+        return QString("status code %1 %2").arg(mReply.status()).arg(HttpReply::shown(mReply.reason()));
     if (const QString refused = codingFailure(); !refused.isEmpty())
         return refused;
     if (mReply.length() > mMaxBytes)
@@ -180,15 +169,13 @@ QString Download::headFailure() const {
 }
 
 /// The request asks for the file as it is, so a coded body (gzip, deflate, br ...) would be stored, and installed, as
-/// if its bytes were the file.
+/// if its bytes were the file. A transfer coding is the framing's, and the reply refuses any but chunked.
 QString Download::codingFailure() const {
-    QByteArray coding = changingCoding(mReply.field("content-encoding"), false);
-    if (coding.isEmpty())
-        coding = changingCoding(mReply.field("transfer-encoding"), true);
+    const QByteArray coding = changingCoding(mReply.items("content-encoding"));
     if (coding.isEmpty())
         return {};
     return QString("sent in the coding \"%1\" that was not asked for, so it is not the file itself")
-        .arg(shownText(coding));
+        .arg(HttpReply::shown(coding));
 }
 
 void Download::follow() {
@@ -225,13 +212,12 @@ void Download::store(const QByteArray& bytes) {
     emit progressed(mReceived, mReply.length());
 }
 
-/// What is still buffered is read first: the end of the body may be in it.
+/// What is still buffered is read first: the end of the body may be in it, or the rest of a redirect's head, which
+/// is a whole answer and leads on to a connection of its own.
 void Download::connectionEnded() {
     if (mFinished)
         return;
-    if (mSocket->bytesAvailable() > 0)
-        receive();
-    if (mFinished)
+    if (mSocket->bytesAvailable() > 0 && !receive())
         return;
     if (mReply.state() == HttpReply::State::Head)
         finish("the connection ended before a whole answer");

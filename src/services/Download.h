@@ -52,7 +52,9 @@ signals:
 private:
     void connectTo(const QUrl& url);
     void sendRequest();
-    void receive();
+    /// Returns whether the answer on this connection still waits for bytes: false once the download has finished or
+    /// follows a redirect.
+    bool receive();
     QString headFailure() const;
     QString codingFailure() const;
     void follow();
