@@ -5,7 +5,10 @@
 
 #include <QDebug>
 #include <QHostAddress>
+#include <QNetworkProxyFactory>
 #include <QSslSocket>
+
+#include <optional>
 
 namespace {
 
@@ -20,6 +23,17 @@ QByteArray changingCoding(const QList<QByteArray>& codings) {
         if (!coding.isEmpty() && coding != "identity")
             return coding;
     return {};
+}
+
+/// The proxy that Qt names for the address, as its own network access took it: from the environment (https_proxy or
+/// http_proxy, no_proxy, in either case), the desktop's settings or the application's own, and none for loopback. Of
+/// those that it lists, the first that carries a connection through to the server, over which TLS then checks the
+/// server's certificate for the server's own name.
+std::optional<QNetworkProxy> proxyFor(const QUrl& url) {
+    for (const QNetworkProxy& proxy : QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url)))
+        if (proxy.isTransparentProxy())
+            return proxy;
+    return std::nullopt;
 }
 
 bool isSecure(const QUrl& url) {
@@ -106,17 +120,26 @@ void Download::connectTo(const QUrl& url) {
         finish("TLS is not available on this computer");
         return;
     }
+    const std::optional<QNetworkProxy> proxy = proxyFor(url);
+    if (!proxy) {
+        finish("no proxy is set that can carry a connection through");
+        return;
+    }
+    mProxy = *proxy;
+    mConnected = false;
     QSslSocket* secureSocket = secure ? new QSslSocket(this) : nullptr;
     mSocket = secure ? secureSocket : new QTcpSocket(this);
+    mSocket->setProxy(mProxy);
     // A server that sends faster than the file is written waits for us, and the memory holds no more than this.
     mSocket->setReadBufferSize(ReadBufferSize);
     connect(mSocket, &QTcpSocket::readyRead, this, &Download::receive);
+    connect(mSocket, &QTcpSocket::connected, this, [this] { mConnected = true; });
     connect(mSocket, &QTcpSocket::disconnected, this, &Download::connectionEnded);
     connect(mSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             connectionEnded();
         else
-            finish(mSocket->errorString());
+            finish(socketFailure(error));
     });
     if (secureSocket) {
         connect(secureSocket, &QSslSocket::encrypted, this, &Download::sendRequest);
@@ -125,6 +148,18 @@ void Download::connectTo(const QUrl& url) {
         connect(mSocket, &QTcpSocket::connected, this, &Download::sendRequest);
         mSocket->connectToHost(url.host(), quint16(url.port(HttpPort)));
     }
+}
+
+/// Until the server is reached, a failure through a proxy is the proxy's: it could not be reached, asked for a
+/// password, or refused the tunnel.
+QString Download::socketFailure(QAbstractSocket::SocketError error) const {
+    if (mConnected || mProxy.type() == QNetworkProxy::NoProxy)
+        return mSocket->errorString();
+    QString failure = QString("through the proxy %1:%2: ").arg(mProxy.hostName()).arg(mProxy.port());
+    if (error != QAbstractSocket::ProxyAuthenticationRequiredError)
+        return failure + mSocket->errorString();
+    return failure + (mProxy.user().isEmpty() ? "it asks for a user name and a password"
+                                              : "it refused the user name and password that its address gives");
 }
 
 void Download::sendRequest() {
