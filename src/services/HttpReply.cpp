@@ -135,9 +135,9 @@ void HttpReply::readField(const QByteArray& line) {
         mFields.insert(name, value);
 }
 
-/// Where the body ends is told by its length or by its chunks, never by both and never in a list that says anything
-/// else: a server that frames a body in two ways, or codes it in a way that is not read here, leaves bytes whose end
-/// or meaning is a guess.
+/// Where the body ends is told by its chunks, or else by its length, never in a list that says anything else: a server
+/// that codes it in a way that is not read here leaves bytes whose end or meaning is a guess. Chunks say more than a
+/// length beside them, and so they decide, as HTTP/1.1 has it.
 void HttpReply::beginBody() {
     mState = State::Body;
     mStep = Step::Data;
@@ -147,10 +147,6 @@ void HttpReply::beginBody() {
     }
     const bool isChunked = mFields.contains("transfer-encoding");
     const bool isMeasured = mFields.contains("content-length");
-    if (isChunked && isMeasured) {
-        fail("both a length and chunks");
-        return;
-    }
     if (isChunked) {
         // Chunked is applied once and last; the request asks for no other coding.
         if (items("transfer-encoding") != QList<QByteArray>{"chunked"}) {

@@ -302,7 +302,6 @@ private slots:
         const QByteArray inChunks = "Transfer-Encoding: chunked\r\n";
         const QString noNumber = "sent a length that is no number";
         const QString notChunked = "sent the transfer coding \"%1\", where chunked alone is read";
-        const QString twice = "sent both a length and chunks";
         const auto row = [](const char* name, const QByteArray& answer, const QString& failure) {
             QTest::newRow(name) << answer << failure;
         };
@@ -333,9 +332,10 @@ private slots:
         row("chunks, then another coding", ok + "Transfer-Encoding: chunked, x\r\n\r\n" + File,
             notChunked.arg("chunked, x"));
         row("the identity alone", ok + "Transfer-Encoding: identity\r\n\r\n" + File, notChunked.arg("identity"));
-        row("a length beside chunks", ok + length + inChunks + "\r\n" + chunked(File), twice);
-        row("chunks beside a length", ok + inChunks + length + "\r\n" + chunked(File), twice);
-        row("chunks beside an empty length", ok + inChunks + "Content-Length:\r\n\r\n" + chunked(File), twice);
+        // The chunks decide, whatever a length beside them says.
+        row("a length beside chunks", ok + length + inChunks + "\r\n" + chunked(File), "");
+        row("chunks beside a length", ok + inChunks + length + "\r\n" + chunked(File), "");
+        row("chunks beside an empty length", ok + inChunks + "Content-Length:\r\n\r\n" + chunked(File), "");
     }
 
     void refusesAFramingThatIsNotClear() {

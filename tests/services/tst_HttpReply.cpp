@@ -66,9 +66,10 @@ private slots:
             "");
         row("a length with an empty item", "Content-Length: 3,\r\n", "abcde", State::Malformed, "");
 
-        // One framing, in one way: chunked once and last, and no length beside it.
-        row("chunks after a length", "Content-Length: 99\r\n" + chunked, "1\r\nx\r\n0\r\n\r\n", State::Malformed, "");
-        row("a length after chunks", chunked + "Content-Length: 1\r\n", "1\r\nx\r\n0\r\n\r\n", State::Malformed, "");
+        // One framing, in one way: chunked once and last, which decides over a length beside it.
+        row("chunks after a length", "Content-Length: 99\r\n" + chunked, "1\r\nx\r\n0\r\n\r\n", State::Complete, "x");
+        row("a length after chunks", chunked + "Content-Length: 1\r\n", "3\r\nxyz\r\n0\r\n\r\n", State::Complete,
+            "xyz");
         row("chunked twice", "Transfer-Encoding: chunked, chunked\r\n", "1\r\nx\r\n0\r\n\r\n", State::Malformed, "");
         row("chunked in two fields", chunked + chunked, "1\r\nx\r\n0\r\n\r\n", State::Malformed, "");
         row("another coding before chunked", "Transfer-Encoding: gzip, chunked\r\n", "1\r\nx\r\n0\r\n\r\n",
