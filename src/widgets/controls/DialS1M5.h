@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinearDial.h"
+#include "NumberEntry.h"
 
 #include <QList>
 

@@ -41,6 +41,9 @@ double signedOf(bool isNegative, double magnitude) {
     return isNegative && magnitude != 0 ? -magnitude : magnitude;
 }
 
+/// More places than anybody types, as a regular expression counts no further than 65535.
+constexpr int anyPlaces = 64;
+
 bool isLoneSign(QStringView text) {
     return text == u"-" || text == u"+";
 }
@@ -73,44 +76,23 @@ QString NumberEntry::pattern() {
     return QStringLiteral(R"(([-+]?)([0-9]*)(?:([.,])([0-9]*))?)");
 }
 
+QRegularExpression makeDecimalRegex(int decimals, bool sign, float minimum, float maximum) {
+    const float largest = std::floor(std::max(std::abs(minimum), std::abs(maximum)));
+    const QString whole = QString("[0-9]{1,%1}").arg(QString::number(largest, 'f', 0).size());
+    const QString fraction = decimals > 0 ? QString("([.,][0-9]{0,%1})?").arg(decimals) : QString();
+    return QRegularExpression(QString("^%1%2%3$").arg(sign ? "[-+]?" : "", whole, fraction));
+}
+
 NumberEntry::NumberEntry(double minimum, double maximum, bool takesInfinities, QObject* parent)
-    : QValidator(parent), mMinimum(minimum), mMaximum(maximum), mTakesInfinities(takesInfinities) {}
+    : QValidator(parent), mShape(makeDecimalRegex(anyPlaces, true, float(minimum), float(maximum))),
+      mTakesInfinities(takesInfinities) {}
 
 QValidator::State NumberEntry::validate(QString& text, int& /*position*/) const {
     if (text.isEmpty() || isLoneSign(text))
         return Acceptable;
     if (mTakesInfinities && (text == u"-∞" || text == u"+∞"))
         return Acceptable;
-    if (!partsOf(text))
-        return Invalid;
-    if (const std::optional<double> number = read(text); number && mMinimum <= *number && *number <= mMaximum)
-        return Acceptable;
-    return canReachRange(text) ? Intermediate : Invalid;
-}
-
-bool NumberEntry::canReachRange(QStringView typed) const {
-    const std::optional<Typed> parts = partsOf(typed);
-    if (!parts)
-        return false;
-    // The magnitudes from `lowest` up to, but not including, `highest`.
-    const auto meetsRange = [this, &parts](double lowest, double highest) {
-        if (parts->isNegative)
-            return -highest < mMaximum && -lowest >= mMinimum;
-        return lowest <= mMaximum && highest > mMinimum;
-    };
-    const double whole = valueOf(parts->whole);
-    if (parts->hasMark) {
-        // Further digits of the fraction reach up to the next step of its last place.
-        const double typedSoFar = whole + valueOf(parts->fraction) / std::pow(10.0, parts->fraction.size());
-        return meetsRange(typedSoFar, typedSoFar + std::pow(10.0, -parts->fraction.size()));
-    }
-    // Each further whole digit multiplies by ten what the digits so far can become, a fraction included.
-    const double largest = std::max(std::abs(mMinimum), std::abs(mMaximum));
-    for (double scale = 1; scale <= 10 * std::max(largest, 1.0); scale *= 10) {
-        if (meetsRange(whole * scale, (whole + 1) * scale))
-            return true;
-    }
-    return false;
+    return mShape.match(text).hasMatch() ? Acceptable : Invalid;
 }
 
 const NumberEntry* NumberEntry::shared(double minimum, double maximum, bool takesInfinities) {

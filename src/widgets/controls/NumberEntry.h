@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QStringView>
 #include <QValidator>
 
 #include <optional>
+
+/// The shape of a typed number: a sign where `sign`, as many whole digits as the larger end of the range has, and up to
+/// `decimals` places after the decimal mark, "." or ",". It limits the digits, not the value: 99 has the shape of a
+/// number from -12 to 12, and the control holds it to its range once the edit is finished.
+QRegularExpression makeDecimalRegex(int decimals, bool sign, float minimum, float maximum);
 
 /// What a user may type into the editor of a number, and the number that it reads as. Every editor of a number takes
 /// its text through here, with "." or "," as the decimal mark whatever the locale: "-7.5" and "-7,5" are -7.5, never
@@ -21,9 +27,10 @@ public:
     /// The pattern of such a number in a regular expression, without anchors.
     static QString pattern();
 
-    /// Takes the numbers that lie in the range, and the texts on the way to one: a keystroke that no further typing
-    /// could bring back into the range is refused. An empty text and a lone sign are taken, as a way to leave the
-    /// value as it stands; so are "-∞" and "+∞" where `takesInfinities`.
+    /// Takes every number of as many whole digits as the range's larger end has, with a fraction: the
+    /// control holds what is typed to its range when the edit is finished, so that "-95" on a fader whose bottom is -90
+    /// goes to the bottom, where refusing the "5" would leave -9. An empty text and a lone sign are taken, as a way to
+    /// leave the value as it stands; so are "-∞" and "+∞" where `takesInfinities`.
     NumberEntry(double minimum, double maximum, bool takesInfinities, QObject* parent = nullptr);
 
     State validate(QString& text, int& position) const override;
@@ -32,10 +39,6 @@ public:
     static const NumberEntry* shared(double minimum, double maximum, bool takesInfinities);
 
 private:
-    /// Whether some number that begins with `typed` lies in the range.
-    bool canReachRange(QStringView typed) const;
-
-    double mMinimum;
-    double mMaximum;
+    QRegularExpression mShape;
     bool mTakesInfinities;
 };

@@ -139,8 +139,9 @@ private slots:
                                  << "+5" << Values{5};
         QTest::newRow("signed zero") << "-0"
                                      << "0" << Values{0};
-        QTest::newRow("a key too many") << "-51"
-                                        << "-5" << Values{-5};
+        // Held to the range, never left at what was typed before the last digit.
+        QTest::newRow("below the bottom") << "-51"
+                                          << "-50" << Values{-50};
         QTest::newRow("a lone sign") << "-"
                                      << "+18" << Values{};
         QTest::newRow("nothing") << ""
@@ -187,12 +188,12 @@ private slots:
         QTest::newRow("odd in the even zone") << "-21"
                                               << "-21"
                                               << "-22" << Values{-22};
-        QTest::newRow("below the bottom") << "-35"
-                                          << "-3"
-                                          << "-3.0" << Values{-3};
-        QTest::newRow("above the top") << "4"
-                                       << ""
-                                       << "-1.0" << Values{};
+        QTest::newRow("below the bottom") << "-95"
+                                          << "-95"
+                                          << "-30" << Values{-30};
+        QTest::newRow("above the top") << "14"
+                                       << "14"
+                                       << "0" << Values{0};
     }
 
     void faderEntries() {
@@ -332,7 +333,7 @@ private slots:
         Reported reported(pan);
         for (const char* typed : {"R12", "L", "C", "C", "L100", "R0", "L101", ""})
             Gestures::enter(editorOf(pan), typed);
-        QCOMPARE(reported.take(), (Values{112, 0, 100, 0, 100, 90}));
+        QCOMPARE(reported.take(), (Values{112, 0, 100, 0, 100, 0}));
     }
 
     void panMouse() {

@@ -95,6 +95,11 @@ private slots:
                                                        << "+5" << Values{5};
             QTest::addRow("%s, a point and nothing after it", kind) << kind << "-12."
                                                                     << "-12" << Values{-12};
+            // Held to the range, never left at what was typed before the last digit.
+            QTest::addRow("%s, below the bottom", kind) << kind << "-95"
+                                                        << "-90" << Values{-90};
+            QTest::addRow("%s, above the top", kind) << kind << "99"
+                                                     << "+12" << Values{12};
         }
         QTest::newRow("fader, a half") << "fader"
                                        << "-7.5"
@@ -123,6 +128,12 @@ private slots:
         QTest::newRow("whole dial, half a dB below 0") << "whole dial"
                                                        << "-0.5"
                                                        << "-1" << Values{-1};
+        QTest::newRow("whole dial, below the bottom") << "whole dial"
+                                                      << "-37"
+                                                      << "-36" << Values{-36};
+        QTest::newRow("tenths dial, above the top") << "tenths dial"
+                                                    << "99"
+                                                    << "+12.0" << Values{12};
         QTest::newRow("tenths dial, a tenth") << "tenths dial"
                                               << "-7,5"
                                               << "-7.5" << Values{-7.5};
@@ -168,11 +179,15 @@ private slots:
         QTest::newRow("a point that waits for its digits") << -50.0 << 50.0 << "-4." << State::Acceptable;
         QTest::newRow("nothing, to leave the value") << -50.0 << 50.0 << "" << State::Acceptable;
         QTest::newRow("a lone sign, to leave the value") << -50.0 << 50.0 << "-" << State::Acceptable;
-        QTest::newRow("on the way into the range") << 20.0 << 22000.0 << "5" << State::Intermediate;
-        QTest::newRow("a fraction on the way") << 0.1 << 15.0 << "0." << State::Intermediate;
-        QTest::newRow("beyond the range for good") << -50.0 << 50.0 << "-51" << State::Invalid;
-        QTest::newRow("a fraction beyond the end") << -50.0 << 50.0 << "50.5" << State::Invalid;
-        QTest::newRow("a sign that the range lacks") << 0.0 << 100.0 << "-5" << State::Invalid;
+        // The control holds a number to its range once the edit ends, so that a keystroke is never refused for
+        // leading out of it: refusing the "5" of "-95" on a fader whose bottom is -90 would send -9.
+        QTest::newRow("below the range") << 20.0 << 22000.0 << "5" << State::Acceptable;
+        QTest::newRow("a fraction below the range") << 0.1 << 15.0 << "0." << State::Acceptable;
+        QTest::newRow("beyond the range") << -50.0 << 50.0 << "-51" << State::Acceptable;
+        QTest::newRow("a fraction beyond the end") << -50.0 << 50.0 << "50.5" << State::Acceptable;
+        QTest::newRow("a sign that the range lacks") << 0.0 << 100.0 << "-5" << State::Acceptable;
+        QTest::newRow("more whole digits than the range has") << -50.0 << 50.0 << "-500" << State::Invalid;
+        QTest::newRow("a point before any digit") << -50.0 << 50.0 << ".5" << State::Invalid;
         QTest::newRow("two decimal marks") << -50.0 << 50.0 << "1.2.3" << State::Invalid;
         QTest::newRow("an exponent") << -50.0 << 50.0 << "1e1" << State::Invalid;
         QTest::newRow("a word") << -50.0 << 50.0 << "nan" << State::Invalid;
