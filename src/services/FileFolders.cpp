@@ -13,7 +13,7 @@ namespace {
 /// `QtProject.conf` in the user's settings folder, which it writes with a lock beside it as it closes, and through
 /// a link. Our dialogs start where this file says, so the program has no use for it, and it is written nowhere: Qt's
 /// settings of the user are given a folder below a device, where no file can ever be made, by root neither. The
-/// dialog then starts from its defaults, and reads nothing either.
+/// dialog then starts from its defaults at every run.
 void keepDialogStateUnwritten() {
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
