@@ -3,12 +3,14 @@
 #include "AppLook.h"
 #include "AppSettingsSubject.h"
 #include "DebugManager.h"
+#include "EndSignals.h"
 #include "GlobalFont.h"
 #include "MessageBoxUnsaved.h"
 #include "Platform.h"
 #include "RunMessageBox.h"
 #include "SettingsStore.h"
 #include "SingleInstanceManager.h"
+#include "TrayIcon.h"
 #include "USBAudioAPI.h"
 #include "USBAudioManager.h"
 #include "USBHIDAPI.h"
@@ -61,6 +63,9 @@ void Launcher::prepareProcess() {
         // As a second start that was answered ends, but it has failed.
         std::_Exit(EXIT_FAILURE);
     }
+    // A log-out ends the program as its "Quit" does: what waits to be written is written, and the guard and the
+    // socket go.
+    EndSignals::endWith(TrayIcon::quit);
 }
 
 DeviceConnector::ModelTable Launcher::supportedModels() {

@@ -8,9 +8,10 @@
 /// the connector, and takes everything down again.
 class Launcher {
 public:
-    /// What is done once in a process, right after the application object is made: the log, the fonts, the look and
-    /// the single-instance guard. If the program is running already, this ends the process, after a notice of its own
-    /// when the running one does not answer. So does a start that cannot make the guard, after a notice that says why.
+    /// What is done once in a process, right after the application object is made: the log, the fonts, the look, the
+    /// single-instance guard, and the signals by which the system ends the program, which then end it as a quit does.
+    /// If the program is running already, this ends the process, after a notice of its own when the running one does
+    /// not answer. So does a start that cannot make the guard, after a notice that says why.
     static void prepareProcess();
 
     static DeviceConnector::ModelTable supportedModels();

@@ -1,5 +1,6 @@
 #include "AppSettingsSubject.h"
 
+#include "IniText.h"
 #include "InterfaceScale.h"
 #include "LastSent.h"
 #include "PlainFile.h"
@@ -107,7 +108,7 @@ void AppSettingsSubject::init() {
 
     // A damaged value reads as invalid. A flag that is no flag and a language that is none of the two take their
     // defaults too, as a missing key does.
-    if (!SettingsStore::value("ScaleFactor").isValid())
+    if (IniText::isDamaged(SettingsStore::value("ScaleFactor")))
         SettingsStore::setValue("ScaleFactor", defaultScaleFactor);
     if (!storedLanguage(SettingsStore::value("Language")))
         SettingsStore::setValue("Language", languageName(defaultLanguage));

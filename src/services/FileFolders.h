@@ -3,7 +3,8 @@
 #include <QString>
 
 /// Where the file dialogs start. Given no folder, a dialog opens in the current one, which is the program's own
-/// folder: read-only once installed, and no place for a user's files.
+/// folder: read-only once installed, and no place for a user's files. Nor do the dialogs keep a state of their own
+/// anywhere: Qt's file dialog would write one into the user's settings folder.
 namespace FileFolders {
 
 /// Files that the user looks for in the same places.

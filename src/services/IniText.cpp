@@ -345,10 +345,11 @@ bool isReadable(const QString& path) {
     return !path.isEmpty() && !path.startsWith('/') && !path.endsWith('/') && !path.contains(u"//");
 }
 
-/// Invalid when damaged.
+/// Unread when damaged.
 QVariant valueOf(QByteArrayView text) {
     const Unescaped value = unescaped(text);
-    return (value.items ? listOf(*value.items) : typed(value.text)).value_or(QVariant());
+    const std::optional<QVariant> read = value.items ? listOf(*value.items) : typed(value.text);
+    return read ? *read : QVariant::fromValue(IniText::Unread{text.toByteArray()});
 }
 
 } // namespace
@@ -510,7 +511,13 @@ bool isWrittenAsList(const QVariant& value) {
 
 } // namespace
 
+bool IniText::isDamaged(const QVariant& value) {
+    return !value.isValid() || value.metaType() == QMetaType::fromType<Unread>();
+}
+
 QByteArray IniText::valueText(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<Unread>())
+        return value.value<Unread>().text;
     QByteArray text;
     if (!isWrittenAsList(value)) {
         appendText(textOf(value), text);

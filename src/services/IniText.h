@@ -12,11 +12,22 @@
 /// QSettings decodes Qt's binary values with QDataStream, which believes the counts that it reads: one crafted value
 /// asks for gigabytes, another nests deep enough to overflow the stack. So the text is read here instead, the way
 /// QSettings reads it, and a binary value is decoded only in the shapes that our own values have had (a float, and a
-/// list of one text, alone or as an item of a list). Any other reads as damaged: an invalid value.
+/// list of one text, alone or as an item of a list). Any other reads as damaged: an Unread value, which keeps its text.
 namespace IniText {
 
 /// Values by group and key. The keys before the first group are in the group with the empty name.
 using Groups = QMap<QString, QVariantMap>;
+
+/// A value that reads as damaged, as the file holds it: the text after its "=". It is of no kind, and is written
+/// back as it was read, byte for byte, since Qt may read it well: a text or a number in Qt's binary form, which the
+/// reader here refuses. The readers of values (StoredValue) take it as a damaged value.
+struct Unread {
+    QByteArray text;
+    bool operator==(const Unread&) const = default;
+};
+
+/// Whether the value is damaged: one that reads as unread, or the invalid value.
+bool isDamaged(const QVariant& value);
 
 Groups read(QByteArrayView text);
 

@@ -5,6 +5,7 @@
 #include "PlainFile.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,16 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
 #include <optional>
+#include <thread>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -23,7 +31,84 @@ namespace {
 /// A drag changes a page's width with every step, and the store is written a few times a second at most.
 constexpr auto gatheringTime = 250ms;
 
+/// Another run holds the store's lock while it reads and writes a file of a few hundred bytes, which takes a moment
+/// unless its disk is stuck; the GUI thread is not to wait for good.
+constexpr auto lockPatience = 2s;
+constexpr auto lockPause = 5ms;
+
 using Values = QVariantMap;
+
+/// Keeps the other runs of this user from writing the store between this run's reading it and its writing it whole,
+/// where one of the two would lose the other's change. It is what Qt's settings class did: a lock file beside the
+/// store, its name with ".lock" added, held around exactly these steps, and gone afterwards.
+///
+/// The lock is the kernel's (flock) on that file, so it ends with the process that holds it: a run that is killed
+/// leaves at most the file, which the next write takes as it is. Qt's own lock file holds the same kernel lock while
+/// its owner lives, so a program that writes the store through Qt's class and this one keep out of each other's way
+/// too, and a file that such a program left as it died is taken over like ours. The file is never followed: a link,
+/// a FIFO or anything else that is no file gives up the name, and a folder is moved aside whole, as at the guard.
+class StoreLock {
+public:
+    explicit StoreLock(const QString& path) : mName(QFile::encodeName(path)) {
+        const QDeadlineTimer deadline(lockPatience);
+        while (!take() && !mRefused && !deadline.hasExpired())
+            std::this_thread::sleep_for(lockPause);
+        if (!isHeld())
+            qWarning().noquote() << "SettingsStore::sync //the store's lock cannot be taken:"
+                                 << (mRefused ? mWhy : QStringLiteral("another run holds it")) << path;
+    }
+    ~StoreLock() {
+        if (!isHeld())
+            return;
+        // Removed while it is held, so that whoever opened it meanwhile finds it gone once it has the lock, and
+        // takes the next one.
+        ::unlink(mName.constData());
+        ::close(mDescriptor);
+    }
+    Q_DISABLE_COPY_MOVE(StoreLock)
+
+    bool isHeld() const { return mDescriptor >= 0; }
+
+private:
+    bool take() {
+        static constexpr PlainFile::Rule rule{PlainFile::Folder::SetAside, PlainFile::Link::Removed,
+                                              "SettingsStore::sync //the store's lock"};
+        if (!PlainFile::clearPlace(QFile::decodeName(mName), rule))
+            return refuse(QStringLiteral("what stands in its place cannot be cleared away"));
+        const int descriptor =
+            ::open(mName.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        if (descriptor < 0) {
+            // A link put in its place since it was cleared goes at the next attempt.
+            return errno == ELOOP ? false : refuse(qt_error_string(errno));
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(descriptor);
+            return error == EWOULDBLOCK || error == EINTR ? false : refuse(qt_error_string(error));
+        }
+        // The file that was locked may have been removed by the run that held it, or replaced, meanwhile.
+        struct stat locked {};
+        struct stat named {};
+        if (fstat(descriptor, &locked) != 0 || lstat(mName.constData(), &named) != 0 || !S_ISREG(locked.st_mode) ||
+            locked.st_dev != named.st_dev || locked.st_ino != named.st_ino) {
+            ::close(descriptor);
+            return false;
+        }
+        mDescriptor = descriptor;
+        return true;
+    }
+
+    bool refuse(const QString& why) {
+        mRefused = true;
+        mWhy = why;
+        return false;
+    }
+
+    QByteArray mName;
+    int mDescriptor = -1;
+    bool mRefused = false;
+    QString mWhy;
+};
 
 struct Store {
     bool isRead = false;
@@ -37,6 +122,7 @@ struct Store {
     bool scheduled = false;
     bool failing = false;
     std::function<void()> onFailure;
+    std::function<void()> onTaken;
 };
 
 Store& store() {
@@ -109,9 +195,23 @@ bool writeFile(const Values& values) {
             SettingsStore::largestStore >> 10);
         return false;
     }
+    return OwnFile::write(SettingsStore::path(),
+                          [&text](QIODevice& file) { return file.write(*text) == text->size(); });
+}
+
+/// Reads the file again, sets this run's changes in it and writes it whole, while no other run writes it. Returns
+/// what the file then holds.
+std::optional<Values> writeChanges() {
     const QString path = SettingsStore::path();
-    return QDir().mkpath(QFileInfo(path).absolutePath()) &&
-           OwnFile::write(path, [&text](QIODevice& file) { return file.write(*text) == text->size(); });
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return std::nullopt;
+    const StoreLock lock(path + ".lock");
+    if (!lock.isHeld())
+        return std::nullopt;
+    Values values = withChanges(readFile().value_or(store().values));
+    if (!writeFile(values))
+        return std::nullopt;
+    return values;
 }
 
 void readIfUnread() {
@@ -204,10 +304,10 @@ bool SettingsStore::sync() {
     kept.scheduled = false;
     if (kept.changes.isEmpty() && !kept.cleared)
         return true;
-    const Values values = withChanges(readFile().value_or(kept.values));
-    const bool written = kept.writable && writeFile(values);
+    const std::optional<Values> values = kept.writable ? writeChanges() : std::nullopt;
+    const bool written = values.has_value();
     if (written) {
-        kept.values = values;
+        kept.values = *values;
         kept.changes.clear();
         kept.cleared = false;
     }
@@ -218,9 +318,15 @@ bool SettingsStore::sync() {
         if (kept.onFailure)
             kept.onFailure();
     }
+    if (written && kept.onTaken)
+        kept.onTaken();
     return written;
 }
 
 void SettingsStore::setFailureHandler(std::function<void()> handler) {
     store().onFailure = std::move(handler);
+}
+
+void SettingsStore::setTakenHandler(std::function<void()> handler) {
+    store().onTaken = std::move(handler);
 }

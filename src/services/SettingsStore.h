@@ -10,10 +10,11 @@
 /// the dialect of Qt's settings class (IniText), so that Qt reads it as its own and reads every file that Qt wrote.
 ///
 /// The store is read at the start and kept in memory. A change is written a moment later, together with every change
-/// that follows it meanwhile: the file is read again, this run's changes are set in it, and the whole is written by
-/// the one writer (OwnFile::write). So another run's changes to other keys, and an edit made by hand, stay unless this
-/// run changes the same key, and a value set to what it already is writes nothing. A store that refuses a write keeps
-/// the changes for the next one, and is told of once until it takes one again.
+/// that follows it meanwhile: under the store's lock, the file is read again, this run's changes are set in it, and
+/// the whole is written by the one writer (OwnFile::write). So another run's changes to other keys, and an edit made
+/// by hand, stay unless this run changes the same key, however close together two runs write, and a value set to
+/// what it already is writes nothing. A store that refuses a write, or whose lock cannot be had, keeps the changes
+/// for the next one, and is told of once until it takes one again.
 ///
 /// Keys are paths as in Qt's settings: "Language", "Q91/PageID". For the GUI thread only.
 namespace SettingsStore {
@@ -43,5 +44,8 @@ bool sync();
 
 /// Called when the store begins to refuse changes, once until it takes one again.
 void setFailureHandler(std::function<void()> handler);
+
+/// Called after each write that the store takes.
+void setTakenHandler(std::function<void()> handler);
 
 } // namespace SettingsStore

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IniText.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -82,6 +84,9 @@ inline std::optional<QString> text(const QVariant& stored) {
 /// A list of texts: what the file holds as one, and a single text as the list of that one, as Qt reads it. Qt writes
 /// an empty list as `@Invalid()`, so an invalid value is the empty list. A number is none.
 inline std::optional<QStringList> texts(const QVariant& stored) {
+    // A damaged value, whose text the file keeps, reads as the invalid value does.
+    if (IniText::isDamaged(stored) && stored.isValid())
+        return texts(QVariant());
     switch (stored.typeId()) {
     case QMetaType::UnknownType:
         return QStringList();

@@ -1,5 +1,7 @@
 #include "WorkspaceStore.h"
 
+#include "IniText.h"
+
 #include <QDebug>
 
 #include <chrono>
@@ -33,11 +35,15 @@ QVariant WorkspaceStore::value(const QString& group, const QString& key) const {
     return mContent.value(group).value(key);
 }
 
+/// A value that the file would hold as it holds it already writes nothing, whatever its type here: a page that loads
+/// its workspace sets each of its values again.
 void WorkspaceStore::setValue(const QString& group, const QString& key, const QVariant& value) {
-    QVariant& stored = mContent[group][key];
-    if (stored.isValid() && stored.metaType() == value.metaType() && stored == value)
-        return;
-    stored = value;
+    if (const auto values = mContent.constFind(group); values != mContent.cend()) {
+        if (const auto stored = values->constFind(key);
+            stored != values->cend() && IniText::valueText(*stored) == IniText::valueText(value))
+            return;
+    }
+    mContent[group][key] = value;
     mUnwritten = true;
     if (!mGathering.isActive())
         mGathering.start();

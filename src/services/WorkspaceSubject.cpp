@@ -495,7 +495,8 @@ bool WorkspaceSubject::openFile(const QString& name, FilePreprocessing mode) {
     if (!mStore || mStore->fileName() != *edited)
         releaseStore();
 
-    mStore = makeStore(*edited, *content, mode == EditDirectly);
+    // Edited directly for want of a copy, it is the stored file, whose failed writes are told as such.
+    mStore = makeStore(*edited, *content, *edited == path);
     if (std::exchange(mStoredPath, path) != path)
         ++mOpening;
     mOpenName = name;

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <sys/stat.h>
+
 namespace {
 
 /// "4602=-30" as an id and a value.
@@ -44,6 +46,36 @@ class tst_WorkspaceAtStart : public QObject {
     Q_OBJECT
 
 private slots:
+    void aStartThatChangesNothingWritesNothing_data() {
+        QTest::addColumn<QString>("page");
+        // A restart registers the Q91 alone.
+        for (const char* page : {"mobile", "live", "easy", "pro"})
+            QTest::newRow(page) << QString(page);
+    }
+
+    /// Each control takes its value from the workspace again, and the interface reports what it holds, which is what
+    /// the workspace says: nothing differs from the file, which is left as it is. So a workspace that cannot be
+    /// written is not told as unsaved at every start.
+    void aStartThatChangesNothingWritesNothing() {
+        QFETCH(QString, page);
+        const auto fileNumber = [](const QString& path) {
+            struct stat status {};
+            return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        };
+        PageProgram program(page);
+        program.startFully();
+        QVERIFY(PageProgram::store().flush());
+        const QString path = PageProgram::store().fileName();
+        const ino_t before = fileNumber(path);
+        QVERIFY(before != 0);
+
+        program.restart();
+        program.reopenWorkspace();
+        QVERIFY(PageProgram::store().flush());
+        QCOMPARE(PageProgram::store().fileName(), path);
+        QCOMPARE(fileNumber(path), before);
+    }
+
     void aStartSendsWhatTheWorkspaceSays_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("page");

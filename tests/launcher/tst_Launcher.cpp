@@ -513,8 +513,10 @@ private slots:
 
     /// The program starts and answers a second start. A FIFO gives up its name, and so does a link, without being
     /// followed; a folder is kept with what it holds, and a lock that names no process is taken over. A removal lock
-    /// is taken when the lock beside it names a process that died, as a crash leaves it. Nothing beside the store is
-    /// the program's, neither locks nor the organisation's store, and all of it is left alone.
+    /// is taken when the lock beside it names a process that died, as a crash leaves it. The store's lock is the
+    /// program's too, and is gone once the start has written the store; a folder in its place is moved aside whole.
+    /// Nothing else beside the store is the program's, neither Qt's removal lock nor the organisation's store, and
+    /// all of that is left alone.
     void whatIsNoFileInPlaceOfTheStoreOrTheGuardIsSetAside() {
         QFETCH(Place, place);
         QFETCH(Thing, thing);
@@ -542,7 +544,13 @@ private slots:
 
         QVERIFY(aSecondStartEndsWell());
 
-        if (place == Place::StoreLock || place == Place::StoreLockRemoval || place == Place::OrganisationStore) {
+        if (place == Place::StoreLock) {
+            QVERIFY(typeOf(path) == 0);
+            QVERIFY(thing != Thing::Folder || QFileInfo(path + ".1/kept").isFile());
+            QVERIFY(thing != Thing::LinkToFifo || isFifo(elsewhere.filePath("fifo")));
+            return;
+        }
+        if (place == Place::StoreLockRemoval || place == Place::OrganisationStore) {
             QVERIFY(thing == Thing::Fifo     ? isFifo(path)
                     : thing == Thing::Folder ? QFileInfo(path + "/kept").isFile()
                                              : QFileInfo(path).isSymLink());
@@ -559,6 +567,31 @@ private slots:
             QVERIFY(!QFileInfo(path).isSymLink());
             QVERIFY(thing != Thing::LinkToFifo || isFifo(elsewhere.filePath("fifo")));
         }
+    }
+
+    void aSignalToEndEndsTheProgramAsAQuitDoes_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM, as a log-out sends it") << SIGTERM;
+        QTest::newRow("SIGINT, from a terminal") << SIGINT;
+        QTest::newRow("SIGHUP, as its terminal goes") << SIGHUP;
+    }
+
+    /// The program ends as its "Quit" does, with status 0, and leaves neither the guard nor the socket behind.
+    void aSignalToEndEndsTheProgramAsAQuitDoes() {
+        QFETCH(int, signal);
+        removeWhatTheGuardLeft();
+        const QTemporaryDir settings;
+        QProcess program;
+        startProgram(program, settings);
+        const auto endProgram = qScopeGuard([&program] { end(program); });
+        QCC_AWAIT(isHeldBy(program));
+        QVERIFY(aSecondStartEndsWell());
+        QVERIFY(QFileInfo::exists(SingleInstanceManager::socketPath()));
+
+        kill(pid_t(program.processId()), signal);
+        QVERIFY(endsWell(program));
+        QCOMPARE(typeOf(guardPath()), mode_t(0));
+        QCOMPARE(typeOf(SingleInstanceManager::socketPath()), mode_t(0));
     }
 
     void startsAtOnceOpenOneConsole_data() {

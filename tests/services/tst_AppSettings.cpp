@@ -1,4 +1,5 @@
 #include "AppSettingsSubject.h"
+#include "FileFolders.h"
 #include "FilePermissions.h"
 #include "LastSent.h"
 #include "SettingsStore.h"
@@ -6,6 +7,8 @@
 #include "UnreadTexts.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -14,8 +17,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +42,23 @@ QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QString lockPath() {
+    return storePath() + ".lock";
+}
+
+/// The kernel's lock on a file, as another run holds the store's lock while it writes.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& path)
+        : mDescriptor(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+    ~HeldLock() { ::close(mDescriptor); }
+    Q_DISABLE_COPY_MOVE(HeldLock)
+    bool isHeld() const { return mDescriptor >= 0 && flock(mDescriptor, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int mDescriptor;
+};
 
 class Follower : public AppSettingsObserver {
 public:
@@ -77,6 +101,11 @@ private slots:
     void whatChangesNothingWritesNothing();
     void aRefusedChangeIsToldOnceAndOfferedAgain_data();
     void aRefusedChangeIsToldOnceAndOfferedAgain();
+    void whatAKilledRunLeftInPlaceOfTheLockIsTakenOver_data();
+    void whatAKilledRunLeftInPlaceOfTheLockIsTakenOver();
+    void aLockHeldElsewhereRefusesTheChangeUntilItIsFree_data();
+    void aLockHeldElsewhereRefusesTheChangeUntilItIsFree();
+    void aFileDialogWritesNothingOfItsOwn();
     void foldersNamedLikeOursAreLeftAlone();
     /// Last: the run then keeps its store elsewhere.
     void aStoreThatCannotBeLookedAtIsLeftAndTheRunKeepsItsOwn();
@@ -85,7 +114,7 @@ private slots:
 void AppSettingsTest::initKeepsOnlyItsOwnGeneration() {
     const auto storedAfterInit = [] {
         subject.init();
-        const QSettings settings("QUARLIN", "QUARLIN Consolair");
+        const QSettings settings(storePath(), QSettings::IniFormat);
         QStringList entries = settings.allKeys();
         for (QString& key : entries)
             key += '=' + settings.value(key).toString();
@@ -418,6 +447,129 @@ void AppSettingsTest::aRefusedChangeIsToldOnceAndOfferedAgain() {
     QCOMPARE(read.value("ScaleFactor"), "1.25");
     QCOMPARE(read.contains("Junk"), false);
     QCOMPARE(told.size(), 1);
+}
+
+enum class LeftAsLock { EmptyFile, QtsLockOfADeadProcess, LinkToAFile, LinkToNothing, Fifo, Folder };
+
+void AppSettingsTest::whatAKilledRunLeftInPlaceOfTheLockIsTakenOver_data() {
+    QTest::addColumn<LeftAsLock>("left");
+    QTest::newRow("the lock of a run that was killed") << LeftAsLock::EmptyFile;
+    QTest::newRow("Qt's lock of a program that died") << LeftAsLock::QtsLockOfADeadProcess;
+    QTest::newRow("a link to a file of the user's") << LeftAsLock::LinkToAFile;
+    QTest::newRow("a link that leads nowhere") << LeftAsLock::LinkToNothing;
+    QTest::newRow("a FIFO") << LeftAsLock::Fifo;
+    QTest::newRow("a folder") << LeftAsLock::Folder;
+}
+
+/// No lock outlives the run that held it, so what stands in its place is taken as it is, or cleared away without
+/// being followed, and the change is written. The lock goes with the write.
+void AppSettingsTest::whatAKilledRunLeftInPlaceOfTheLockIsTakenOver() {
+    QFETCH(LeftAsLock, left);
+    subject.init();
+    subject.changeLanguage("English");
+    QVERIFY(SettingsStore::sync());
+    const QString usersFile = QFileInfo(storePath()).absolutePath() + "/notes.txt";
+    const QByteArray notes = "the user's own notes\n";
+    {
+        QFile file(usersFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(notes) == notes.size());
+    }
+    const QByteArray name = QFile::encodeName(lockPath());
+    switch (left) {
+    case LeftAsLock::EmptyFile:
+        QVERIFY(QFile(lockPath()).open(QIODevice::WriteOnly));
+        break;
+    case LeftAsLock::QtsLockOfADeadProcess: {
+        QFile lock(lockPath());
+        QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write("999999999\nq-control-center\nhost\n") > 0);
+        break;
+    }
+    case LeftAsLock::LinkToAFile:
+        QVERIFY(QFile::link(usersFile, lockPath()));
+        break;
+    case LeftAsLock::LinkToNothing:
+        QVERIFY(QFile::link(usersFile + ".gone", lockPath()));
+        break;
+    case LeftAsLock::Fifo:
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        break;
+    case LeftAsLock::Folder:
+        QVERIFY(QDir().mkpath(lockPath()) && QFile(lockPath() + "/kept").open(QIODevice::WriteOnly));
+        break;
+    }
+    if (left != LeftAsLock::EmptyFile && left != LeftAsLock::QtsLockOfADeadProcess)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore::sync //the store's lock was"));
+
+    subject.changeLanguage("Chinese");
+    QVERIFY(SettingsStore::sync());
+    QCOMPARE(QSettings(storePath(), QSettings::IniFormat).value("Language"), "Chinese");
+    QVERIFY(!QFileInfo::exists(lockPath()) && !QFileInfo(lockPath()).isSymLink());
+    QCOMPARE(bytesOf(usersFile), notes);
+    QVERIFY(!QFileInfo::exists(usersFile + ".gone"));
+    if (left == LeftAsLock::Folder) {
+        QVERIFY(QFileInfo::exists(lockPath() + ".1/kept"));
+        QVERIFY(QDir(lockPath() + ".1").removeRecursively());
+    }
+}
+
+void AppSettingsTest::aLockHeldElsewhereRefusesTheChangeUntilItIsFree_data() {
+    QTest::addColumn<bool>("byQt");
+    QTest::newRow("by another run") << false;
+    QTest::newRow("by Qt's settings class in another program") << true;
+}
+
+/// Another run that holds the lock for longer than a write takes is stuck: the change waits for the next one, and the
+/// user is told that the store did not take it, as for a full disk.
+void AppSettingsTest::aLockHeldElsewhereRefusesTheChangeUntilItIsFree() {
+    QFETCH(bool, byQt);
+    subject.init();
+    subject.changeLanguage("English");
+    QVERIFY(SettingsStore::sync());
+    const QByteArray before = bytesOf(storePath());
+    const QSignalSpy told(&subject, &AppSettingsSubject::storeRefused);
+    {
+        std::optional<HeldLock> held;
+        std::optional<QLockFile> qtsLock;
+        if (byQt) {
+            qtsLock.emplace(lockPath());
+            QVERIFY(qtsLock->tryLock());
+        } else {
+            held.emplace(lockPath());
+            QVERIFY(held->isHeld());
+        }
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^SettingsStore::sync //the store's lock cannot be taken"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^SettingsStore::sync //failed to write"));
+        subject.changeLanguage("Chinese");
+        QVERIFY(!SettingsStore::sync());
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(bytesOf(storePath()), before);
+        QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+        if (!byQt)
+            QFile::remove(lockPath());
+    }
+    subject.changeScaleFactor("2");
+    QVERIFY(SettingsStore::sync());
+    const QSettings read(storePath(), QSettings::IniFormat);
+    QCOMPARE(read.value("Language"), "Chinese");
+    QCOMPARE(read.value("ScaleFactor"), "2");
+    QVERIFY(!QFileInfo::exists(lockPath()));
+}
+
+/// Qt's file dialog keeps its state in a settings file of Qt's own in the user's settings folder, and writes it as it
+/// closes, with a lock beside it; our dialogs, which start where the program says, leave the folder as it was.
+void AppSettingsTest::aFileDialogWritesNothingOfItsOwn() {
+    const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const auto names = [&config] { return config.entryList(QDir::AllEntries | QDir::Hidden | QDir::System); };
+    const QStringList before = names();
+    {
+        QFileDialog dialog(nullptr, "Open", FileFolders::startFor(FileFolders::Kind::Workspace));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.reject();
+    }
+    QCOMPARE(names(), before);
 }
 
 /// Nothing of the settings lies outside the store, so a start removes no folder of a name like those of the store's

@@ -52,6 +52,8 @@ private slots:
 
     void readAsTheDefault_data();
     void readAsTheDefault();
+    void keptAsTheFileHoldsThem_data();
+    void keptAsTheFileHoldsThem();
     void aHugeStoreReadsAsEmpty();
 };
 
@@ -106,6 +108,45 @@ void DamagedValuesTest::readAsTheDefault() {
     QCOMPARE(SettingsStore::value("FollowSystemScale"), false);
     QCOMPARE(SettingsStore::value("AutoCheckForUpdates"), true);
     QCOMPARE(AppSettingsSubject::language(), Language::Chinese);
+}
+
+void DamagedValuesTest::keptAsTheFileHoldsThem_data() {
+    QTest::addColumn<QByteArray>("value");
+    // Qt reads these as a text and a number, which none of our values is in its binary form.
+    QTest::newRow("a text in Qt's binary form") << QByteArray(R"(@Variant(\0\0\0\n\0\0\0\x4\0\x61\0\x62))");
+    QTest::newRow("a number in Qt's binary form") << QByteArray(R"(@Variant(\0\0\0\x2\0\0\0\x1a))");
+    QTest::newRow("endless, as an item of a list") << QByteArray(R"(1, \x40)") + endless;
+    QTest::newRow("a date") << QByteArray(R"(@DateTime(\0\0\0\x10\x7f\xff\xff\xff\xff\xff\xff\xff))");
+}
+
+/// A value that is of no kind here may be one that Qt reads, or that a later version does: a save, an export and a
+/// write of the settings keep its text byte for byte, whatever else they change.
+void DamagedValuesTest::keptAsTheFileHoldsThem() {
+    QFETCH(QByteArray, value);
+    const auto holds = [&value](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("\nGAIN=" + value + '\n');
+    };
+
+    QVERIFY(writeBytes(workspaceFile(),
+                       "[ConfigFileHeader]\nDeviceName=Q91_Prof\n[Input]\nGAIN=" + value + "\nMUTE=true\n"));
+    Strip input("Input");
+    workspaces.addObserver(&input);
+    QVERIFY(workspaces.modifyWorkspace("Gig", WorkspaceSubject::EditDirectly));
+    QVERIFY(input.holdsNoNumber("GAIN"));
+    workspaces.store()->setValue("Input", "MUTE", false);
+    QVERIFY(workspaces.store()->flush());
+    QVERIFY(holds(workspaceFile()));
+    const QString exported = QFileInfo(workspaceFile()).absolutePath() + "/Gig.Q91_Prof";
+    QVERIFY(workspaces.exportWorkspace(exported, QString()));
+    QVERIFY(holds(exported));
+    QVERIFY(workspaces.isValid(exported));
+
+    QVERIFY(writeBytes(storePath(), "[General]\nResetFlag=6\n[Q91]\nGAIN=" + value + '\n'));
+    SettingsStore::open();
+    SettingsStore::setValue("Language", "Chinese");
+    QVERIFY(SettingsStore::sync());
+    QVERIFY(holds(storePath()));
 }
 
 /// No real store comes near the limit; one beyond is not read at all, so that every key takes its default.

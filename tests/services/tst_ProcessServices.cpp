@@ -2,13 +2,16 @@
 #include "AutoStartManager.h"
 #include "Crowd.h"
 #include "DebugManager.h"
+#include "EndSignals.h"
 #include "Fifo.h"
 #include "GlobalFont.h"
 #include "LoginItems.h"
 #include "Platform.h"
 #include "Sandbox.h"
+#include "SettingsStore.h"
 #include "SingleInstanceManager.h"
 #include "TrayIcon.h"
+#include "WorkspaceFile.h"
 #include "WorkspaceSubject.h"
 
 #include <QCloseEvent>
@@ -24,6 +27,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <iostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -34,6 +39,9 @@
 namespace {
 
 constexpr int patienceMs = 60000;
+
+/// By each of two runs that write the settings at one moment.
+constexpr int keysWrittenByEachRun = 200;
 
 /// What a started program may have open, as few as a test can use up in a moment.
 constexpr rlim_t descriptorLimit = 128;
@@ -62,6 +70,32 @@ void editAndQuit(QWidget& window) {
     workspaces.store()->setValue("Input", "GAIN", GlobalFont::getSuitablePixelSize(window.font(), 0));
     window.show();
     SingleInstanceManager::instance().trayIcon().contextMenu()->actions().last()->trigger();
+}
+
+/// A change of the workspace and of the settings, which wait a moment to be written, and the program is told to end
+/// meanwhile.
+void editAndAwaitTheEnd(QWidget& window) {
+    WorkspaceSubject& workspaces = WorkspaceSubject::mInstance;
+    workspaces.assignWorkspace("Q91", "Pages", "Q91_Prof_");
+    workspaces.modifyWorkspace("Gig", WorkspaceSubject::EditDirectly);
+    workspaces.store()->flush();
+    workspaces.store()->setValue("Input", "GAIN", 5);
+    SettingsStore::setValue("Ended", "by a signal");
+    window.show();
+    qInfo("edited");
+}
+
+/// Changes as many keys of the settings, each written at once, as soon as the test says so.
+int writeSettings(const QString& prefix) {
+    qInfo("ready");
+    std::string go;
+    std::getline(std::cin, go);
+    for (int key = 0; key < keysWrittenByEachRun; ++key) {
+        SettingsStore::setValue(prefix + '/' + QString::number(key), key);
+        if (!SettingsStore::sync())
+            return 1;
+    }
+    return 0;
 }
 
 /// Uses up the descriptors for a while, as the rest of a busy program might.
@@ -123,6 +157,8 @@ int runProgram(int argc, char* argv[]) {
 
     if (task == "hangUp")
         return hangUpOnEveryone();
+    if (task.startsWith("writeSettings "))
+        return writeSettings(task.section(' ', 1));
 
     Window window;
     if (!SingleInstanceManager::instance().check()) {
@@ -130,9 +166,12 @@ int runProgram(int argc, char* argv[]) {
         return 1;
     }
     SingleInstanceManager::instance().setConnector(&window);
+    EndSignals::endWith(TrayIcon::quit);
     qInfo("running");
     if (task == "edit")
         QTimer::singleShot(0, &window, [&window] { editAndQuit(window); });
+    if (task == "editAndAwaitTheEnd")
+        QTimer::singleShot(0, &window, [&window] { editAndAwaitTheEnd(window); });
     if (task == "starve")
         QTimer::singleShot(0, &window, starve);
     return QApplication::exec();
@@ -189,8 +228,12 @@ private slots:
     void secondStartThroughACrowd_data();
     void secondStartThroughACrowd();
     void quitEntryEndsTheProgramWithItsEditsWritten();
+    void theSignalsThatEndAProgramEndItAsAQuitDoes_data();
+    void theSignalsThatEndAProgramEndItAsAQuitDoes();
+    void twoRunsThatWriteTheSettingsAtOnceKeepEachOthersChanges();
     void trayRaisesTheMainWindowOrElseTheConnector();
     void startsAtLogIn();
+    void anEntryThatWasRefusedIsMadeWhenTheStoreNextTakesAChange();
 };
 
 void ProcessServicesTest::logsToBothPlaces() {
@@ -304,6 +347,52 @@ void ProcessServicesTest::quitEntryEndsTheProgramWithItsEditsWritten() {
     QCOMPARE(content->value("Input").value("GAIN").toInt(), 4);
 }
 
+void ProcessServicesTest::theSignalsThatEndAProgramEndItAsAQuitDoes_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM, as a log-out sends it") << SIGTERM;
+    QTest::newRow("SIGINT, from a terminal") << SIGINT;
+    QTest::newRow("SIGHUP, as its terminal goes") << SIGHUP;
+}
+
+/// What waited to be written is written, and the guard and the socket go.
+void ProcessServicesTest::theSignalsThatEndAProgramEndItAsAQuitDoes() {
+    QFETCH(int, signal);
+    const QString guard = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
+                          QCoreApplication::applicationName() + ".lock";
+    Program program("editAndAwaitTheEnd");
+    QVERIFY(program.says("edited"));
+    QVERIFY(QFileInfo::exists(SingleInstanceManager::socketPath()));
+    kill(pid_t(program.processId()), signal);
+    QVERIFY(program.endsWell());
+    QVERIFY(!QFileInfo::exists(SingleInstanceManager::socketPath()));
+    QVERIFY(!QFileInfo::exists(guard));
+    const auto content =
+        WorkspaceFile::read(QStandardPaths::locate(QStandardPaths::AppDataLocation, "Pages/Q91_Prof_Gig.ini"));
+    QVERIFY(content);
+    QCOMPARE(content->value("Input").value("GAIN").toInt(), 5);
+    SettingsStore::open();
+    QCOMPARE(SettingsStore::value("Ended"), "by a signal");
+}
+
+/// Each reads the store, sets its change in it and writes it whole, again and again: neither may write between the
+/// other's reading and writing, or that one's change would be lost.
+void ProcessServicesTest::twoRunsThatWriteTheSettingsAtOnceKeepEachOthersChanges() {
+    Program first("writeSettings First");
+    Program second("writeSettings Second");
+    QVERIFY(first.says("ready") && second.says("ready"));
+    first.write("go\n");
+    second.write("go\n");
+    QVERIFY(first.waitForBytesWritten(patienceMs) && second.waitForBytesWritten(patienceMs));
+    QVERIFY(first.endsWell() && second.endsWell());
+    SettingsStore::open();
+    for (const QString prefix : {"First", "Second"}) {
+        for (int key = 0; key < keysWrittenByEachRun; ++key)
+            QVERIFY2(SettingsStore::contains(prefix + '/' + QString::number(key)),
+                     qPrintable(prefix + '/' + QString::number(key)));
+    }
+    QVERIFY(!QFileInfo::exists(SettingsStore::path() + ".lock"));
+}
+
 void ProcessServicesTest::trayRaisesTheMainWindowOrElseTheConnector() {
     TrayIcon& tray = SingleInstanceManager::instance().trayIcon();
     QCOMPARE(textsOf(tray.contextMenu()), QStringList({"Show", "Quit"}));
@@ -384,6 +473,31 @@ void ProcessServicesTest::startsAtLogIn() {
     QVERIFY(QDir().mkpath(path));
     QTest::ignoreMessage(QtWarningMsg, "AutoStartManager::setAutoStart //failed to add the log-in item");
     QVERIFY(!AutoStartManager::instance().setAutoStart(true));
+}
+
+/// The disk that was full has room again once the store takes a change, and the entry that it refused is made then,
+/// not only at the next start.
+void ProcessServicesTest::anEntryThatWasRefusedIsMadeWhenTheStoreNextTakesAChange() {
+    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/quarlin-consolair.desktop";
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+    QVERIFY(AutoStartManager::instance().setAutoStart(false));
+    QVERIFY(QDir().mkpath(path));
+    QTest::ignoreMessage(QtWarningMsg, "AutoStartManager::setAutoStart //failed to add the log-in item");
+    QVERIFY(!AutoStartManager::instance().setAutoStart(true));
+    SettingsStore::setValue("AutoStartOnBoot", true);
+    QVERIFY(SettingsStore::sync());
+    QVERIFY(QFileInfo(path).isDir());
+
+    QVERIFY(QDir().rmdir(path));
+    SettingsStore::setValue("ScaleFactor", 2);
+    QVERIFY(SettingsStore::sync());
+    QVERIFY(QFileInfo(path).isFile());
+    // Done, it is not made again at each change.
+    QVERIFY(QFile::remove(path));
+    SettingsStore::setValue("ScaleFactor", 1.25);
+    QVERIFY(SettingsStore::sync());
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 int main(int argc, char* argv[]) {

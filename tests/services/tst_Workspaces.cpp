@@ -156,6 +156,7 @@ private slots:
     void refusesFilesThatAreNoWorkspaces_data();
     void refusesFilesThatAreNoWorkspaces();
     void readsAWorkspaceSavedAsUtf16();
+    void withoutACopyTheFileIsEditedAndItsRefusalsAreTold();
     void copyIsMadeWhateverStandsInItsFoldersPlace();
 
 private:
@@ -664,6 +665,40 @@ void WorkspacesTest::readsAWorkspaceSavedAsUtf16() {
     QCOMPARE(subject.getWorkspaceList(), QStringList{"Gig"});
     QVERIFY(subject.modifyWorkspace("Gig", directly));
     QCOMPARE(mInput.storedInt("GAIN"), 33);
+}
+
+/// With auto-save off, a workspace for which no copy can be made is edited directly, as the user is told; a change
+/// that its file then refuses is told as with auto-save on, not only at the next save.
+void WorkspacesTest::withoutACopyTheFileIsEditedAndItsRefusalsAreTold() {
+    // Neither the usual folder of the copies nor the run's own can take one.
+    const QString usualFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
+                                QCoreApplication::applicationName() + " Workspace";
+    QDir(usualFolder).removeRecursively();
+    writeBytes(usualFolder, "Not a folder.\n");
+    openWithGain("Other", onCopy, 5);
+    const QString runFolder = QFileInfo(subject.store()->fileName()).absolutePath();
+    subject.closeWorkspace();
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QVERIFY(QFile::setPermissions(runFolder, QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(runFolder, all);
+        QFile::remove(usualFolder);
+    });
+
+    QVERIFY(subject.createWorkspace("Gig"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkspaceSubject::modifyFile //failed to copy file"));
+    QVERIFY(subject.modifyWorkspace("Gig", onCopy));
+    QCOMPARE(subject.preprocessing(), directly);
+
+    const QSignalSpy told(&subject, &WorkspaceSubject::writeFailed);
+    setFolderWritable(false);
+    expectFlushWarning();
+    mInput.setValue("GAIN", 20);
+    QVERIFY(!subject.store()->flush());
+    QCOMPARE(told, QList<QVariantList>{{fileOf("Gig")}});
+    setFolderWritable(true);
+    QVERIFY(subject.store()->flush());
+    QCOMPARE(stored(fileOf("Gig")), "20");
 }
 
 void WorkspacesTest::copyIsMadeWhateverStandsInItsFoldersPlace() {
