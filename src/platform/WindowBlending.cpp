@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
@@ -87,6 +88,28 @@ xcb_window_t windowManager(xcb_connection_t* connection) {
                : XCB_NONE;
 }
 
+/// The extension serves a client only once it has said which version it speaks, which it says once.
+bool speaksXFixes(xcb_connection_t* connection) {
+    static const bool speaks = [connection] {
+        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_xfixes_id);
+        if (!extension || !extension->present)
+            return false;
+        const ReplyPointer<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
+            connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+            nullptr));
+        return version != nullptr;
+    }();
+    return speaks;
+}
+
+/// Gives a window a shape that holds nothing, which the display takes before any later request of this connection.
+void emptyShape(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_xfixes_region_t nothing = xcb_generate_id(connection);
+    xcb_xfixes_create_region(connection, nothing, 0, nullptr);
+    xcb_xfixes_set_window_shape_region(connection, window, XCB_SHAPE_SK_BOUNDING, 0, 0, nothing);
+    xcb_xfixes_destroy_region(connection, nothing);
+}
+
 bool isTransparent(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t opacity) {
     const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, opacity, XCB_ATOM_CARDINAL, 0, 1), nullptr));
@@ -143,13 +166,7 @@ private:
             return nullptr;
         const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_xfixes_id);
         const xcb_atom_t selection = compositorSelection(connection);
-        if (!extension || !extension->present || selection == XCB_NONE)
-            return nullptr;
-        // The extension serves a client only once it has said which version it speaks.
-        const ReplyPointer<xcb_xfixes_query_version_reply_t> version(xcb_xfixes_query_version_reply(
-            connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
-            nullptr));
-        if (!version)
+        if (!speaksXFixes(connection) || selection == XCB_NONE)
             return nullptr;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         xcb_xfixes_select_selection_input(connection, root, selection,
@@ -200,14 +217,22 @@ void setNativeGround(const QWindow& window, std::optional<QRgb> ground) {
     xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXEL, &pixel);
 }
 
-void clearFrameBeforeHiding(const QWindow& window) {
+void clearFrameBeforeHiding(const QWindow& window, bool blended) {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window.handle())
         return;
     const auto native = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t frame = frameOf(connection, native);
+    if (frame == XCB_NONE)
+        return;
+    if (!blended) {
+        // Before the window's unmapping, which comes later on this connection.
+        if (speaksXFixes(connection))
+            emptyShape(connection, frame);
+        return;
+    }
     const xcb_atom_t opacity = opacityAtom(connection);
-    if (frame == XCB_NONE || opacity == XCB_NONE)
+    if (opacity == XCB_NONE)
         return;
     const uint32_t transparent = 0;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, opacity, XCB_ATOM_CARDINAL, 32, 1, &transparent);

@@ -26,10 +26,12 @@ void watchDesktopBlending(QObject* receiver, std::function<void()> changed);
 /// GUI thread only, on a window that has its native one.
 void setNativeGround(const QWindow& window, std::optional<QRgb> ground);
 
-/// Called before a window that the desktop blends is hidden. An X11 window manager keeps the frame of a window for a
-/// moment after the window itself has gone, and what it lays under a window with an alpha channel shows black there
-/// until the frame goes too; a window that opens beneath then can keep it until it is drawn. This makes the frame
+/// Called before a window is hidden. An X11 window manager keeps the frame of a window for a moment after the window
+/// itself has gone, and what it lays under a window with an alpha channel shows black there until the frame goes too;
+/// a window that opens beneath then can keep it until it is drawn. Where the desktop blends, this makes the frame
 /// transparent first, and waits a moment at most for the window manager to pass that on to it, where the compositor
 /// reads it; a window manager that does not do so is not waited for again. The window is opaque again once it is next
-/// shown (setNativeGround). Nothing for a window that no window manager frames, or elsewhere. GUI thread only.
-void clearFrameBeforeHiding(const QWindow& window);
+/// shown (setNativeGround). Where the desktop does not blend, nothing reads that: the frame's shape is emptied instead,
+/// so that the display shows what lies beneath it before the window goes. A window manager makes a new frame each time
+/// that it takes a window on. Nothing for a window that no window manager frames, or elsewhere. GUI thread only.
+void clearFrameBeforeHiding(const QWindow& window, bool blended);

@@ -6,15 +6,22 @@
 
 #include "Blending.h"
 #include "ComboBoxS1M3.h"
+#include "ConsoleProgram.h"
 #include "Daemon.h"
 #include "FirstFrame.h"
+#include "LoadingOverlay.h"
 #include "Program.h"
 #include "Sandbox.h"
 #include "Theme.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QMainWindow>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -91,6 +98,47 @@ private:
 
     bool mSeen = false;
     std::optional<quint32> mOpacity;
+};
+
+/// What of the first main window that the program shows its children leave uncovered, as they lie when it is shown:
+/// after its last resize before it is mapped, and before its first paint. Whatever a later event would lay out could
+/// come after that paint, which then shows the window's black ground there.
+class UncoveredAtShow : public QObject {
+public:
+    UncoveredAtShow() { qApp->installEventFilter(this); }
+
+    bool seen() const { return mSeen; }
+    QRegion uncovered() const { return mUncovered; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QMainWindow*>(watched);
+        if (!window || mSeen || event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        mSeen = true;
+        mUncovered = QRegion(window->rect());
+        for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && child->isVisibleTo(window))
+                mUncovered -= child->geometry();
+        }
+        return false;
+    }
+
+private:
+    bool mSeen = false;
+    QRegion mUncovered;
+};
+
+/// Stops a program for as long as this lives.
+class Stopped {
+public:
+    explicit Stopped(const QProcess& program) : mPid(static_cast<pid_t>(program.processId())) { kill(mPid, SIGSTOP); }
+    Stopped(const Stopped&) = delete;
+    Stopped& operator=(const Stopped&) = delete;
+    ~Stopped() { kill(mPid, SIGCONT); }
+
+private:
+    pid_t mPid;
 };
 
 } // namespace
@@ -215,6 +263,62 @@ private slots:
         program.simulation->unplug();
         QTRY_VERIFY_WITH_TIMEOUT(connector.isVisible(), patienceMs);
         QVERIFY(drawnWithoutBlack(connector));
+    }
+
+    /// Some starts showed the console's first frames with a black strip along its bottom edge, as high as the status
+    /// bar's first height less the one that the window's height gives it: the bar took its height as the window was
+    /// sized before it showed, and its layout placed it only at a later event, which the first paint could precede.
+    /// When the window shows, its children cover all of it.
+    void theConsolesFirstFrameCoversIt_data() { desktops(1); }
+    void theConsolesFirstFrameCoversIt() {
+        QFETCH(bool, windowManager);
+        QFETCH(bool, compositor);
+        QVERIFY(runDesktop(windowManager, compositor));
+
+        const UncoveredAtShow shown;
+        ConsoleProgram program({.mode = SimulationSetup::Pro}, {});
+        program.start();
+        QVERIFY(shown.seen());
+        QCOMPARE(shown.uncovered().boundingRect(), QRect());
+    }
+
+    /// Without a compositor, a window manager's frame showed black where a window stood from the window's unmapping
+    /// until the manager took the frame away too, even for as long as the manager is busy: the loading overlay left a
+    /// black rounded box on the console in every start at a Qt scale of 2. The frame shows nothing of its own by the
+    /// time the window goes, whenever the manager comes to it.
+    void aHiddenWindowLeavesNoBlackWhereItStood_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("connector") << "connector";
+        QTest::newRow("loading overlay") << "loading overlay";
+    }
+    void aHiddenWindowLeavesNoBlackWhereItStood() {
+        QFETCH(QString, window);
+        QVERIFY(runDesktop(true, false));
+        Program program({.pluggedIn = false});
+        LoadingOverlay overlay(&mBackdrop);
+        QWidget* shown = &overlay;
+        if (window == u"connector") {
+            program.launcher->start();
+            shown = &program.connector();
+        } else {
+            overlay.present();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(shown, patienceMs));
+        QVERIFY(drawnWithoutBlack(*shown));
+        const QRect place = FirstFrame::placeOf(*shown);
+
+        const Stopped busy(*mWindowManager);
+        shown->hide();
+        // The display brings what it composites to the screen once it has nothing else to do: black, had it any, would
+        // stay there for as long as the window manager is stopped.
+        int darkest = 255;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300) {
+            darkest = std::min(darkest, FirstFrame::darkestIn(place));
+            QThread::msleep(20);
+        }
+        QCOMPARE_GT(darkest, black);
     }
 
 private:

@@ -216,6 +216,10 @@ void ConsoleWindow::fitToHeight() {
     statusBar()->setFixedHeight(barHeight);
     for (Page* page : std::as_const(mPages))
         page->setGap(static_cast<int>(gapShare * height()));
+    // The layout placed the bar for its old height before this resize reached the window, and would place it again
+    // only at a later event. The window's first paint can come before that, with the bar short of the window's bottom
+    // and the window's black ground beneath it.
+    layout()->activate();
 }
 
 // The settings window and the pop-ups.

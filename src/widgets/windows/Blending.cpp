@@ -95,8 +95,8 @@ void Blending::Follower::laySurface() {
     if (native != mWatchedNative) {
         mWatchedNative = native;
         connect(native, &QWindow::visibleChanged, this, [this, native](bool visible) {
-            if (!visible && mBlended)
-                clearFrameBeforeHiding(*native);
+            if (!visible)
+                clearFrameBeforeHiding(*native, mBlended);
         });
     }
 }
