@@ -142,7 +142,7 @@ private slots:
         program.openSettings(3);
         Children::click(program.part("SettingsAbout"), "button4");
         QCOMPARE(triples.take(), QStringList{"Q91 UpdateSoftware="});
-        Q91Program::await([&] { return program.connector().view()->currentPage() == View::SoftwareDownloadFailed; });
+        Q91Program::await([&] { return program.connector().view()->currentPage() == View::SoftwareInstallFailed; });
     }
 
     void theFactoryPageInstallsAFile() {
