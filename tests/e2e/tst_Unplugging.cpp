@@ -97,7 +97,7 @@ void importAnUnusableFilterFile(PageProgram& program) {
 /// What the heap holds in use, in bytes: unlike the resident memory, it does not move as pages go back to the system.
 qint64 heapInUse() {
     const struct mallinfo2 heap = mallinfo2();
-    return qint64(heap.uordblks + heap.hblkhd);
+    return qint64(heap.uordblks) + qint64(heap.hblkhd);
 }
 
 /// The sanitizers' allocator keeps a heap of its own.
