@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include <malloc.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -110,4 +112,9 @@ double Measure::megabytes(qint64 processId, const QByteArray& field) {
             return line.simplified().split(' ').value(1).toDouble() / 1024;
     }
     qFatal("The process has no %s", field.constData());
+}
+
+double Measure::heapInUseMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }

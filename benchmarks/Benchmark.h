@@ -51,4 +51,8 @@ double medianStepTime(int steps, const std::function<void(int)>& step);
 /// A line of a process's status, such as "VmRSS", in units of 2^20 bytes.
 double megabytes(qint64 processId, const QByteArray& field);
 
+/// What this process's heap holds in use, in units of 2^20 bytes. Unlike the resident memory, it does not move as the
+/// allocator takes pages from the system or gives them back.
+double heapInUseMegabytes();
+
 } // namespace Measure

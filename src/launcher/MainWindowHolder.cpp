@@ -3,6 +3,8 @@
 #include "FreeMemory.h"
 #include "MainWindow_Base.h"
 
+#include <QComboBox>
+#include <QFrame>
 #include <QPixmapCache>
 #include <QThread>
 
@@ -11,6 +13,21 @@
 namespace {
 
 constexpr int idleCheckIntervalMs = 5;
+
+/// Qt's style sheets keep what they work out for a combo box's list, a widget that they never style, under the list's
+/// address, and never forget it: each window left some 20 kB behind. What they keep for a widget that they style goes
+/// with the widget, and a widget with a sheet of its own is styled. So each list gets one as its window goes, which
+/// names nothing; it is polished first, since Qt polishes again only what was polished.
+void releaseStylesOfLists(const QWidget& window) {
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        for (QFrame* list : box->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+            if (list->inherits("QComboBoxPrivateContainer") && list->styleSheet().isEmpty()) {
+                list->ensurePolished();
+                list->setStyleSheet("* {}");
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -37,8 +54,10 @@ void MainWindowHolder::release(std::function<void()> afterwards) {
 
 void MainWindowHolder::destroyNow() {
     mIdleCheck.stop();
-    if (mWindow)
+    if (mWindow) {
         mWindow->retire();
+        releaseStylesOfLists(*mWindow);
+    }
     mWindow.reset();
 }
 

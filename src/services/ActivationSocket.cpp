@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <chrono>
@@ -29,27 +30,33 @@ constexpr std::chrono::milliseconds connectionDeadline{1000};
 /// When no connection can be taken for want of descriptors.
 constexpr std::chrono::milliseconds acceptPause{100};
 
+bool fits(const QByteArray& name) {
+    return !name.isEmpty() && std::size_t(name.size()) < sizeof(sockaddr_un::sun_path);
+}
+
 std::optional<sockaddr_un> addressOf(const QByteArray& name) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (name.isEmpty() || std::size_t(name.size()) >= sizeof(address.sun_path))
+    if (!fits(name))
         return std::nullopt;
     std::copy(name.begin(), name.end(), address.sun_path);
     return address;
 }
 
+/// 0 when something listens at the address, or why a connection fails: ECONNREFUSED where nobody listens.
+int connectionError(const sockaddr_un& address) {
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return errno;
+    const int error = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 ? 0 : errno;
+    ::close(probe);
+    return error;
+}
+
 /// A socket that refuses a connection has nobody listening on it. One of another user's is left alone: it cannot be
 /// this program's own, since the runtime folder is this user's.
 bool isOwnStaleSocket(const struct stat& entry, const sockaddr_un& address) {
-    if (entry.st_uid != geteuid())
-        return false;
-    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (probe < 0)
-        return false;
-    const bool refused =
-        ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 && errno == ECONNREFUSED;
-    ::close(probe);
-    return refused;
+    return entry.st_uid == geteuid() && connectionError(address) == ECONNREFUSED;
 }
 
 /// Only a socket can be the program's, and one on which nobody listens was left by a console that died. Whatever else
@@ -81,16 +88,38 @@ int bindAndListen(const sockaddr_un& address) {
 
 } // namespace
 
-int ActivationSocket::listenAt(const QString& path, QString* why) {
-    const QByteArray name = QFile::encodeName(path);
-    const std::optional<sockaddr_un> address = addressOf(name);
+ActivationSocket::Address::Address(const QString& path) : mPath(path), mName(QFile::encodeName(path)) {
+    if (fits(mName))
+        return;
+    mName.clear();
+    const QFileInfo place(path);
+    mFolder = ::open(QFile::encodeName(place.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (mFolder < 0) {
+        mError = "the path is too long for a local socket, and its folder cannot be opened: " + qt_error_string(errno);
+        return;
+    }
+    const QByteArray shortName =
+        "/proc/self/fd/" + QByteArray::number(mFolder) + '/' + QFile::encodeName(place.fileName());
+    if (fits(shortName))
+        mName = shortName;
+    else
+        mError = "the name is too long for a local socket";
+}
+
+ActivationSocket::Address::~Address() {
+    if (mFolder >= 0)
+        ::close(mFolder);
+}
+
+int ActivationSocket::listenAt(const Address& at, QString* why) {
+    const std::optional<sockaddr_un> address = addressOf(at.name());
     if (!address) {
-        *why = "the path is too long for a local socket";
+        *why = at.error();
         return -1;
     }
     int descriptor = bindAndListen(*address);
     int error = errno;
-    if (descriptor < 0 && error == EADDRINUSE && clearPlace(path, name, *address)) {
+    if (descriptor < 0 && error == EADDRINUSE && clearPlace(at.path(), at.name(), *address)) {
         descriptor = bindAndListen(*address);
         error = errno;
     }
@@ -98,6 +127,22 @@ int ActivationSocket::listenAt(const QString& path, QString* why) {
         return descriptor;
     *why = error == EADDRINUSE ? QString("something else bears its name, and is kept") : qt_error_string(error);
     return -1;
+}
+
+QString ActivationSocket::whatIsAt(const Address& at) {
+    const std::optional<sockaddr_un> address = addressOf(at.name());
+    if (!address)
+        return at.error();
+    struct stat entry {};
+    if (lstat(QFile::encodeName(at.path()).constData(), &entry) != 0)
+        return errno == ENOENT ? QString("nothing is at ") + at.path() : at.path() + ": " + qt_error_string(errno);
+    if (!S_ISSOCK(entry.st_mode))
+        return "what is at " + at.path() + " is no socket";
+    const int error = connectionError(*address);
+    if (error == ECONNREFUSED)
+        return "nobody listens on the socket at " + at.path();
+    return error == 0 ? "something listens at " + at.path()
+                      : "the socket at " + at.path() + " cannot be reached: " + qt_error_string(error);
 }
 
 StartAnswerer::StartAnswerer(int listening) : mListening(listening) {

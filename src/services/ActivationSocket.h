@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <thread>
@@ -16,10 +17,38 @@ inline constexpr char activatedReply[] = "ACTIVATED";
 /// What the program writes back while it is starting, before its window can come to the front: the second start waits.
 inline constexpr char startingReply[] = "STARTING";
 
-/// Listens at the path, and returns the descriptor, or -1 with the reason in `why`. A socket that bears the name is
+/// The name by which a socket at a path is made and reached. A socket's address holds a path of 107 bytes at most, and
+/// a runtime folder may have a longer one: such a path is reached through a descriptor of its folder, which /proc names
+/// shortly, and the socket is still made in that folder under its own name. The name holds while this lives, and a
+/// server that listens under it removes its socket by that name as it closes.
+class Address {
+public:
+    explicit Address(const QString& path);
+    ~Address();
+    Q_DISABLE_COPY_MOVE(Address)
+
+    const QString& path() const { return mPath; }
+    /// The path itself where it fits, or else the short name. Empty when the socket cannot be reached: error() says
+    /// why.
+    const QByteArray& name() const { return mName; }
+    const QString& error() const { return mError; }
+
+private:
+    QString mPath;
+    QByteArray mName;
+    QString mError;
+    /// Opened only for a path that does not fit.
+    int mFolder = -1;
+};
+
+/// Listens at the address, and returns the descriptor, or -1 with the reason in `why`. A socket that bears the name is
 /// kept, unless it is surely one of this user's on which nobody listens, as a program that died leaves it. Whatever
 /// else bears the name is cleared away first, and a file or a folder that holds anything is kept under another name.
-int listenAt(const QString& path, QString* why);
+int listenAt(const Address& address, QString* why);
+
+/// What is at the address, for a start that cannot reach a program there: nothing, something that is no socket, or a
+/// socket on which nobody listens.
+QString whatIsAt(const Address& address);
 
 } // namespace ActivationSocket
 

@@ -135,6 +135,25 @@ QStringList runtimeFolderCandidates() {
 
 enum class Reply { Activated, Starting, None };
 
+/// How long a start waits for the holder of the guard: while it says that it is starting, or is seen at work, and
+/// for a silence of `patienceMs` after that, but never past a bound that nothing renews. A holder that hangs at work,
+/// or says for ever that it is starting, would otherwise keep every later start waiting without a word.
+class Patience {
+public:
+    explicit Patience(std::chrono::milliseconds bound) : mBound(bound), mSilence(silence()) {}
+    void renew() { mSilence = silence(); }
+    bool hasExpired() const { return mSilence.hasExpired(); }
+    /// Past the bound, however the holder seemed.
+    bool isSpent() const { return mBound.hasExpired(); }
+    int remainingMs() const { return int(mSilence.remainingTime()); }
+
+private:
+    QDeadlineTimer silence() const { return std::min(QDeadlineTimer(patienceMs), mBound); }
+
+    QDeadlineTimer mBound;
+    QDeadlineTimer mSilence;
+};
+
 /// The processor time that a process's main thread, which runs its event loop, has taken so far, in clock ticks; -1
 /// where it cannot be read.
 qint64 mainThreadTicks(qint64 pid) {
@@ -179,29 +198,37 @@ qint64 holderOf(const QString& guardPath) {
 /// How often a start that waits for an answer looks whether the holder is at work.
 constexpr int watchIntervalMs = 500;
 
-/// Asks the holder of the guard to come to the front. Its silence lasts as long as it is not at work.
-Reply sendActivate(const QString& socketPath, QDeadlineTimer& deadline, HolderWatch& holder) {
+/// Asks the holder of the guard to come to the front. Its silence lasts as long as it is at work, within the bound.
+/// Where no answer comes, `found` says what was found instead.
+Reply sendActivate(const ActivationSocket::Address& address, Patience& patience, HolderWatch& holder, QString* found) {
     QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(int(deadline.remainingTime())))
+    socket.connectToServer(QFile::decodeName(address.name()));
+    if (!socket.waitForConnected(patience.remainingMs())) {
+        *found = ActivationSocket::whatIsAt(address);
         return Reply::None;
+    }
     socket.write(activateMessage);
     // One that is starting answers without waiting for the message, and may have hung up before it was written.
-    socket.waitForBytesWritten(int(deadline.remainingTime()));
+    socket.waitForBytesWritten(patience.remainingMs());
     QByteArray reply;
     while ((reply += socket.read(activatedReplySize - reply.size())).size() < activatedReplySize &&
            reply != startingReply) {
-        if (socket.waitForReadyRead(int(std::min<qint64>(watchIntervalMs, deadline.remainingTime()))) ||
-            socket.bytesAvailable() > 0)
+        if (socket.waitForReadyRead(std::min(watchIntervalMs, patience.remainingMs())) || socket.bytesAvailable() > 0)
             continue;
         // A hang-up is no answer, whatever the holder is busy with.
         if (socket.state() != QLocalSocket::ConnectedState) {
             holder.hungUp();
+            *found = "it hangs up without answering";
             break;
         }
-        if (holder.isAtWork())
-            deadline.setRemainingTime(patienceMs);
-        else if (deadline.hasExpired())
+        const bool atWork = holder.isAtWork();
+        if (atWork)
+            patience.renew();
+        // Cut short by the bound, it is as it was found before.
+        if (!patience.isSpent() || found->isEmpty())
+            *found = atWork ? "its main thread is at work, and says nothing"
+                            : "it says nothing, and its main thread takes no processor time";
+        if (patience.hasExpired())
             break;
     }
     return reply == activatedReply ? Reply::Activated : reply == startingReply ? Reply::Starting : Reply::None;
@@ -225,7 +252,7 @@ QString SingleInstanceManager::socketPath() {
     return folder.isEmpty() ? QString() : pathIn(folder, ".socket");
 }
 
-bool SingleInstanceManager::check() {
+bool SingleInstanceManager::check(std::chrono::milliseconds wait) {
     if (mGuard && mGuard->isLocked())
         return true;
 
@@ -239,9 +266,11 @@ bool SingleInstanceManager::check() {
     }
 
     mSocketPath = pathIn(folder, ".socket");
+    mSocketAddress = std::make_unique<ActivationSocket::Address>(mSocketPath);
     // The guard's holder does not listen while it is just taking the guard or just ending, and says so while it starts.
-    QDeadlineTimer deadline(patienceMs);
+    Patience patience(wait);
     HolderWatch holder;
+    QString found;
     for (int notMadeInARow = 0;;) {
         const Attempt attempt = takeGuard(folder);
         if (attempt == Attempt::Taken)
@@ -250,26 +279,33 @@ bool SingleInstanceManager::check() {
         if (attempt == Attempt::HeldElsewhere) {
             if (const qint64 pid = holderOf(pathIn(folder, ".lock")); pid != holder.pid())
                 holder = HolderWatch(pid);
-            reply = sendActivate(mSocketPath, deadline, holder);
+            reply = sendActivate(*mSocketAddress, patience, holder, &found);
         }
         // Nothing has been changed yet, and exit() would destroy statics under the living application object.
         if (reply == Reply::Activated)
             std::_Exit(EXIT_SUCCESS);
         if (reply == Reply::Starting) {
-            deadline.setRemainingTime(patienceMs);
-            QThread::msleep(startingPauseMs);
-            continue;
+            found = "it says that it is starting";
+            patience.renew();
+            if (!patience.isSpent()) {
+                QThread::msleep(startingPauseMs);
+                continue;
+            }
         }
         notMadeInARow = attempt == Attempt::NotMade ? notMadeInARow + 1 : 0;
-        if (notMadeInARow == notMadeAttempts || (notMadeInARow > 0 && deadline.hasExpired())) {
+        if (notMadeInARow == notMadeAttempts || (notMadeInARow > 0 && patience.hasExpired())) {
             mRefusal = {Refusal::Cause::NoGuard, {folder}};
             qWarning().noquote() << "SingleInstanceManager::check //the guard cannot be made in" << folder + ':'
                                  << mGuardFailure;
             return false;
         }
-        if (deadline.hasExpired()) {
+        if (patience.hasExpired()) {
             mRefusal = {Refusal::Cause::Unanswered, {}};
-            qWarning("SingleInstanceManager::check //the instance that holds the guard does not answer");
+            const QString within = patience.isSpent() ? QString(" within %1 s").arg(double(wait.count()) / 1000) : "";
+            qWarning().noquote() << QString("SingleInstanceManager::check //the instance that holds the guard (process "
+                                            "%1) does not answer%2: %3")
+                                        .arg(holder.pid())
+                                        .arg(within, found);
             return false;
         }
         QThread::msleep(retryPauseMs);
@@ -375,7 +411,7 @@ SingleInstanceManager::Attempt SingleInstanceManager::notMade(const QString& why
 /// that is stuck. Until the window answers, the start answerer does.
 void SingleInstanceManager::listen() {
     QString why;
-    const int descriptor = ActivationSocket::listenAt(mSocketPath, &why);
+    const int descriptor = ActivationSocket::listenAt(*mSocketAddress, &why);
     if (descriptor < 0) {
         if (!std::exchange(mListenFailureLogged, true))
             qWarning().noquote() << "SingleInstanceManager::check //failed to listen at" << mSocketPath + ':' << why;
@@ -499,5 +535,6 @@ void SingleInstanceManager::release() {
         QFile::remove(mSocketPath);
     }
     mServer.reset();
+    mSocketAddress.reset();
     mGuard.reset();
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 
 class QLocalServer;
@@ -15,6 +16,9 @@ class QLocalSocket;
 class QLockFile;
 class StartAnswerer;
 class TrayIcon;
+namespace ActivationSocket {
+class Address;
+}
 
 /// Sees to it that a user runs the program once, and brings that one's window back on request.
 class SingleInstanceManager : public QObject {
@@ -35,11 +39,16 @@ public:
         QStringList folders;
     };
 
+    /// How long a start waits at most for the instance that holds the guard, however busy that one is or however
+    /// often it says that it is starting: many times what a start takes on a loaded machine.
+    static constexpr std::chrono::milliseconds longestWait{30000};
+
     /// Becomes the running instance, shows the tray icon and returns true. If there is one already, asks it to come to
     /// the front and ends this process with exit code 0 once it answers. Returns false, and says why in the log and in
-    /// refusal(), when it holds no guard: the instance that holds it does not answer, or none can be made. A start that
-    /// holds no guard opens no console, since nothing would then keep a second one from opening beside it.
-    bool check();
+    /// refusal(), when it holds no guard: the instance that holds it does not answer, within `wait` at most, or none
+    /// can be made. A start that holds no guard opens no console, since nothing would then keep a second one from
+    /// opening beside it.
+    bool check(std::chrono::milliseconds wait = longestWait);
 
     const Refusal& refusal() const { return mRefusal; }
 
@@ -96,6 +105,8 @@ private:
     bool mStartsLockFailureLogged = false;
     Refusal mRefusal;
     QString mSocketPath;
+    /// Kept while the socket listens: a server removes its socket by this name as it closes.
+    std::unique_ptr<ActivationSocket::Address> mSocketAddress;
     /// Answers while the window cannot yet, from the moment that the guard is held.
     std::unique_ptr<StartAnswerer> mStartAnswerer;
     bool mWindowAnswers = false;

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <malloc.h>
+
 using Action = std::function<void(PageProgram&)>;
 
 namespace {
@@ -90,6 +92,23 @@ void importAnUnusableFilterFile(PageProgram& program) {
     file.close();
     program.showPopups();
     FileDialogs::choose(file.fileName(), [&program] { trigger(program.part("EQ_HP"), "Import Filters"); });
+}
+
+/// What the heap holds in use, in bytes: unlike the resident memory, it does not move as pages go back to the system.
+qint64 heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks) + qint64(heap.hblkhd);
+}
+
+/// The sanitizers' allocator keeps a heap of its own.
+constexpr bool isSanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
 }
 
 void openSourceMenu(PageProgram& program) {
@@ -206,6 +225,30 @@ private slots:
         unplugging.verifyReturn();
         Gestures::notches(Children::named(program.page(), "Input_IN1")->findChild<Dial*>(), 1);
         QCOMPARE(program.settle().filter(QRegularExpression("^2104=")).size(), 1);
+    }
+
+    /// Whatever Qt makes once for all, a window leaves nothing of its own behind at its end: a console that is
+    /// unplugged and plugged in again for days keeps the heap that it had. Each window of this page used to leave some
+    /// 20 kB in the style sheets' cache, so that 40 reconnections left nearly 1 MB.
+    void reconnectionsLeaveTheHeapAsItWas() {
+        if (isSanitized())
+            QSKIP("The sanitizers' heap is not the program's");
+        PageProgram& program = runningOn("live");
+        const auto reconnect = [&program](int times) {
+            for (int i = 0; i < times; ++i) {
+                program.simulation->unplug();
+                program.await([&program] { return !program.connector().mainWindow(); });
+                program.simulation->plugIn();
+                program.awaitWindow();
+                program.settle();
+            }
+        };
+        // The first ones fill what is made once for all.
+        reconnect(5);
+        const qint64 before = heapInUse();
+        reconnect(40);
+        qInfo("The heap grew by %lld bytes", heapInUse() - before);
+        QCOMPARE_LT(heapInUse() - before, 300'000);
     }
 
     void cleanupTestCase() { mProgram.reset(); }

@@ -29,11 +29,13 @@
 #include <csignal>
 #include <iostream>
 #include <string>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -46,10 +48,31 @@ constexpr int keysWrittenByEachRun = 200;
 /// What a started program may have open, as few as a test can use up in a moment.
 constexpr rlim_t descriptorLimit = 128;
 
+/// Takes the processor and never lets go, as a program caught in an endless loop does.
+[[noreturn]] void spin() {
+    qInfo("spinning");
+    for (volatile unsigned turns = 0;;)
+        turns = turns + 1;
+}
+
+/// Waits for what never comes.
+[[noreturn]] void hang() {
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
 /// Like the program's own windows, it refuses to close.
 class Window : public QWidget {
+public:
+    /// Once it has come to the front, its event loop is caught in an endless loop.
+    bool spinsOnceShown = false;
+
 protected:
-    void showEvent(QShowEvent*) override { qInfo("shown"); }
+    void showEvent(QShowEvent*) override {
+        qInfo("shown");
+        if (spinsOnceShown)
+            QTimer::singleShot(0, this, spin);
+    }
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
@@ -122,10 +145,23 @@ constexpr bool isSanitized() {
 #endif
 }
 
+QString guardPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
+           QCoreApplication::applicationName() + ".lock";
+}
+
+/// Holds the guard and listens nowhere, as a program that could not make its socket.
+int holdTheGuardAlone() {
+    QLockFile guard(guardPath());
+    if (!guard.tryLock() || !QLocalServer::removeServer(SingleInstanceManager::socketPath()))
+        return 2;
+    qInfo("running");
+    return QApplication::exec();
+}
+
 /// Holds the guard and listens as the program does, but hangs up on whoever calls, without a word in return.
 int hangUpOnEveryone() {
-    QLockFile guard(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
-                    QCoreApplication::applicationName() + ".lock");
+    QLockFile guard(guardPath());
     QLocalServer server;
     if (!guard.tryLock() || !QLocalServer::removeServer(SingleInstanceManager::socketPath()) ||
         !server.listen(SingleInstanceManager::socketPath()))
@@ -159,19 +195,32 @@ int runProgram(int argc, char* argv[]) {
         return hangUpOnEveryone();
     if (task.startsWith("writeSettings "))
         return writeSettings(task.section(' ', 1));
+    if (task == "holdGuard")
+        return holdTheGuardAlone();
 
     Window window;
-    if (!SingleInstanceManager::instance().check()) {
+    window.spinsOnceShown = task == "spinOnceShown";
+    const auto wait =
+        argc > 3 ? std::chrono::milliseconds(QByteArray(argv[3]).toInt()) : SingleInstanceManager::longestWait;
+    if (!SingleInstanceManager::instance().check(wait)) {
         qInfo("unanswered");
         return 1;
     }
     SingleInstanceManager::instance().setConnector(&window);
     EndSignals::endWith(TrayIcon::quit);
     qInfo("running");
+    if (task == "hangBeforeWindow")
+        hang();
+    if (task == "spinBeforeWindow")
+        spin();
     if (task == "edit")
         QTimer::singleShot(0, &window, [&window] { editAndQuit(window); });
     if (task == "editAndAwaitTheEnd")
         QTimer::singleShot(0, &window, [&window] { editAndAwaitTheEnd(window); });
+    if (task == "quit")
+        QTimer::singleShot(0, &window, [] {
+            SingleInstanceManager::instance().trayIcon().contextMenu()->actions().last()->trigger();
+        });
     if (task == "starve")
         QTimer::singleShot(0, &window, starve);
     return QApplication::exec();
@@ -179,9 +228,15 @@ int runProgram(int argc, char* argv[]) {
 
 class Program : public QProcess {
 public:
-    explicit Program(const QString& task = "idle") {
+    /// A start that holds no guard waits `wait` at most for the one that does.
+    explicit Program(const QString& task = "idle", std::optional<int> waitMs = {},
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         setReadChannel(StandardError);
-        start(QCoreApplication::applicationFilePath(), {"--program", task});
+        setProcessEnvironment(environment);
+        QStringList arguments{"--program", task};
+        if (waitMs)
+            arguments << QString::number(*waitMs);
+        start(QCoreApplication::applicationFilePath(), arguments);
     }
 
     ~Program() override {
@@ -227,6 +282,9 @@ private slots:
     void secondStartAfterAFaultOfTheFirst();
     void secondStartThroughACrowd_data();
     void secondStartThroughACrowd();
+    void secondStartGivesUpOnAFirstThatNeverAnswers_data();
+    void secondStartGivesUpOnAFirstThatNeverAnswers();
+    void aRuntimeFolderOfAnyLengthHasAConsoleThatAnswers();
     void quitEntryEndsTheProgramWithItsEditsWritten();
     void theSignalsThatEndAProgramEndItAsAQuitDoes_data();
     void theSignalsThatEndAProgramEndItAsAQuitDoes();
@@ -335,6 +393,66 @@ void ProcessServicesTest::secondStartThroughACrowd() {
     Program second;
     QVERIFY(second.endsWell());
     QVERIFY(first.says("shown"));
+}
+
+void ProcessServicesTest::secondStartGivesUpOnAFirstThatNeverAnswers_data() {
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QByteArray>("found");
+    QTest::newRow("stuck before its window") << "hangBeforeWindow" << QByteArray("it says that it is starting");
+    QTest::newRow("spinning before its window") << "spinBeforeWindow" << QByteArray("it says that it is starting");
+    QTest::newRow("spinning once it came up") << "spinOnceShown" << QByteArray("its main thread is at work");
+    QTest::newRow("listening nowhere") << "holdGuard"
+                                       << QByteArray("nothing is at " +
+                                                     QFile::encodeName(SingleInstanceManager::socketPath()));
+}
+
+/// A first that holds the guard and never answers, however busy it is or however often it says that it is starting,
+/// is given up on once the second start's bound is past, and the second says what it found.
+void ProcessServicesTest::secondStartGivesUpOnAFirstThatNeverAnswers() {
+    QFETCH(QString, task);
+    QFETCH(QByteArray, found);
+    Program first(task);
+    QVERIFY(first.says("running"));
+    if (task == "spinOnceShown") {
+        Program raising;
+        QVERIFY(raising.endsWell());
+        QVERIFY(first.says("spinning"));
+    }
+
+    Program second("idle", 2000);
+    QVERIFY(second.endsWell(1));
+    QVERIFY(second.says("does not answer"));
+    QVERIFY(second.says(found));
+    QVERIFY(second.says("unanswered"));
+}
+
+/// A socket's address holds 107 bytes, and a runtime folder may have a longer path. The console listens in it all
+/// the same, under the name beside the guard and for its user alone, and a second start finds it there: after the
+/// first crashed too, which leaves its socket behind. Quitting takes the socket away.
+void ProcessServicesTest::aRuntimeFolderOfAnyLengthHasAConsoleThatAnswers() {
+    const QTemporaryDir home;
+    const QString folder = home.filePath(QString("a folder with a long name/").repeated(6) + "runtime");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString socket = folder + '/' + QCoreApplication::applicationName() + ".socket";
+    QCOMPARE_GT(QFile::encodeName(socket).size(), 170);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", folder);
+
+    for (int crashes = 0; crashes < 2; ++crashes) {
+        Program first("idle", {}, environment);
+        QVERIFY(first.says("running"));
+        struct stat status {};
+        QVERIFY(lstat(QFile::encodeName(socket).constData(), &status) == 0);
+        QVERIFY(S_ISSOCK(status.st_mode));
+        QCOMPARE(status.st_mode & 0777, 0600u);
+        Program second("idle", {}, environment);
+        QVERIFY(second.endsWell());
+        QVERIFY(first.says("shown"));
+    }
+    Program quitting("quit", {}, environment);
+    QVERIFY(quitting.endsWell());
+    QVERIFY(!QFileInfo::exists(socket));
 }
 
 void ProcessServicesTest::quitEntryEndsTheProgramWithItsEditsWritten() {
@@ -501,7 +619,7 @@ void ProcessServicesTest::anEntryThatWasRefusedIsMadeWhenTheStoreNextTakesAChang
 }
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 && qstrcmp(argv[1], "--program") == 0)
+    if (argc >= 3 && qstrcmp(argv[1], "--program") == 0)
         return runProgram(argc, argv);
 
     const Sandbox sandbox(argc, argv);
