@@ -28,8 +28,8 @@
 
 #include <csignal>
 #include <iostream>
-#include <string>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
