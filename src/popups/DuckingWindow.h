@@ -4,10 +4,12 @@
 #include "DuckingMap.h"
 #include "LastSent.h"
 #include "PopupWindow.h"
+#include "StoredControl.h"
 
 #include <QLabel>
 
 #include <array>
+#include <list>
 
 class Q91_PrivateWidget1_1;
 
@@ -135,6 +137,7 @@ private:
     TitledPanel* mDialPanel;
     DuckingMap* mMap;
     std::array<DuckingDial*, 4> mDials{};
+    std::list<StoredControl> mDialValues;
     QList<Switch> mSwitches; ///< one for both inputs, or one for each
     LastSent mLastSent;
 };

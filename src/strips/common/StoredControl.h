@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class ValueControl;
+class WorkspaceObserver;
+
+/// A dial or a slider and the workspace keys that keep its value: the one place that knows whether that value is
+/// known.
+///
+/// The workspace says it for good, the control shows it, and this ties the two. A load restores the control from the
+/// key that it shows, or makes it know no value where the key holds no number; a send asks it whether there is a value
+/// to carry; and forget() takes the value from both at once, where the interface has changed it without saying to
+/// what. A control that shows one of several settings in turn (a mix, an effect's type) has a key in each.
+///
+/// Nothing else asks the workspace whether a key holds a number, and nothing else makes a control know no value, so
+/// that no control can show "—" and send, or show a number and send nothing.
+class StoredControl {
+    Q_DISABLE_COPY_MOVE(StoredControl)
+
+public:
+    /// What the control takes of the number that the workspace holds under a key. Called only where there is one.
+    using Reading = std::function<float(const QString& key)>;
+    /// The key in one of the settings that the control shows in turn; an empty one keeps no value there.
+    using KeyIn = std::function<QString(const QString& setting)>;
+
+    /// The settings that a control shows in turn, and the one that it shows now.
+    struct Settings {
+        std::function<QStringList()> all;
+        std::function<QString()> shown;
+    };
+
+    /// A control with one key. It reads a stored number as its whole units do.
+    StoredControl(WorkspaceObserver& group, ValueControl& control, const QString& key);
+    /// A control with a key in each setting.
+    StoredControl(WorkspaceObserver& group, ValueControl& control, KeyIn keyIn, Settings settings);
+    ~StoredControl();
+
+    /// Reads stored numbers another way than in whole units.
+    StoredControl& readAs(Reading reading);
+    /// Tells those that hold a copy of the value, after forget().
+    StoredControl& whenForgotten(std::function<void()> tell);
+
+    ValueControl& control() const { return mControl; }
+
+    /// The key of the setting shown, and that of another.
+    QString key() const { return keyIn(mSettings.shown()); }
+    QString keyIn(const QString& setting) const { return mKeyIn(setting); }
+
+    /// Whether the workspace holds a number for the setting shown, or for another: what a send may carry. A missing
+    /// key is the default, and so is known.
+    bool knows() const { return knowsKey(key()); }
+    bool knowsIn(const QString& setting) const { return knowsKey(keyIn(setting)); }
+
+    /// The number stored for a setting, or none.
+    std::optional<float> storedIn(const QString& setting) const;
+
+    /// Shows the number that the workspace holds for the setting shown, silently, and returns it; or shows that none
+    /// is known, and returns none.
+    std::optional<float> restore() const;
+
+    /// Makes the control know no value, and has the workspace hold none under any of its keys, so that neither this
+    /// run nor the next start sends one until the user or the interface sets it.
+    void forget() const;
+
+    /// Has every control of the widgets that load from the open workspace forget its value: the interface has changed
+    /// them all and reports again only some, which then come back as they arrive.
+    static void forgetAllListed();
+
+private:
+    bool knowsKey(const QString& key) const;
+
+    WorkspaceObserver& mGroup;
+    ValueControl& mControl;
+    KeyIn mKeyIn;
+    Settings mSettings;
+    Reading mReading;
+    std::function<void()> mTellForgotten;
+};
