@@ -3,7 +3,10 @@
 #include "ValueControl.h"
 #include "WorkspaceObserver.h"
 
+#include <QLabel>
 #include <QList>
+#include <QSignalBlocker>
+#include <QSlider>
 
 namespace {
 
@@ -13,15 +16,39 @@ QList<const StoredControl*>& allPieces() {
     return pieces;
 }
 
+StoredControl::Settings oneSetting() {
+    return {.all = [] { return QStringList{QString()}; }, .shown = [] { return QString(); }};
+}
+
 } // namespace
 
 StoredControl::StoredControl(WorkspaceObserver& group, ValueControl& control, const QString& key)
-    : StoredControl(group, control, [key](const QString&) { return key; },
-                    {.all = [] { return QStringList{QString()}; }, .shown = [] { return QString(); }}) {}
+    : StoredControl(
+          group, control, [key](const QString&) { return key; }, oneSetting()) {}
 
 StoredControl::StoredControl(WorkspaceObserver& group, ValueControl& control, KeyIn keyIn, Settings settings)
-    : mGroup(group), mControl(control), mKeyIn(std::move(keyIn)), mSettings(std::move(settings)),
-      mReading([this](const QString& key) { return mGroup.storedWholeFor(key, mControl); }) {
+    : StoredControl(group, control,
+                    {.show = [&control](float number) { control.setValue(number); },
+                     .showNone = [&control] { control.setUnknown(); }},
+                    std::move(keyIn), std::move(settings)) {
+    mReading = [this, &control](const QString& key) { return mGroup.storedWholeFor(key, control); };
+}
+
+StoredControl::StoredControl(WorkspaceObserver& group, QSlider& slider, QLabel& text, const QString& key)
+    : StoredControl(
+          group, slider,
+          {.show =
+               [&slider](float number) {
+                   const QSignalBlocker blocker(slider);
+                   slider.setValue(int(number));
+               },
+           .showNone = [&text] { text.setText(ValueControl::unknownText.toString()); }},
+          [key](const QString&) { return key; }, oneSetting()) {
+    mReading = [this, &slider](const QString& stored) { return mGroup.storedWholeFor(stored, slider); };
+}
+
+StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, Face face, KeyIn keyIn, Settings settings)
+    : mGroup(group), mWidget(widget), mFace(std::move(face)), mKeyIn(std::move(keyIn)), mSettings(std::move(settings)) {
     allPieces().append(this);
 }
 
@@ -39,23 +66,34 @@ StoredControl& StoredControl::whenForgotten(std::function<void()> tell) {
     return *this;
 }
 
+StoredControl& StoredControl::knownOnlyWhile(std::function<bool()> alsoKnown) {
+    mAlsoKnown = std::move(alsoKnown);
+    return *this;
+}
+
 bool StoredControl::knowsKey(const QString& key) const {
     return key.isEmpty() || !mGroup.holdsNoNumber(key);
 }
 
+bool StoredControl::knowsIn(const QString& setting) const {
+    return knowsKey(keyIn(setting)) && (!mAlsoKnown || mAlsoKnown());
+}
+
 std::optional<float> StoredControl::storedIn(const QString& setting) const {
-    const QString key = keyIn(setting);
-    if (!knowsKey(key))
+    if (!knowsIn(setting))
         return std::nullopt;
+    const QString key = keyIn(setting);
     return key.isEmpty() ? 0.F : mReading(key);
 }
 
-std::optional<float> StoredControl::restore() const {
-    const std::optional<float> stored = storedIn(mSettings.shown());
-    if (stored)
-        mControl.setValue(*stored);
+std::optional<float> StoredControl::restoreIn(const QString& setting, const Take& take) const {
+    const std::optional<float> stored = storedIn(setting);
+    if (!stored)
+        mFace.showNone();
+    else if (take)
+        take(*stored);
     else
-        mControl.setUnknown();
+        mFace.show(*stored);
     return stored;
 }
 
@@ -64,7 +102,7 @@ void StoredControl::forget() const {
         if (const QString key = keyIn(setting); !key.isEmpty())
             mGroup.setValue(key, QVariant());
     }
-    mControl.setUnknown();
+    mFace.showNone();
     if (mTellForgotten)
         mTellForgotten();
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
+class QSlider;
 class ValueControl;
 class WorkspaceObserver;
 
@@ -28,6 +30,9 @@ public:
     /// The key in one of the settings that the control shows in turn; an empty one keeps no value there.
     using KeyIn = std::function<QString(const QString& setting)>;
 
+    /// Shows a number its own way, where more goes with it than the control's place: a curve, a copy elsewhere.
+    using Take = std::function<void(float number)>;
+
     /// The settings that a control shows in turn, and the one that it shows now.
     struct Settings {
         std::function<QStringList()> all;
@@ -38,14 +43,20 @@ public:
     StoredControl(WorkspaceObserver& group, ValueControl& control, const QString& key);
     /// A control with a key in each setting.
     StoredControl(WorkspaceObserver& group, ValueControl& control, KeyIn keyIn, Settings settings);
+    /// A plain slider and the text that shows its level, which writes ValueControl::unknownText where none is known.
+    /// It reads a stored level in whole units.
+    StoredControl(WorkspaceObserver& group, QSlider& slider, QLabel& text, const QString& key);
     ~StoredControl();
 
     /// Reads stored numbers another way than in whole units.
     StoredControl& readAs(Reading reading);
     /// Tells those that hold a copy of the value, after forget().
     StoredControl& whenForgotten(std::function<void()> tell);
+    /// A value that is known only while something else is too, as a make-up gain worked out from a slope is.
+    StoredControl& knownOnlyWhile(std::function<bool()> alsoKnown);
 
-    ValueControl& control() const { return mControl; }
+    /// Whether this is the piece of a widget.
+    bool isFor(const QWidget* widget) const { return widget == &mWidget; }
 
     /// The key of the setting shown, and that of another.
     QString key() const { return keyIn(mSettings.shown()); }
@@ -53,15 +64,18 @@ public:
 
     /// Whether the workspace holds a number for the setting shown, or for another: what a send may carry. A missing
     /// key is the default, and so is known.
-    bool knows() const { return knowsKey(key()); }
-    bool knowsIn(const QString& setting) const { return knowsKey(keyIn(setting)); }
+    bool knows() const { return knowsIn(mSettings.shown()); }
+    bool knowsIn(const QString& setting) const;
 
-    /// The number stored for a setting, or none.
+    /// The number stored for the setting shown, or for another, or none.
+    std::optional<float> stored() const { return storedIn(mSettings.shown()); }
     std::optional<float> storedIn(const QString& setting) const;
 
     /// Shows the number that the workspace holds for the setting shown, silently, and returns it; or shows that none
-    /// is known, and returns none.
-    std::optional<float> restore() const;
+    /// is known, and returns none. With `take`, that shows the number instead of the control alone.
+    std::optional<float> restore(const Take& take = {}) const { return restoreIn(mSettings.shown(), take); }
+    /// The same for another setting, which the control is about to show.
+    std::optional<float> restoreIn(const QString& setting, const Take& take = {}) const;
 
     /// Makes the control know no value, and has the workspace hold none under any of its keys, so that neither this
     /// run nor the next start sends one until the user or the interface sets it.
@@ -72,12 +86,22 @@ public:
     static void forgetAllListed();
 
 private:
+    /// How the widget shows a number, and that it knows none.
+    struct Face {
+        Take show;
+        std::function<void()> showNone;
+    };
+
+    StoredControl(WorkspaceObserver& group, QWidget& widget, Face face, KeyIn keyIn, Settings settings);
+
     bool knowsKey(const QString& key) const;
 
     WorkspaceObserver& mGroup;
-    ValueControl& mControl;
+    QWidget& mWidget;
+    Face mFace;
     KeyIn mKeyIn;
     Settings mSettings;
     Reading mReading;
     std::function<void()> mTellForgotten;
+    std::function<bool()> mAlsoKnown;
 };

@@ -2,6 +2,7 @@
 
 #include "StoredControl.h"
 #include "StripBase.h"
+#include "ValueControl.h"
 
 #include <algorithm>
 #include <concepts>
@@ -62,7 +63,7 @@ protected:
     /// The piece that keeps the value of a control.
     const StoredControl& valueOf(const ValueControl* control) const {
         const auto found = std::find_if(mValues.begin(), mValues.end(),
-                                        [control](const StoredControl& piece) { return &piece.control() == control; });
+                                        [control](const StoredControl& piece) { return piece.isFor(control); });
         Q_ASSERT(found != mValues.end());
         return *found;
     }
