@@ -113,6 +113,7 @@ void DynamicsWindow::addAutoButton() {
     mAuto->setStyleSheet("QPushButton { background: #161616; border: none; border-radius: 4px; color: #5A5A5A; }"
                          "QPushButton:checked { color: #43CF7C; }");
     connect(mAuto, &QPushButton::clicked, this, [this](bool on) { setCompressGainAuto(on, true); });
+    mAutoValue.emplace(*this, *mAuto, QStringList{gainAutoKey});
 }
 
 void DynamicsWindow::setStateSwitch(bool on, bool announced) {

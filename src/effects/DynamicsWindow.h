@@ -96,6 +96,8 @@ private:
     DynamicsDisplay* mDisplay;
     std::array<DialS1M5*, ParameterCount> mDials{};
     std::array<std::optional<StoredControl>, ParameterCount> mValues;
+    /// The interface reports the switch, but the slope comes before it: until then, no gain is worked out from it.
+    std::optional<StoredControl> mAutoValue;
     std::array<QLabel*, ParameterCount> mLabels{};
     QPushButton* mAuto = nullptr;
 };

@@ -73,8 +73,12 @@ DuckingWindow::DuckingWindow(const DuckingMap::Design& map, const DuckingDial::L
     for (const auto& [key, button] : std::as_const(mSwitches))
         storeToggles(button, key);
     for (const Input input : DuckingMap::inputs) {
-        for (int source = 0; source < mMap->sourceCount(); ++source)
-            storeToggles(mMap->button(input, source), mMap->key(DuckingMap::nameOf(input), source));
+        QStringList keys;
+        for (int source = 0; source < mMap->sourceCount(); ++source) {
+            keys.append(mMap->key(DuckingMap::nameOf(input), source));
+            storeToggles(mMap->button(input, source), keys.last());
+        }
+        mMapValues.emplace_back(*this, *mMap, keys);
     }
 }
 

@@ -138,6 +138,7 @@ private:
     DuckingMap* mMap;
     std::array<DuckingDial*, 4> mDials{};
     std::list<StoredControl> mDialValues;
-    QList<Switch> mSwitches; ///< one for both inputs, or one for each
+    std::list<StoredControl> mMapValues; ///< of each input, which the interface does not report
+    QList<Switch> mSwitches;             ///< one for both inputs, or one for each
     LastSent mLastSent;
 };

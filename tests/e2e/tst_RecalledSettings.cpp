@@ -35,6 +35,16 @@ QStringList turn(Q91Program& program, const QString& control, int notches) {
 
 } // namespace
 
+/// A choice or a set of buttons whose value the interface does not report, the keys of its group and the ids.
+struct Unsaid {
+    QString group;
+    QStringList keys;
+    QString ids;
+    /// A button of the same strip, whose click sends the strip's values again; empty for none.
+    QString strip;
+};
+
+Q_DECLARE_METATYPE(Unsaid)
 Q_DECLARE_METATYPE(Recall)
 Q_DECLARE_METATYPE(QList<Unreported>)
 
@@ -113,6 +123,63 @@ private slots:
         QVERIFY(control.isKnown());
         QVERIFY(control.value() < control.defaultValue());
         QVERIFY(!withIds(moved, first.ids).isEmpty());
+    }
+
+    /// A button or a choice keeps its look, and what it carries goes out with no send of its owner, in this run or the
+    /// next, until the user sets it.
+    void whatTheInterfaceDoesNotReportOfAChoiceIsHeldBack_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<Recall>("recall");
+        QTest::addColumn<Unsaid>("unsaid");
+        QStringList maps;
+        for (const char* input : {"IN1", "IN2"}) {
+            for (const char* source :
+                 {"AUX", "BT", "OTGIN", "Playback1_2", "Playback3_4", "Playback5_6", "Playback7_8", "Playback9_10"})
+                maps.append(QString(input) + source);
+        }
+        const Unsaid headphones{"Output_HP", {"AudioSource"}, "6402", "PageProf/Output_HP"};
+        const Unsaid otg{"Output_OTGOUT", {"AudioSource"}, "6202", "PageProf/Output_OTGOUT"};
+        const Unsaid ducking{"Ducking", maps, "430[56]", {}};
+        QTest::newRow("Pro, headphone source") << "pro" << Recall{"ConfigMenuProf", "Load preset1", {}} << headphones;
+        QTest::newRow("Pro, OTG source") << "pro" << Recall{"SettingsDevice", "RestoreDefault", "1"} << otg;
+        QTest::newRow("Live, ducking maps") << "live" << Recall{"ConfigMenuLive", "Load preset2", {}} << ducking;
+    }
+
+    void whatTheInterfaceDoesNotReportOfAChoiceIsHeldBack() {
+        QFETCH(QString, mode);
+        QFETCH(Recall, recall);
+        QFETCH(Unsaid, unsaid);
+        Q91Program program(mode);
+        program.start();
+        auto& device = static_cast<DeviceQ91&>(program.window().device());
+        device.in_Others_attributeChanged(recall.object, recall.attribute, recall.value);
+        QCOMPARE(withIds(program.settle(), unsaid.ids), QStringList());
+        const WorkspaceStore& store = *WorkspaceSubject::mInstance.store();
+        for (const QString& key : unsaid.keys) {
+            QVERIFY2(store.contains(unsaid.group, key), qPrintable(key));
+            QVERIFY2(!store.value(unsaid.group, key).isValid(), qPrintable(key));
+        }
+        if (!unsaid.strip.isEmpty()) {
+            QStringList sent = program.click(unsaid.strip, "MUTE");
+            sent += program.click(unsaid.strip, "MUTE");
+            QVERIFY(!withIds(sent, "6[24]0[34]").isEmpty());
+            QCOMPARE(withIds(sent, unsaid.ids), QStringList());
+        }
+        QCOMPARE(withIds(program.restart(), unsaid.ids), QStringList());
+    }
+
+    /// The interface reports the compressor, its slope before its automatic gain: no gain is worked out from the slope
+    /// meanwhile and sent over the preset's.
+    void aRecalledCompressorIsNotGivenAWorkedOutGain() {
+        Q91Program program("live");
+        program.start();
+        program.report(0x4607, 1);
+        program.report(0x4602, -20);
+        QCOMPARE(program.stored("Compressor", "GainAuto"), "true");
+        auto& device = static_cast<DeviceQ91&>(program.window().device());
+        device.in_Others_attributeChanged("ConfigMenuLive", "Load preset1", {});
+        QCOMPARE(withIds(program.settle(), "4606"), QStringList());
+        QCOMPARE(program.stored("Compressor", "GainAuto"), "false");
     }
 };
 

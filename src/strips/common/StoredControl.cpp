@@ -34,6 +34,12 @@ StoredControl::StoredControl(WorkspaceObserver& group, ValueControl& control, Ke
     mReading = [this, &control](const QString& key) { return mGroup.storedWholeFor(key, control); };
 }
 
+StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys)
+    : StoredControl(group, widget, {.show = [](float) {}, .showNone = [] {}}, [](const QString& key) { return key; },
+                    {.all = [keys] { return keys; }, .shown = [keys] { return keys.value(0); }}) {
+    mReading = [](const QString&) { return 0.F; };
+}
+
 StoredControl::StoredControl(WorkspaceObserver& group, QSlider& slider, QLabel& text, const QString& key)
     : StoredControl(
           group, slider,

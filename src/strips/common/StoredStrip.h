@@ -60,6 +60,9 @@ protected:
         return mValues.emplace_back(*this, control, std::move(keyIn), std::move(settings));
     }
 
+    /// Ties a button or a choice to the keys of what it shows.
+    void keepChoice(QWidget& widget, const QStringList& keys) { mValues.emplace_back(*this, widget, keys); }
+
     /// The piece that keeps the value of a control.
     const StoredControl& valueOf(const ValueControl* control) const {
         const auto found = std::find_if(mValues.begin(), mValues.end(),
@@ -110,10 +113,10 @@ protected:
             this->announce(key, text);
     }
 
-    /// Sends the word that a control shows under its key, unless it is unchanged or a load finds none of the
-    /// control's words there. Later, a word that names none (as the device may report one) gives way to the control's.
+    /// Sends the word that a control shows under its key, unless it is unchanged or the workspace holds none of the
+    /// control's words there: not at a load, nor at any later send, until the user or the device sets one.
     void sendChoice(const QString& key, const QString& shown, const QStringList& words) {
-        if (recordUnlessUnread(key, shown, isLoading() && !this->storedChoice(key, words).isRead()))
+        if (recordUnlessUnread(key, shown, !this->storedChoice(key, words).isRead()))
             this->announce(key, shown);
     }
 
