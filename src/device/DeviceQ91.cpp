@@ -220,5 +220,21 @@ void DeviceQ91::in_Others_attributeChanged(const QString& object, const QString&
     // The Easy page names the preset in the value: ("Save", "User1") is what the other menus call "Save preset1".
     const bool namesPreset =
         object == "ConfigMenuTyro" && (attribute == "Save" || attribute == "Load") && value.startsWith("User");
-    send(Others, object, namesPreset ? attribute + " preset" + value.mid(4) : attribute, value);
+    const QString command = namesPreset ? attribute + " preset" + value.mid(4) : attribute;
+    // Told before the command leaves, so that every report that answers it arrives after.
+    if (recallsSettings(object, command, value))
+        emit settingsRecalled();
+    send(Others, object, command, value);
+}
+
+/// A preset's load and a restore of the factory settings, in whichever form, as far as one of them goes out.
+bool DeviceQ91::recallsSettings(const QString& object, const QString& attribute, const QString& value) const {
+    static const QStringList recalls{"Load preset1", "Load preset2", "RestoreDefault"};
+    if (!recalls.contains(attribute))
+        return false;
+    const std::span<const Command> rows = commands().find(Others, object, attribute);
+    return std::any_of(rows.begin(), rows.end(), [&value](const Command& row) {
+        const std::optional<qint32> number = row.encode.read(value);
+        return number && row.encode.range.contains(*number);
+    });
 }

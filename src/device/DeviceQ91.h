@@ -18,4 +18,12 @@ public:
 public slots:
     /// The preset menus, the ducking pop-up, the settings pages and the workspace service.
     void in_Others_attributeChanged(const QString& object, const QString& attribute, const QString& value);
+
+signals:
+    /// The interface is being told to take other values for everything that it plays: a preset, or its factory
+    /// settings. It then reports only some of them (docs/protocol.md).
+    void settingsRecalled();
+
+private:
+    bool recallsSettings(const QString& object, const QString& attribute, const QString& value) const;
 };

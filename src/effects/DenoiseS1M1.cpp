@@ -20,7 +20,7 @@ const QString amountKey = QStringLiteral("NoiseReduction");
 DenoiseS1M1::DenoiseS1M1(const QString& name, QWidget* parent)
     : PopupWindow({.size = {522, 346}, .topBar = topBar, .draggableAnywhere = true}, name, parent),
       mHeading(EffectLabels::create(centralWidget(), "labelNC", EffectLabels::bright)),
-      mDial(new DialS1M5(centralWidget())),
+      mDial(new DialS1M5(centralWidget())), mAmount(*this, *mDial, amountKey),
       mCaption(EffectLabels::create(centralWidget(), "labelNCLevel", Theme::textOff)) {
     mCaptions.add(mHeading, {"NC", "降噪"});
     mCaptions.add(mCaption, {"NCLeve", "降噪量"})->setText("NC Level");
@@ -53,10 +53,7 @@ void DenoiseS1M1::loadSettings() {
         setStateSwitch(*on, true);
     // A value that is no number is neither sent nor stored in its place: the device keeps its own, and the dial shows
     // that it knows none.
-    if (holdsNoNumber(amountKey))
-        mDial->setUnknown();
-    else
-        setNC(storedWholeFor(amountKey, *mDial), true);
+    mAmount.restore([this](float amount) { setNC(amount, true); });
 }
 
 PopupWindow::DefaultValues DenoiseS1M1::defaults() const {

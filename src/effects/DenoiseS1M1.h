@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PopupWindow.h"
+#include "StoredControl.h"
 
 class DialS1M5;
 
@@ -24,5 +25,6 @@ protected:
 private:
     QLabel* mHeading;
     DialS1M5* mDial;
+    StoredControl mAmount;
     QLabel* mCaption;
 };

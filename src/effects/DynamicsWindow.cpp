@@ -53,6 +53,7 @@ DynamicsWindow::DynamicsWindow(const Kind& kind, const QString& name, QWidget* p
     switchButton()->setObjectName(switchKey);
     connect(switchButton(), &QPushButton::clicked, this, [this](bool on) { setStateSwitch(on, true); });
     setUpDials();
+    keepValues();
     addAutoButton();
 }
 
@@ -88,6 +89,21 @@ void DynamicsWindow::setUpDials() {
     }
 }
 
+/// Every dial reads its key as its whole units do, but the ratio. The make-up gain is known only with its automatic
+/// switch, and while that is on, with what it is worked out from.
+void DynamicsWindow::keepValues() {
+    for (int parameter = 0; parameter < ParameterCount; ++parameter)
+        mValues[parameter].emplace(*this, *mDials[parameter], QString::fromLatin1(dialTable[parameter].key));
+    mValues[Ratio]->readAs([this](const QString& key) {
+        const DialS1M5& dial = *mDials[Ratio];
+        return float(storedDouble(key, dial.minimum(), dial.maximum(), dial.value()));
+    });
+    mValues[Gain]->knownOnlyWhile([this] {
+        const std::optional<bool> automatic = storedFlag(gainAutoKey).read();
+        return automatic && (!*automatic || knowsSlope());
+    });
+}
+
 void DynamicsWindow::addAutoButton() {
     mAuto = mCaptions.add(new QPushButton(centralWidget()), {"Auto", "自动"});
     mAuto->setObjectName(gainAutoKey);
@@ -97,6 +113,7 @@ void DynamicsWindow::addAutoButton() {
     mAuto->setStyleSheet("QPushButton { background: #161616; border: none; border-radius: 4px; color: #5A5A5A; }"
                          "QPushButton:checked { color: #43CF7C; }");
     connect(mAuto, &QPushButton::clicked, this, [this](bool on) { setCompressGainAuto(on, true); });
+    mAutoValue.emplace(*this, *mAuto, QStringList{gainAutoKey});
 }
 
 void DynamicsWindow::setStateSwitch(bool on, bool announced) {
@@ -140,7 +157,7 @@ void DynamicsWindow::setSlope(Parameter parameter, double value, bool announced)
 /// device reports the value, which stores it.
 bool DynamicsWindow::knowsSlope(std::optional<Parameter> turned) const {
     return std::ranges::none_of(std::array{Threshold, Ratio}, [&](Parameter parameter) {
-        return parameter != turned && holdsNoNumber(dialTable[parameter].key);
+        return parameter != turned && !mValues[parameter]->knows();
     });
 }
 
@@ -153,8 +170,7 @@ bool DynamicsWindow::knowsAutomaticGain(std::optional<Parameter> turned) const {
 /// worked out from. Where it does not, the gain is the interface's, and neither a load nor a change of the slope
 /// sends the dial's place in its stead.
 bool DynamicsWindow::holdsGain() const {
-    const std::optional<bool> automatic = storedFlag(gainAutoKey).read();
-    return !holdsNoNumber(dialTable[Gain].key) && automatic && (!*automatic || knowsSlope());
+    return mValues[Gain]->knows();
 }
 
 void DynamicsWindow::setPlain(Parameter parameter, double value, bool announced) {
@@ -287,13 +303,6 @@ PopupWindow::DefaultValues DynamicsWindow::defaults() const {
 
 void DynamicsWindow::loadSettings() {
     ensureDefaults();
-    const auto stored = [this](Parameter parameter) {
-        const DialS1M5& dial = *mDials[parameter];
-        const char* key = dialTable[parameter].key;
-        if (parameter == Ratio)
-            return storedDouble(key, dial.minimum(), dial.maximum(), dial.value());
-        return double(storedWholeFor(key, dial));
-    };
     // Read first: setting the gain ends the last workspace's automatic gain, and stores that in this one. A flag that
     // is no flag keeps its button as it stands and is neither sent nor stored, so its gain must not end it either.
     const std::optional<bool> automatic = storedFlag(gainAutoKey).read();
@@ -301,8 +310,12 @@ void DynamicsWindow::loadSettings() {
     if (!automatic)
         applyGainAuto(false);
 
-    if (holdsGain())
-        setCompressGain(stored(Gain), true);
+    // A value that is no number is neither sent nor stored, and its dial shows none: the device keeps its own, which
+    // its report brings in.
+    const auto load = [this](Parameter parameter, void (DynamicsWindow::*set)(double, bool)) {
+        mValues[parameter]->restore([this, set](float stored) { (this->*set)(stored, true); });
+    };
+    load(Gain, &DynamicsWindow::setCompressGain);
     if (const std::optional<bool> on = storedFlag(switchKey).read())
         setStateSwitch(*on, true);
     // An automatic gain that the workspace holds no flag of stays on where it was, and what it works out is not sent.
@@ -310,21 +323,11 @@ void DynamicsWindow::loadSettings() {
         setCompressGainAuto(*automatic, true);
     else if (keptAutomatic)
         applyGainAuto(true);
-    // A value that is no number is neither sent nor stored, and its dial shows none: the device keeps its own, which
-    // its report brings in.
-    const auto load = [&](Parameter parameter, void (DynamicsWindow::*set)(double, bool)) {
-        if (holdsNoNumber(dialTable[parameter].key))
-            mDials[parameter]->setUnknown();
-        else
-            (this->*set)(stored(parameter), true);
-    };
     load(Threshold, &DynamicsWindow::setCompressThreshold);
     load(Attack, &DynamicsWindow::setCompressAttack);
     load(Ratio, &DynamicsWindow::setCompressRatio);
     load(Release, &DynamicsWindow::setCompressRelease);
     load(Mix, &DynamicsWindow::setCompressMix);
-    if (!holdsGain())
-        mDials[Gain]->setUnknown();
     updateData();
 }
 

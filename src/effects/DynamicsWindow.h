@@ -3,6 +3,7 @@
 #include "CompressorTool.h"
 #include "DynamicsScales.h"
 #include "PopupWindow.h"
+#include "StoredControl.h"
 
 #include <array>
 #include <optional>
@@ -68,6 +69,7 @@ private:
 
     void addDial(Parameter parameter);
     void setUpDials();
+    void keepValues();
     void addAutoButton();
 
     void turnDial(Parameter parameter, double value);
@@ -93,6 +95,9 @@ private:
     CompressorTool mTool{-48, 0, -48, 0};
     DynamicsDisplay* mDisplay;
     std::array<DialS1M5*, ParameterCount> mDials{};
+    std::array<std::optional<StoredControl>, ParameterCount> mValues;
+    /// The interface reports the switch, but the slope comes before it: until then, no gain is worked out from it.
+    std::optional<StoredControl> mAutoValue;
     std::array<QLabel*, ParameterCount> mLabels{};
     QPushButton* mAuto = nullptr;
 };

@@ -78,7 +78,7 @@ EffectS1M1::StoredKeys EffectS1M1::storedKeys() const {
 
 void EffectS1M1::restoreControls() {
     restoreButtons();
-    restoreDial(dial(), gainKey);
+    restoreDial(dial());
 }
 
 void EffectS1M1::sendValues() {
@@ -87,6 +87,6 @@ void EffectS1M1::sendValues() {
     const bool silenced = !isWidgetEnable() || isMutePressed();
     // The gain that a mute silences follows the mute, and is held back with it.
     if (!(mMuteAffectGain && isMuteHeldBack()))
-        sendNumber(gainKey, mMuteAffectGain && silenced ? mGainWidgetDisable : dial().value());
+        sendNumber(valueOf(&dial()), mMuteAffectGain && silenced ? mGainWidgetDisable : dial().value());
     sendMute();
 }

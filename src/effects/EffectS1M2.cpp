@@ -144,9 +144,8 @@ void EffectS1M2::restoreControls() {
     restoreButtons();
     // A damaged mode must not take away the button that would mend it.
     setNavigationDisplayMode(storedInt(modeKey) == Shown ? Shown : Folded);
-    restoreDial(dial(), dryWetKey);
-    restoreDial(*mRoom, roomKey);
-    restoreDial(*mDecay, decayKey);
+    for (const DialS1M3* each : {&dial(), mRoom, mDecay})
+        restoreDial(*each);
 }
 
 void EffectS1M2::sendValues() {
@@ -155,10 +154,12 @@ void EffectS1M2::sendValues() {
         return;
     }
     sendChoices();
-    sendNumber(dryWetKey, storedFloat(*this, dryWetKey));
+    sendNumber(valueOf(&dial()), storedFloat(*this, dryWetKey));
     sendMute();
-    for (const QString& key : {roomKey, decayKey})
-        sendNumber(key, std::trunc(storedFloat(*this, key)));
+    for (const DialS1M3* each : {mRoom, mDecay}) {
+        const StoredControl& value = valueOf(each);
+        sendNumber(value, std::trunc(storedFloat(*this, value.key())));
+    }
 }
 
 void EffectS1M2::applyFont(const QFont& font) {

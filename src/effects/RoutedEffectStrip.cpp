@@ -40,6 +40,7 @@ RoutedEffectStrip& RoutedEffectStrip::setValueMUTE(bool on) {
 
 void RoutedEffectStrip::attachDial(const QString& key, DialS1M3* dial) {
     connect(dial, &DialS1M3::valueChanged, this, [this, key](float value) { change(key, value); });
+    keepValue(*dial, key).readAs([this](const QString& stored) { return storedFloat(*this, stored); });
 }
 
 void RoutedEffectStrip::attachChoiceButtons(ButtonBlock* buttons) {
@@ -100,11 +101,8 @@ void RoutedEffectStrip::sendChoices() {
     }
 }
 
-void RoutedEffectStrip::restoreDial(ValueControl& dial, const QString& key) {
-    if (holdsNoNumber(key))
-        dial.setUnknown();
-    else
-        dial.setValue(storedFloat(*this, key));
+void RoutedEffectStrip::restoreDial(const ValueControl& dial) {
+    valueOf(&dial).restore();
 }
 
 void RoutedEffectStrip::sendMute() {

@@ -53,7 +53,7 @@ protected:
     void sendMute();
     /// A dial shows what the workspace holds, or that it knows no value, and sends nothing of one that it does not
     /// know.
-    void restoreDial(ValueControl& dial, const QString& key);
+    void restoreDial(const ValueControl& dial);
     /// Whether a load holds MUTE back, and what follows it: the workspace holds no flag for it.
     bool isMuteHeldBack() const;
 

@@ -24,8 +24,10 @@ Stored<QString> TypedEffectSection::storedType() const {
 
 float TypedEffectSection::storedValue(const QString& attribute, const QString& type) const {
     const QString key = mTable.key(attribute, type);
-    if (key.isEmpty())
-        return 0;
+    return key.isEmpty() ? 0 : readKey(attribute, key);
+}
+
+float TypedEffectSection::readKey(const QString& attribute, const QString& key) const {
     const Dial& dial = *mDials.value(attribute);
     if (mTable.isWhole(attribute))
         return mOwner.storedWholeFor(key, dial);
@@ -98,12 +100,8 @@ void TypedEffectSection::updateDials(const QString& type, bool load) {
 }
 
 void TypedEffectSection::showValues(const QString& type) {
-    for (const auto& [attribute, keyWord, whole] : table().parameters) {
-        if (const QString key = mTable.key(attribute, type); !key.isEmpty() && mOwner.holdsNoNumber(key))
-            mDials.value(attribute)->setUnknown();
-        else
-            showValue(attribute, whole ? float(storedWhole(attribute, type)) : storedValue(attribute, type));
-    }
+    for (const EffectTable::Parameter& parameter : table().parameters)
+        valueOf(parameter.attribute).restoreIn(type);
 }
 
 void TypedEffectSection::showValue(const QString& attribute, float value) {
@@ -123,6 +121,19 @@ void TypedEffectSection::placeLargeDial(DialS1M5* dial) const {
 
 void TypedEffectSection::attachDial(const QString& attribute, Dial* dial) {
     mDials.insert(attribute, dial);
+    const StoredControl::Settings types{.all =
+                                            [this] {
+                                                QStringList names;
+                                                for (const EffectTable::Type& type : mTable.types)
+                                                    names.append(type.name);
+                                                return names;
+                                            },
+                                        .shown = [this] { return mShownType; }};
+    mValues
+        .try_emplace(
+            attribute, mOwner, *dial, [this, attribute](const QString& type) { return mTable.key(attribute, type); },
+            types)
+        .first->second.readAs([this, attribute](const QString& key) { return readKey(attribute, key); });
     connect(dial, &Dial::valueChanged, this, [this, attribute](float value) { emit valueTurned(attribute, value); });
 }
 

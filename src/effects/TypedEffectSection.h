@@ -2,9 +2,12 @@
 
 #include "EffectSection.h"
 #include "EffectTable.h"
+#include "StoredControl.h"
 #include "StoredValue.h"
 
 #include <QHash>
+
+#include <map>
 
 class Dial;
 class DialS1M5;
@@ -30,6 +33,9 @@ public:
     /// What the parameter's dial takes of a value, which is what the device is sent. A whole parameter takes the
     /// whole number below a fraction, within the dial's range, and keeps the dial's value for what is no number.
     float heldValue(const QString& attribute, const QVariant& value) const;
+    /// The piece that keeps a parameter's value, in a key of each type: whether a type's value is known, and what
+    /// its dial shows.
+    const StoredControl& valueOf(const QString& attribute) const { return mValues.at(attribute); }
     /// The stored value as the device gets it.
     QString storedText(const QString& attribute, const QString& type) const;
     void store(const QString& attribute, const QString& type, const QVariant& value);
@@ -71,10 +77,12 @@ protected:
 private:
     void pickType(const QString& type);
     void showType(const QString& type);
+    float readKey(const QString& attribute, const QString& key) const;
 
     EffectTable mTable;
     StripBase& mOwner;
     QHash<QString, Dial*> mDials;
+    std::map<QString, StoredControl> mValues;
     QPushButton* mBypass = nullptr;
     QString mLastType;
     QString mShownType = EffectTable::bypass;

@@ -96,7 +96,7 @@ void TypedEffectStrip::sendValues() {
     for (const QString& attribute : std::as_const(mSendOrder)) {
         const QString key = mSection->table().key(attribute, mTypeCurrent);
         // No send carries a value that is no number: the device keeps its own until the user or the device sets it.
-        if (key.isEmpty() || holdsNoNumber(key))
+        if (key.isEmpty() || !mSection->valueOf(attribute).knowsIn(mTypeCurrent))
             continue;
         const QString text = mSection->storedText(attribute, mTypeCurrent);
         if (lastSent().record(key, text))

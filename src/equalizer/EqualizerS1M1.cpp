@@ -51,7 +51,8 @@ EqualizerS1M1::EqualizerS1M1(const QString& name, QWidget* parent)
       mInputMeter(inputSide().addMeter<VolumeMeterS1M5>("widgetMeter")),
       mInputSlider(inputSide().addSlider<VSliderS1M2>("slider")),
       mOutputMeter(outputSide().addMeter<VolumeMeterS1M5>("widgetMeter2")),
-      mOutputSlider(outputSide().addSlider<VSliderS1M2>("slider_2")) {
+      mOutputSlider(outputSide().addSlider<VSliderS1M2>("slider_2")), mInputGain(*this, *mInputSlider, "GainInput"),
+      mOutputGain(*this, *mOutputSlider, "GainOutput") {
     inputSide().setIndent(0.08);
     outputSide().setIndent(0.08);
     for (VolumeMeterS1M5* meter : {mInputMeter, mOutputMeter}) {
@@ -61,6 +62,14 @@ EqualizerS1M1::EqualizerS1M1(const QString& name, QWidget* parent)
     mInputSlider->setRange(0, 0, lowestPreGain, lowestPreGain).setDefault(0).setValue(0);
     mOutputSlider->setRange(9, -10, -52, -90).setDefault(defaultOutputGain).setValue(defaultOutputGain);
 
+    // The pre-gain is whole dB, and of a fraction the quieter. Read as 0 dB, a missing output gain would be a blast in
+    // the headphones.
+    mInputGain.readAs([this](const QString& key) {
+        return float(std::floor(storedDouble(key, mInputSlider->minimum(), mInputSlider->maximum())));
+    });
+    mOutputGain.readAs([this](const QString& key) {
+        return float(storedDouble(key, mOutputSlider->minimum(), mOutputSlider->maximum(), defaultOutputGain));
+    });
     connect(mInputSlider, &VSliderS1M2::valueChanged, this, &EqualizerS1M1::in_mInputSlider_valueChanged);
     connect(mOutputSlider, &VSliderS1M2::valueChanged, this, &EqualizerS1M1::in_mOutputSlider_valueChanged);
     // The slider takes whole dB; the quieter one keeps at least the headroom that the file asks for.
@@ -109,18 +118,9 @@ PopupWindow::DefaultValues EqualizerS1M1::ownDefaults() const {
 }
 
 void EqualizerS1M1::restoreOwn() {
-    // The pre-gain is whole dB, and of a fraction the quieter. A gain that is no number shows that none is known.
-    if (holdsNoNumber(u"GainInput"))
-        mInputSlider->setUnknown();
-    else
-        setGainInputLeft(
-            float(std::floor(storedDouble("GainInput", mInputSlider->minimum(), mInputSlider->maximum()))));
-    // Read as 0 dB, a missing gain would be a blast in the headphones.
-    if (holdsNoNumber(u"GainOutput"))
-        mOutputSlider->setUnknown();
-    else
-        mOutputSlider->setValue(
-            float(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum(), defaultOutputGain)));
+    // A gain that is no number shows that none is known.
+    mInputGain.restore([this](float gain) { setGainInputLeft(gain); });
+    mOutputGain.restore();
 
     if (const QString target = curveCopyPath("TargetFile"); holdsCurve(target))
         setTargetFile(target);
@@ -131,9 +131,9 @@ void EqualizerS1M1::restoreOwn() {
 void EqualizerS1M1::announceGains() {
     // As the sliders hold them, so that a damaged text cannot reach the device beyond them. One that is no number is
     // not sent: the device keeps its own, which its report then shows.
-    if (!holdsNoNumber(u"GainInput"))
+    if (mInputGain.knows())
         announceBothChannels("GainInput", numberText(mInputSlider->value()));
-    if (!holdsNoNumber(u"GainOutput"))
+    if (mOutputGain.knows())
         announceBothChannels("GainOutput", numberText(mOutputSlider->value()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EqualizerWindow.h"
+#include "StoredControl.h"
 
 class VSliderS1M2;
 class VolumeMeterS1M5;
@@ -45,4 +46,6 @@ private:
     VSliderS1M2* mInputSlider;
     VolumeMeterS1M5* mOutputMeter;
     VSliderS1M2* mOutputSlider;
+    StoredControl mInputGain;
+    StoredControl mOutputGain;
 };

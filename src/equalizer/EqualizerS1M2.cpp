@@ -11,7 +11,7 @@ EqualizerS1M2::EqualizerS1M2(const QString& name, QWidget* parent)
     : EqualizerWindow(":/Icon/EqBackgroundIn.svg", name, parent),
       mInputMeter(inputSide().addMeter<VolumeMeterS1M6>("widgetMeter")),
       mOutputMeter(outputSide().addMeter<VolumeMeterS1M6>("widgetMeter2")),
-      mOutputSlider(outputSide().addSlider<VSliderS1M1>("slider")) {
+      mOutputSlider(outputSide().addSlider<VSliderS1M1>("slider")), mOutputGain(*this, *mOutputSlider, "GainOutput") {
     panel().hideButtons();
     outputSide().setIndent(0.13);
     for (VolumeMeterS1M6* meter : {mInputMeter, mOutputMeter}) {
@@ -27,6 +27,10 @@ EqualizerS1M2::EqualizerS1M2(const QString& name, QWidget* parent)
     });
     // The device has no pre-gain here, so the chart must not show a file's.
     connect(&panel(), &EqualizerPanelS1M1::importPreGain, this, [this] { panel().modifyPreGain(0); });
+    // Whole dB, and of a fraction the quieter: read as 0 dB, a stored -40.5 would be a blast.
+    mOutputGain.readAs([this](const QString& key) {
+        return float(std::floor(storedDouble(key, mOutputSlider->minimum(), mOutputSlider->maximum())));
+    });
 }
 
 void EqualizerS1M2::setEqualizerBands(int count) {
@@ -55,17 +59,12 @@ PopupWindow::DefaultValues EqualizerS1M2::ownDefaults() const {
 }
 
 void EqualizerS1M2::restoreOwn() {
-    // Whole dB, and of a fraction the quieter: read as 0 dB, a stored -40.5 would be a blast. One that is no number
-    // shows that no gain is known.
-    if (holdsNoNumber(u"GainOutput"))
-        mOutputSlider->setUnknown();
-    else
-        mOutputSlider->setValue(
-            float(std::floor(storedDouble("GainOutput", mOutputSlider->minimum(), mOutputSlider->maximum()))));
+    // One that is no number shows that no gain is known.
+    mOutputGain.restore();
 }
 
 void EqualizerS1M2::announceGains() {
     // One that is no number is not sent: the device keeps its own.
-    if (!holdsNoNumber(u"GainOutput"))
+    if (mOutputGain.knows())
         announce("Gain", QString::number(mOutputSlider->value()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EqualizerWindow.h"
+#include "StoredControl.h"
 
 class VSliderS1M1;
 class VolumeMeterS1M6;
@@ -29,4 +30,5 @@ private:
     VolumeMeterS1M6* mInputMeter;
     VolumeMeterS1M6* mOutputMeter;
     VSliderS1M1* mOutputSlider;
+    StoredControl mOutputGain;
 };

@@ -73,8 +73,12 @@ DuckingWindow::DuckingWindow(const DuckingMap::Design& map, const DuckingDial::L
     for (const auto& [key, button] : std::as_const(mSwitches))
         storeToggles(button, key);
     for (const Input input : DuckingMap::inputs) {
-        for (int source = 0; source < mMap->sourceCount(); ++source)
-            storeToggles(mMap->button(input, source), mMap->key(DuckingMap::nameOf(input), source));
+        QStringList keys;
+        for (int source = 0; source < mMap->sourceCount(); ++source) {
+            keys.append(mMap->key(DuckingMap::nameOf(input), source));
+            storeToggles(mMap->button(input, source), keys.last());
+        }
+        mMapValues.emplace_back(*this, *mMap, keys);
     }
 }
 
@@ -85,6 +89,7 @@ void DuckingWindow::addDials(const DuckingDial::Look& look) {
         connect(dial->dial(), &ValueControl::valueChanged, this,
                 [this, dial](float value) { in_mWidgetListAll_attributeChanged({}, dial->key(), numberText(value)); });
         mDials[index] = dial;
+        mDialValues.emplace_back(*this, *dial->dial(), dial->key());
     }
 }
 
@@ -124,12 +129,8 @@ void DuckingWindow::loadSettings() {
     ensureDefaults();
     if (const std::optional<QString> name = storedText("ChannelName").read())
         setINChannelName(*name);
-    for (const DuckingDial* dial : mDials) {
-        if (holdsNoNumber(dial->key()))
-            dial->dial()->setUnknown();
-        else
-            dial->dial()->setValue(static_cast<float>(storedDialValue(*dial)));
-    }
+    for (const StoredControl& value : mDialValues)
+        value.restore();
     for (const Input input : DuckingMap::inputs) {
         for (int source = 0; source < mMap->sourceCount(); ++source) {
             if (const std::optional<bool> on = storedFlag(mMap->key(DuckingMap::nameOf(input), source)).read())
@@ -147,9 +148,9 @@ void DuckingWindow::loadSettings() {
 /// What the workspace holds no value of its kind for keeps its control, and neither it nor what follows from it is
 /// sent, at a load or later, until the user or the device sets it: the device keeps its own.
 bool DuckingWindow::holdsNoValueFor(const QString& attribute) const {
-    for (const DuckingDial* dial : mDials) {
-        if (attribute == dial->key())
-            return holdsNoNumber(attribute);
+    for (const StoredControl& value : mDialValues) {
+        if (attribute == value.key())
+            return !value.knows();
     }
     for (const Input input : DuckingMap::inputs) {
         if (attribute == switchOf(input).key)

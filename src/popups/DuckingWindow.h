@@ -4,10 +4,12 @@
 #include "DuckingMap.h"
 #include "LastSent.h"
 #include "PopupWindow.h"
+#include "StoredControl.h"
 
 #include <QLabel>
 
 #include <array>
+#include <list>
 
 class Q91_PrivateWidget1_1;
 
@@ -135,6 +137,8 @@ private:
     TitledPanel* mDialPanel;
     DuckingMap* mMap;
     std::array<DuckingDial*, 4> mDials{};
-    QList<Switch> mSwitches; ///< one for both inputs, or one for each
+    std::list<StoredControl> mDialValues;
+    std::list<StoredControl> mMapValues; ///< of each input, which the interface does not report
+    QList<Switch> mSwitches;             ///< one for both inputs, or one for each
     LastSent mLastSent;
 };

@@ -33,6 +33,9 @@ public:
     QString groupName() const { return mGroupName; }
     void setGroupName(const QString& name) { mGroupName = name; }
 
+    /// Whether it loads from the open workspace, as the widgets of the active page do.
+    bool isListed() const { return mListed; }
+
     virtual void setValue(QAnyStringView key, const QVariant& value);
 
     /// Called when a workspace has been opened.

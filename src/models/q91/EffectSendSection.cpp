@@ -44,6 +44,7 @@ EffectSendSection::EffectSendSection(StripBase& owner, QWidget* parent)
         mColumns[source] = {addLabel("label" + entry.word, entry.name), slider,
                             addValueLabel(source == Input1 ? "labelInputLevel1" : "label" + entry.key())};
         showLevel(source, entry.initial);
+        mLevels[source].emplace(owner, *slider, *mColumns[source].level, entry.key());
     }
 }
 
@@ -69,23 +70,19 @@ void EffectSendSection::writeDefaults() {
         mOwner.setValue(entry.key(), entry.initial);
 }
 
+/// Whole dB, and of a fraction the quieter. A level that is no number leaves the slider where it is, and its text
+/// shows that none is known.
 void EffectSendSection::showStored() {
     for (int source = 0; source < SourceCount; ++source)
-        showLevel(source, storedLevel(source));
+        mLevels[source]->restore([this, source](float level) { showLevel(source, int(level)); });
 }
 
 /// A level that is no number is not sent: the device keeps its own, which its report then shows.
 void EffectSendSection::sendStored() {
     for (int source = 0; source < SourceCount; ++source) {
-        if (!mOwner.holdsNoNumber(sendTable[source].key()))
-            send(source, storedLevel(source));
+        if (const std::optional<float> level = mLevels[source]->stored())
+            send(source, int(*level));
     }
-}
-
-/// Whole dB, and of a fraction the quieter. A level that is no number leaves the slider where it is.
-int EffectSendSection::storedLevel(int source) const {
-    const QSlider* slider = mColumns[source].slider;
-    return int(mOwner.storedWhole(sendTable[source].key(), slider->minimum(), slider->maximum(), slider->value()));
 }
 
 void EffectSendSection::showLevel(int source, int level) {

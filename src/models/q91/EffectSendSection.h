@@ -1,8 +1,10 @@
 #pragma once
 
 #include "EffectSection.h"
+#include "StoredControl.h"
 
 #include <array>
+#include <optional>
 
 class QSlider;
 
@@ -36,10 +38,10 @@ private:
         QLabel* level;
     };
 
-    int storedLevel(int source) const;
     void showLevel(int source, int level);
     void send(int source, int level);
 
     StripBase& mOwner;
     std::array<Column, SourceCount> mColumns{};
+    std::array<std::optional<StoredControl>, SourceCount> mLevels;
 };

@@ -2,6 +2,7 @@
 
 #include "ScrollArea.h"
 #include "SettingsStore.h"
+#include "StoredControl.h"
 #include "StoredNumber.h"
 
 namespace {
@@ -38,6 +39,8 @@ MainWindow_Q91::MainWindow_Q91(QWidget* parent)
 
     onAttribute(mDeviceSettings, "DisplayMode", *this, [this](const QString& mode) { chooseDisplayMode(mode); });
     onAttribute(mEasy.menu, "Professional", *this, [this](const QString&) { setPageToActive(PageLive); });
+    // What the interface then does not report, the page no longer knows.
+    connect(&mDevice, &DeviceQ91::settingsRecalled, this, &StoredControl::forgetAllListed);
 
     if (!SettingsStore::contains(pageKey))
         SettingsStore::setValue(pageKey, int(PageLive));

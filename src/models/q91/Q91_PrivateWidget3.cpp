@@ -184,7 +184,7 @@ void Q91_PrivateWidget3::applyAndSend(TypedEffectSection& effect, const QStringL
     effect.showValues(effect.lastType());
     for (const QString& attribute : attributes) {
         // One that is no number keeps its dial and is not sent: the device keeps its own.
-        if (!holdsNoNumber(effect.table().key(attribute, effect.lastType())))
+        if (effect.valueOf(attribute).knowsIn(effect.lastType()))
             announce(attribute, effect.storedText(attribute, effect.lastType()));
     }
 }

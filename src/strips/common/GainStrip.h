@@ -65,6 +65,9 @@ protected:
 
     void addLane(const GainLane& lane) {
         mLanes.append(lane);
+        this->keepValue(*lane.control, lane.gainKey()).readAs([this, lane](const QString&) {
+            return storedGain(lane);
+        });
         QObject::connect(lane.control, &ValueControl::valueChanged, this,
                          [this, lane](float gain) { changeGain(lane, gain); });
         QObject::connect(lane.buttons, &ButtonBlock::stateChanged, this, [this, lane](const QString& button) {
@@ -119,17 +122,14 @@ protected:
     bool recordGain(const QString& attribute, const QString& gain, const GainLane& lane) {
         if (mMuteAffectGain && (isSilenced(lane) || this->isUnreadFlag(lane.muteKey())))
             return this->recordForFlag(attribute, gain, lane.muteKey());
-        return this->recordForKey(attribute, gain, lane.gainKey());
+        return this->recordFor(attribute, gain, this->valueOf(lane.control));
     }
 
     StoredKeys storedKeys() const override { return gainKeys() + muteKeys(); }
 
     void restoreControls() override {
         for (const GainLane& lane : lanes()) {
-            if (this->holdsNoNumber(lane.gainKey()))
-                lane.control->setUnknown();
-            else
-                lane.showGain(storedGain(lane));
+            this->valueOf(lane.control).restore();
             lane.showMute(this->storedFlag(lane.muteKey()).orKept(lane.isMuted()));
         }
     }
@@ -150,8 +150,7 @@ private:
 
     float storedGain(const GainLane& lane) const {
         if (lane.isWhole())
-            return float(
-                this->storedWholeGain(lane.gainKey(), lane.control->minimum(), lane.control->maximum(), lane.gain()));
+            return this->storedWholeFor(lane.gainKey(), *lane.control);
         // Whether a gain outside the range is clamped or refused is the control's to decide.
         constexpr double anyGain = std::numeric_limits<float>::max();
         // A damaged gain is the default where that is quieter than 0 dB, which would be a blast in the headphones.

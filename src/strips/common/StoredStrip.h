@@ -1,8 +1,12 @@
 #pragma once
 
+#include "StoredControl.h"
 #include "StripBase.h"
+#include "ValueControl.h"
 
+#include <algorithm>
 #include <concepts>
+#include <list>
 
 /// The sequence by which a strip loads its group and sends its values. Base says which field can hold it.
 ///
@@ -48,10 +52,23 @@ protected:
         updateAttribute();
     }
 
-    /// A stored gain for a fader of whole decibels. A fraction goes to the quieter side, and a text that is no number
-    /// leaves the fader at `kept`, where it stands.
-    int storedWholeGain(const QString& key, double lowest, double highest, double kept) const {
-        return int(this->storedWhole(key, lowest, highest, kept));
+    /// Ties a dial or slider to the key that keeps its value, for as long as the strip lives.
+    StoredControl& keepValue(ValueControl& control, const QString& key) {
+        return mValues.emplace_back(*this, control, key);
+    }
+    StoredControl& keepValue(ValueControl& control, StoredControl::KeyIn keyIn, StoredControl::Settings settings) {
+        return mValues.emplace_back(*this, control, std::move(keyIn), std::move(settings));
+    }
+
+    /// Ties a button or a choice to the keys of what it shows.
+    void keepChoice(QWidget& widget, const QStringList& keys) { mValues.emplace_back(*this, widget, keys); }
+
+    /// The piece that keeps the value of a control.
+    const StoredControl& valueOf(const ValueControl* control) const {
+        const auto found = std::find_if(mValues.begin(), mValues.end(),
+                                        [control](const StoredControl& piece) { return piece.isFor(control); });
+        Q_ASSERT(found != mValues.end());
+        return *found;
     }
 
     /// Whether the key of an enabled strip holds something that is neither on nor off, as holdsNoNumber() tells of a
@@ -74,9 +91,9 @@ protected:
         return this->lastSent().record(attribute, text);
     }
 
-    /// For an attribute that carries the number under the key.
-    bool recordForKey(const QString& attribute, const QString& text, const QString& key) {
-        return recordUnlessUnread(attribute, text, this->holdsNoNumber(key));
+    /// For an attribute that carries the number that a control keeps.
+    bool recordFor(const QString& attribute, const QString& text, const StoredControl& value) {
+        return recordUnlessUnread(attribute, text, !value.knows());
     }
 
     /// For an attribute that carries the flag under the key.
@@ -84,11 +101,10 @@ protected:
         return recordUnlessUnread(attribute, text, isUnreadFlag(key));
     }
 
-    /// Sends the number that a control shows under its key, unless it is unchanged or the workspace holds no number
-    /// there.
-    void sendNumber(const QString& key, double value) {
-        if (const QString text = numberText(value); recordForKey(key, text, key))
-            this->announce(key, text);
+    /// Sends a number under the key of a control, unless it is unchanged or the control knows no value.
+    void sendNumber(const StoredControl& value, double number) {
+        if (const QString text = numberText(number); recordFor(value.key(), text, value))
+            this->announce(value.key(), text);
     }
 
     /// Sends the flag that a control shows under its key, unless it is unchanged or a load finds no flag there.
@@ -97,10 +113,10 @@ protected:
             this->announce(key, text);
     }
 
-    /// Sends the word that a control shows under its key, unless it is unchanged or a load finds none of the
-    /// control's words there. Later, a word that names none (as the device may report one) gives way to the control's.
+    /// Sends the word that a control shows under its key, unless it is unchanged or the workspace holds none of the
+    /// control's words there: not at a load, nor at any later send, until the user or the device sets one.
     void sendChoice(const QString& key, const QString& shown, const QStringList& words) {
-        if (recordUnlessUnread(key, shown, isLoading() && !this->storedChoice(key, words).isRead()))
+        if (recordUnlessUnread(key, shown, !this->storedChoice(key, words).isRead()))
             this->announce(key, shown);
     }
 
@@ -130,4 +146,5 @@ protected:
 
 private:
     bool mLoading = false;
+    std::list<StoredControl> mValues;
 };

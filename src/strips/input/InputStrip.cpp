@@ -60,7 +60,7 @@ void InputStrip::restore(const QString& key) {
 }
 
 bool InputStrip::isUnreadKey(const QString& key) const {
-    return key == gainKey ? holdsNoNumber(key) : isUnreadFlag(key);
+    return key == gainKey ? !valueOf(mainLane().control).knows() : isUnreadFlag(key);
 }
 
 InputStrip::StoredKeys InputStrip::echoedKeys() const {

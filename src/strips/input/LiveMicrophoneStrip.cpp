@@ -24,6 +24,12 @@ LiveMicrophoneStrip::LiveMicrophoneStrip(QWidget* parent, const QString& name, S
         save(balanceKey, position);
         announce(balanceKey, numberText(position));
     });
+    // The mixer strip takes whole numbers only, and has to get the very position that the slider shows.
+    keepValue(*balance(), balanceKey)
+        .readAs([this](const QString& key) {
+            return float(int(storedDouble(key, balance()->minimum(), balance()->maximum(), 0)));
+        })
+        .whenForgotten([this] { announce(QStringLiteral("BalanceLoad"), QString()); });
 }
 
 QVariant LiveMicrophoneStrip::initialValue(const QString& key) const {
@@ -37,15 +43,8 @@ void LiveMicrophoneStrip::restore(const QString& key) {
     }
     // A text that is no number shows that no balance is known, where reading it as 0 would put the microphone hard
     // left, and the mixer strip learns the same: an empty text.
-    if (holdsNoNumber(key)) {
-        balance()->setUnknown();
-        announce(QStringLiteral("BalanceLoad"), QString());
-        return;
-    }
-    // The mixer strip takes whole numbers only, and has to get the very position that the slider shows.
-    const int position = int(storedDouble(key, balance()->minimum(), balance()->maximum(), 0));
-    balance()->setValue(float(position));
-    announce(QStringLiteral("BalanceLoad"), QString::number(position));
+    const std::optional<float> position = valueOf(balance()).restore();
+    announce(QStringLiteral("BalanceLoad"), position ? QString::number(int(*position)) : QString());
 }
 
 void LiveMicrophoneStrip::layOutControls(const StripGrid& grid) {

@@ -91,6 +91,8 @@ void MixerStrip::addFader(Side side, const char* objectName) {
     fader->setRange(lowestFader, highestFader).setDefault(0).setValue(0).showInfinitesimal(true);
     connect(fader, &ValueControl::valueChanged, this,
             [this, side](float gain) { changeInMix(suffix("GAIN", side), qRound(gain)); });
+    keepValue(
+        *fader, [side](const QString& mix) { return mix + suffix("GAIN", side); }, inEveryMix());
     mControls[side].fader = fader;
 }
 
@@ -152,7 +154,11 @@ bool MixerStrip::holdsUnreadFlags(const QString& mix, Side side) const {
 }
 
 bool MixerStrip::holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const {
-    return holdsNoNumber(mix + suffix("GAIN", sideOf(state, channel)));
+    return !valueOf(fader(sideOf(state, channel))).knowsIn(mix);
+}
+
+StoredControl::Settings MixerStrip::inEveryMix() const {
+    return {.all = [this] { return mixes(); }, .shown = [this] { return currentMix(); }};
 }
 
 MixerStrip::StoredKeys MixerStrip::keysOf(const QString& mix) const {
@@ -187,11 +193,11 @@ MixerStrip::MixState MixerStrip::storedState(const QString& mix) const {
         const auto flag = [&](const char* control, const Button& button) {
             return storedFlag(mix + suffix(control, side)).orKept(isShown && button.isOn());
         };
-        state.faders[side] = {
-            .position = storedWholeGain(mix + suffix("GAIN", side), lowestFader, highestFader, keptPosition(mix, side)),
-            .solo = flag("SOLO", solo),
-            .mute = flag("MUTE", mute),
-            .inverted = anti.block && flag("ANTI", anti)};
+        state.faders[side] = {.position =
+                                  int(valueOf(shownFader).storedIn(mix).value_or(float(keptPosition(mix, side)))),
+                              .solo = flag("SOLO", solo),
+                              .mute = flag("MUTE", mute),
+                              .inverted = anti.block && flag("ANTI", anti)};
     }
     return state;
 }
@@ -209,12 +215,9 @@ MixerStrip::MixState MixerStrip::shownState() const {
 void MixerStrip::showState(const MixState& state) {
     for (const Side side : sides) {
         mControls[side].anti.show(state.faders[side].inverted);
-        if (!fader(side))
-            continue;
-        if (holdsNoNumber(currentMix() + suffix("GAIN", side)))
-            fader(side)->setUnknown();
-        else
-            fader(side)->setValue(state.faders[side].position);
+        // The state shown is the one stored for the current mix.
+        if (fader(side))
+            valueOf(fader(side)).restore();
     }
     const auto& [both, left, right] = state.faders;
     loadSoloMuteState(state.linked, both.solo, left.solo, right.solo, both.mute, left.mute, right.mute);

@@ -94,6 +94,8 @@ protected:
     /// Whether a flag that sets the terms of a side holds no flag.
     bool holdsUnreadFlags(const QString& mix, Side side) const;
     static Side sideOf(const MixState& state, Channel channel);
+    /// The settings of a control that keeps a value in each mix, of which it shows the current one.
+    StoredControl::Settings inEveryMix() const;
     double keptPosition(const QString& mix, Side side) const;
 
     /// The keys of one mix, in the order in which they are written and echoed.

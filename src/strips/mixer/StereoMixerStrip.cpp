@@ -50,6 +50,13 @@ void StereoMixerStrip::assemble(const PerChannel<LinearDial*>& dials,
         dials[channel]->setRange(0, panRight).setDoublePercent(true).showText(false).setDefault(panCentre);
         connect(dials[channel], &ValueControl::valueChanged, this,
                 [this, channel](float pan) { changeInMix(panOf(getLinkState(), channel).suffix, pan); });
+        for (const bool linked : {true, false}) {
+            const char* suffix = panOf(linked, channel).suffix;
+            mPanValues[channel][linked] =
+                &keepValue(
+                     *dials[channel], [suffix](const QString& mix) { return mix + suffix; }, inEveryMix())
+                     .readAs([this](const QString& key) { return float(storedDouble(key, 0, panRight)); });
+        }
     }
     for (const Side side : sides)
         attachButtons(side, blocks[side]);
@@ -84,7 +91,7 @@ MixerStrip::MixState StereoMixerStrip::shownState() const {
 }
 
 void StereoMixerStrip::showState(const MixState& state) {
-    showView(state.linked, state.pans);
+    showView(state.linked);
     MixerStrip::showState(state);
 }
 
@@ -110,18 +117,19 @@ void StereoMixerStrip::takeLevel(Channel channel, int level) {
 PerChannel<float> StereoMixerStrip::storedPans(const QString& mix, bool linked) const {
     const bool isShown = mix == currentMix() && linked == getLinkState();
     const auto stored = [&](Channel channel) {
-        const Pan& pan = panOf(linked, channel);
-        const QString key = mix + pan.suffix;
-        if (holdsNoNumber(key))
-            return isShown ? mDials[channel]->value() : float(pan.initial);
-        return float(storedDouble(key, 0, panRight));
+        const float kept = isShown ? mDials[channel]->value() : float(panOf(linked, channel).initial);
+        return panValue(linked, channel).storedIn(mix).value_or(kept);
     };
     return {stored(LeftChannel), stored(RightChannel)};
 }
 
 bool StereoMixerStrip::holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const {
     return MixerStrip::holdsUnreadTerms(mix, state, channel) || holdsNoFlag(mix + linkSuffix) ||
-           holdsNoNumber(mix + panOf(state.linked, channel).suffix);
+           !panValue(state.linked, channel).knowsIn(mix);
+}
+
+const StoredControl& StereoMixerStrip::panValue(bool linked, Channel channel) const {
+    return *mPanValues[channel][linked];
 }
 
 QWidgetList StereoMixerStrip::controlsOfView(bool linked) const {
@@ -130,26 +138,23 @@ QWidgetList StereoMixerStrip::controlsOfView(bool linked) const {
     return {fader(Left), fader(Right), meters().joint, buttons(Left), buttons(Right)};
 }
 
-void StereoMixerStrip::showView(bool linked, const PerChannel<float>& pans) {
+void StereoMixerStrip::showView(bool linked) {
     for (QWidget* control : controlsOfView(!linked))
         control->hide();
     for (QWidget* control : controlsOfView(linked))
         control->show();
     for (const Channel channel : channels) {
         const Pan& pan = panOf(linked, channel);
-        LinearDial& dial = *mDials[channel];
-        dial.setDefault(pan.initial);
-        if (holdsNoNumber(currentMix() + pan.suffix))
-            dial.setUnknown();
-        else
-            dial.setValue(pans[channel]);
+        mDials[channel]->setDefault(pan.initial);
+        // The pans shown are those stored for the current mix.
+        panValue(linked, channel).restore();
     }
     mLink->setLinked(linked);
 }
 
 void StereoMixerStrip::on_pushButtonLink_clicked() {
     const bool linked = !getLinkState();
-    showView(linked, storedPans(currentMix(), linked));
+    showView(linked);
     setLinkState(linked);
     changeInMix(linkSuffix, linked);
 }

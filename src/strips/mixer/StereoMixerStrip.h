@@ -34,12 +34,17 @@ private:
     void takeLevel(Channel channel, int level) override;
 
     MixTerms::PerChannel<float> storedPans(const QString& mix, bool linked) const;
+    /// The pan of a channel in the linked or the unlinked view, in every mix.
+    const StoredControl& panValue(bool linked, Channel channel) const;
     QWidgetList controlsOfView(bool linked) const;
-    void showView(bool linked, const MixTerms::PerChannel<float>& pans);
+    /// Shows the view with the pans stored for it in the current mix.
+    void showView(bool linked);
     void on_pushButtonLink_clicked();
 
     LinkButton* mLink;
     MixTerms::PerChannel<LinearDial*> mDials{};
+    /// By channel, then by whether the view is linked.
+    MixTerms::PerChannel<std::array<const StoredControl*, 2>> mPanValues{};
     MixTerms::SourceLevels mLevels;
     bool mLinkDefault = true;
 };

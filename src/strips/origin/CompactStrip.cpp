@@ -26,6 +26,7 @@ CompactStrip::CompactStrip(QWidget* parent, const QString& name, int minimumHeig
     mName->setText(initialText);
 
     connect(mName, &NameBand::nameEdited, this, [this](const QString& edited) { save(u"ChannelName", edited); });
+    keepValue(*mSlider, QStringLiteral("GAIN"));
     connect(mSlider, &ValueControl::valueChanged, this, [this](float gain) { change("GAIN", qRound(gain)); });
 }
 
@@ -69,7 +70,7 @@ void CompactStrip::placeSwitch(CaptionButton* button, const StripGrid& grid, dou
 }
 
 void CompactStrip::sendGain() {
-    sendNumber(QStringLiteral("GAIN"), mSlider->value());
+    sendNumber(valueOf(mSlider), mSlider->value());
 }
 
 void CompactStrip::fitFont(QWidget* control, int pixels, double share) const {
@@ -91,10 +92,7 @@ void CompactStrip::showName(const QString& name) {
 
 void CompactStrip::restoreControls() {
     mMute->setChecked(storedFlag(u"MUTE").orKept(mMute->isChecked()));
-    if (holdsNoNumber(u"GAIN"))
-        mSlider->setUnknown();
-    else
-        mSlider->setValue(float(storedWholeGain("GAIN", mSlider->minimum(), mSlider->maximum(), mSlider->value())));
+    valueOf(mSlider).restore();
 }
 
 void CompactStrip::applyFont(const QFont& font) {

@@ -60,12 +60,15 @@ OriginS1M4::OriginS1M4(QWidget* parent, const QString& name)
 
     mDial->setObjectName("DialReverb");
     mDial->setColorBG(Qt::transparent).showCircle(false);
+    mDryWet.emplace(*this, *mDial, dryWet);
     connect(mDial, &DialS1M1::valueChanged, this,
             [this](float position) { in_mWidgetListAll_attributeChanged(objectName(), dryWet, numberText(position)); });
 }
 
 void OriginS1M4::updateAttribute() {
-    sendIfChanged(dryWet, numberText(storedDryWet()));
+    // A dry/wet that is no number is not sent: the device keeps its own.
+    if (mDryWet->knows())
+        sendIfChanged(dryWet, numberText(storedDryWet()));
     // A word that names no type keeps what the device was told, which after a load is nothing.
     const bool noiseChanged = sendIfChanged(noiseType, storedType(mNoiseChoices, noiseType));
     const bool reverbChanged = sendIfChanged(reverbType, storedType(mReverbChoices, reverbType));
@@ -96,10 +99,7 @@ void OriginS1M4::loadSettings() {
     initialiseStrip({{noiseType, off}, {reverbType, off}, {dryWet, 0}});
     showStoredChoice(mNoiseChoices, noiseType);
     showStoredChoice(mReverbChoices, reverbType);
-    if (holdsNoNumber(dryWet))
-        mDial->setUnknown();
-    else
-        mDial->setValue(storedDryWet());
+    mDryWet->restore();
 
     echoGroup({});
     echoEffect(dryWet, numberText(storedDryWet()));
@@ -107,9 +107,6 @@ void OriginS1M4::loadSettings() {
         if (const std::optional<QString> word = storedText(type).read())
             echoEffect(type, *word);
     }
-    // A dry/wet that is no number keeps the dial and is not sent: the device keeps its own.
-    if (holdsNoNumber(dryWet))
-        lastSent().record(dryWet, numberText(storedDryWet()));
     updateAttribute();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "EasyPanel.h"
+#include "StoredControl.h"
+
+#include <optional>
 
 class CaptionButton;
 class DialS1M1;
@@ -46,6 +49,7 @@ private:
     Choices mNoiseChoices;
     QLabel* mReverbTitle;
     DialS1M1* mDial;
+    std::optional<StoredControl> mDryWet;
     QLabel* mDryLabel;
     QLabel* mWetLabel;
     Choices mReverbChoices;

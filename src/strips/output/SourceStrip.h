@@ -43,6 +43,8 @@ protected:
         this->makeRowTall(form.meterWidths);
 
         mSourceButton = this->template addTextControl<ToolButtonS1M1>("widgetToolButton");
+        // The interface reports no source.
+        this->keepChoice(*mSourceButton, {sourceKey});
         QObject::connect(mSourceButton, &ToolButtonS1M1::actionChanged, this,
                          [this, onNewSource](const QString& source) {
                              this->change(sourceKey, source);

@@ -99,32 +99,36 @@ private slots:
         QVERIFY(!named(bench.panel, "dialRoom")->isEnabled());
     }
 
-    /// Each control takes whole numbers within its range, and a text that is no number leaves it where it stands. The
-    /// device is sent what the control shows.
+    /// Each control takes whole numbers within its range, and a text that is no number leaves it where it stands and
+    /// shows that it knows none. The device is sent what the control shows.
     void storedValuesAreTakenAsTheControlsTakeThem_data() {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("levelText");
         QTest::newRow("send fraction") << QVariantMap{{"AuxLevel", -6.3}} << "sliderAux"
-                                       << "AuxLevel=-7";
+                                       << "AuxLevel=-7"
+                                       << "-7";
         QTest::newRow("send no number") << QVariantMap{{"AuxLevel", "loud"}} << "sliderAux"
-                                        << "AuxLevel";
+                                        << "AuxLevel"
+                                        << "—";
         QTest::newRow("level below its dial")
             << QVariantMap{{"NoiseReductionType", "NC1"}, {"NoiseReductionNC1", 0.5}} << "dialNoiseReduction"
-            << "NoiseReduction=1";
+            << "NoiseReduction=1" << QString();
         QTest::newRow("room below its dial")
             << QVariantMap{{"ReverbType", "STUDIO"}, {"ReverbStudio", 0.5}} << "dialRoom"
-            << "Room=1";
+            << "Room=1" << QString();
         QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "HALL"}, {"DecayHall", "x"}} << "dialDecay"
-                                         << "Decay";
+                                         << "Decay" << QString();
         QTest::newRow("dry/wet fraction") << QVariantMap{{"ReverbType", "LIVE"}, {"DryWetLive", 12.5}} << "dialDryWet"
-                                          << "DryWet=12";
+                                          << "DryWet=12" << QString();
     }
 
     void storedValuesAreTakenAsTheControlsTakeThem() {
         QFETCH(QVariantMap, stored);
         QFETCH(QString, control);
         QFETCH(QString, sent);
+        QFETCH(QString, levelText);
         Bench bench;
         const auto* slider = bench.panel.findChild<QSlider*>(control);
         const auto shownValue = [&] { return slider ? float(slider->value()) : dialValue(bench.panel, control); };
@@ -137,6 +141,8 @@ private slots:
                                     : changes.filter(QRegularExpression('^' + sent + '=')).isEmpty(),
                  qPrintable(sent));
         QCOMPARE(shownValue(), sent.contains('=') ? sent.section('=', 1).toFloat() : before);
+        if (slider)
+            QCOMPARE(bench.label("labelAuxLevel"), levelText);
     }
 
     void reportsAreHeldToTheirControls() {

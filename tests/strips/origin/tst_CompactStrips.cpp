@@ -50,6 +50,10 @@ private slots:
         QVERIFY(bench.isLit("Mic35"));
         QCOMPARE(bench.load({{"MIC", "Mic 9"}, {"48V", "off"}, {"GAIN", "-1e40"}}), "MUTE=0 GAIN=-50");
         QVERIFY(bench.isLit("Mic35") && !bench.isLit("Mic1"));
+        // Nor does a later send of the strip carry it, until the user or the interface sets it.
+        bench.press("buttonMute");
+        bench.press("buttonMute");
+        QCOMPARE(bench.sent(), "MUTE=1 MUTE=0");
         QCOMPARE(bench.load({{"MIC", "MIC1"}, {"48V", "-0"}}), "MIC=Mic1 MUTE=0 48V=0 GAIN=-50");
     }
 
