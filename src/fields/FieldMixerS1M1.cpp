@@ -1,7 +1,5 @@
 #include "FieldMixerS1M1.h"
 
-#include <optional>
-
 namespace {
 constexpr auto currentMixKey = "Mixer";
 }
@@ -30,7 +28,7 @@ FieldMixerS1M1& FieldMixerS1M1::modifyWidgetList(const Strips& strips) {
 
 FieldMixerS1M1& FieldMixerS1M1::setVisibleListDefault(const QString& mix, const Strips& strips) {
     if (mMixerList.contains(mix))
-        mDefaultsByMix[mix] += channelNamesOf(strips);
+        addVisibleDefault(prefixOf(mix), strips);
     return *this;
 }
 
@@ -55,7 +53,7 @@ void FieldMixerS1M1::writeDefaults() {
     setValue(currentMixKey, mMixerList.value(0));
     for (const QString& mix : std::as_const(mMixerList)) {
         setValue(SoloCounter::key(prefixOf(mix)), 0);
-        storeVisible(prefixOf(mix), mDefaultsByMix.value(mix));
+        storeVisible(prefixOf(mix), visibleByDefault(prefixOf(mix)));
     }
 }
 
@@ -92,13 +90,10 @@ void FieldMixerS1M1::storeSoloCount() {
 }
 
 void FieldMixerS1M1::readOrigins(const QString& mix) {
-    // A list that is none keeps the mix's strips as they were known.
-    if (const std::optional<QStringList> names = storedVisible(prefixOf(mix)).read()) {
-        QString visible(u'|');
-        for (const QString& name : *names)
-            visible += name + u'|';
-        mOriginVisibleList[mix] = visible;
-    }
+    QString visible(u'|');
+    for (const QString& name : visibleIn(prefixOf(mix)))
+        visible += name + u'|';
+    mOriginVisibleList[mix] = visible;
     mOriginSoloState[mix] = mix == mMixer ? mSolos.count() : storedSolos(mix);
 }
 

@@ -49,5 +49,4 @@ private:
     QHash<QString, int> mOriginSoloState;
     QHash<QString, QString> mOriginVisibleList;
     QList<QPointer<MixerBase>> mStrips;
-    QHash<QString, QStringList> mDefaultsByMix;
 };

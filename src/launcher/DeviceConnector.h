@@ -84,7 +84,9 @@ private:
     QString mUpdateDeviceName;
     int mBaseWidth = -1;
     int mBaseHeight = -1;
-    ProgressRelay mSoftwareRelay{ProgressRelay::Phases::Download, DeviceConnectorViewBase::SoftwareDownloadFailed};
-    ProgressRelay mFirmwareRelay{ProgressRelay::Phases::DownloadAndUpdate,
-                                 DeviceConnectorViewBase::FirmwareDownloadFailed};
+    ProgressRelay mSoftwareRelay{{.downloadFailed = DeviceConnectorViewBase::SoftwareDownloadFailed,
+                                  .updateFailed = DeviceConnectorViewBase::SoftwareInstallFailed}};
+    ProgressRelay mFirmwareRelay{{.downloadFailed = DeviceConnectorViewBase::FirmwareDownloadFailed,
+                                  .updateFailed = DeviceConnectorViewBase::FirmwareUpdateFailed,
+                                  .updateDone = DeviceConnectorViewBase::FirmwareUpdateDone}};
 };

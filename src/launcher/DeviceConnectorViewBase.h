@@ -20,7 +20,9 @@ public:
         FirmwareDownloadFailed,
         FirmwareUpdateFailed,
         FirmwareUpdateDone,
+        SoftwareInstallFailed,
     };
+    static constexpr Page lastPage = SoftwareInstallFailed;
 
     using QWidget::QWidget;
 

@@ -135,6 +135,11 @@ QList<DeviceConnectorViewS1M1::PageDesign> DeviceConnectorViewS1M1::pageDesigns(
          .stretches = question,
          .headline = {"DFU successful. Please restart the device.", "固件升级成功，请重启设备"},
          .buttons = {{ok, &View::on_PageCPushButton_clicked}}},
+        // The download was whole, and another would fail in the same way: there is nothing to retry.
+        {.name = "PageD",
+         .stretches = question,
+         .headline = {"The update was downloaded, but it could not be installed.", "更新已下载，但无法安装"},
+         .buttons = {{ok, &View::on_PageDPushButton_clicked}}},
     };
 }
 

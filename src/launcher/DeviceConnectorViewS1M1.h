@@ -46,6 +46,7 @@ private slots:
     void on_PageAPushButton2_clicked() { report("PageA", "RetryDownloadFirmware"); }
     void on_PageBPushButton_clicked() { report("PageB", "Cancel"); }
     void on_PageCPushButton_clicked() { report("PageC", "Cancel"); }
+    void on_PageDPushButton_clicked() { report("PageD", "Cancel"); }
 
 private:
     struct PageDesign;

@@ -34,16 +34,20 @@ void ProgressRelay::relay(const QString& key, const QString& value, View& view) 
     const Phase download{.name = QLatin1String("Download"),
                          .running = {"Downloading  %1%", "下载中  %1%"},
                          .succeeded = {"Download Success", "完成下载"},
-                         .failurePage = mDownloadFailedPage};
+                         .failurePage = mPages.downloadFailed};
     const Phase update{.name = QLatin1String("Update"),
                        .running = {"Updating  %1%", "更新中  %1%"},
                        .succeeded = {"Complete update", "完成更新"},
-                       .failurePage = View::FirmwareUpdateFailed,
-                       .successPage = View::FirmwareUpdateDone};
+                       .failurePage = mPages.updateFailed,
+                       .successPage = mPages.updateDone};
 
-    const Phase& phase = mPhases == Phases::DownloadAndUpdate && key.startsWith(update.name) ? update : download;
-    if (key.startsWith(phase.name))
-        relay(phase, QStringView(key).sliced(phase.name.size()), value, view);
+    if (key.startsWith(download.name)) {
+        relay(download, QStringView(key).sliced(download.name.size()), value, view);
+    } else if (key.startsWith(update.name)) {
+        const bool shown = mPages.updateDone || (key == u"UpdateState" && value == u"Failed");
+        if (shown)
+            relay(update, QStringView(key).sliced(update.name.size()), value, view);
+    }
 }
 
 void ProgressRelay::relay(const Phase& phase, QStringView item, const QString& value, View& view) {

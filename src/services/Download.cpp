@@ -5,7 +5,10 @@
 
 #include <QDebug>
 #include <QHostAddress>
+#include <QNetworkProxyFactory>
 #include <QSslSocket>
+
+#include <optional>
 
 namespace {
 
@@ -13,25 +16,24 @@ constexpr int HttpOk = 200;
 constexpr quint16 HttpPort = 80;
 constexpr quint16 HttpsPort = 443;
 constexpr qint64 ReadBufferSize = 1 << 20;
-constexpr qsizetype MaxCodingNameShown = 40;
 
-/// A server's word, fit for the log: printable ASCII alone, and not much of it.
-QString shownText(const QByteArray& text) {
-    QString shown = QString::fromLatin1(text.left(MaxCodingNameShown));
-    for (QChar& c : shown)
-        if (c.unicode() < u' ' || c.unicode() > u'~')
-            c = u'?';
-    return shown;
+/// The first coding of the body's list that changes its bytes, or an empty text.
+QByteArray changingCoding(const QList<QByteArray>& codings) {
+    for (const QByteArray& coding : codings)
+        if (!coding.isEmpty() && coding != "identity")
+            return coding;
+    return {};
 }
 
-/// The first coding of a field's list that changes the bytes, or an empty text.
-QByteArray changingCoding(const QByteArray& codings, bool isTransfer) {
-    for (const QByteArray& coding : codings.split(',')) {
-        const QByteArray name = coding.trimmed().toLower();
-        if (!name.isEmpty() && name != "identity" && !(isTransfer && name == "chunked"))
-            return name;
-    }
-    return {};
+/// The proxy that Qt names for the address, as its own network access took it: from the environment (https_proxy or
+/// http_proxy, no_proxy, in either case), the desktop's settings or the application's own, and none for loopback. Of
+/// those that it lists, the first that carries a connection through to the server, over which TLS then checks the
+/// server's certificate for the server's own name.
+std::optional<QNetworkProxy> proxyFor(const QUrl& url) {
+    for (const QNetworkProxy& proxy : QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url)))
+        if (proxy.isTransparentProxy())
+            return proxy;
+    return std::nullopt;
 }
 
 bool isSecure(const QUrl& url) {
@@ -118,17 +120,26 @@ void Download::connectTo(const QUrl& url) {
         finish("TLS is not available on this computer");
         return;
     }
+    const std::optional<QNetworkProxy> proxy = proxyFor(url);
+    if (!proxy) {
+        finish("no proxy is set that can carry a connection through");
+        return;
+    }
+    mProxy = *proxy;
+    mConnected = false;
     QSslSocket* secureSocket = secure ? new QSslSocket(this) : nullptr;
     mSocket = secure ? secureSocket : new QTcpSocket(this);
+    mSocket->setProxy(mProxy);
     // A server that sends faster than the file is written waits for us, and the memory holds no more than this.
     mSocket->setReadBufferSize(ReadBufferSize);
     connect(mSocket, &QTcpSocket::readyRead, this, &Download::receive);
+    connect(mSocket, &QTcpSocket::connected, this, [this] { mConnected = true; });
     connect(mSocket, &QTcpSocket::disconnected, this, &Download::connectionEnded);
     connect(mSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             connectionEnded();
         else
-            finish(mSocket->errorString());
+            finish(socketFailure(error));
     });
     if (secureSocket) {
         connect(secureSocket, &QSslSocket::encrypted, this, &Download::sendRequest);
@@ -139,38 +150,51 @@ void Download::connectTo(const QUrl& url) {
     }
 }
 
+/// Until the server is reached, a failure through a proxy is the proxy's: it could not be reached, asked for a
+/// password, or refused the tunnel.
+QString Download::socketFailure(QAbstractSocket::SocketError error) const {
+    if (mConnected || mProxy.type() == QNetworkProxy::NoProxy)
+        return mSocket->errorString();
+    QString failure = QString("through the proxy %1:%2: ").arg(mProxy.hostName()).arg(mProxy.port());
+    if (error != QAbstractSocket::ProxyAuthenticationRequiredError)
+        return failure + mSocket->errorString();
+    return failure + (mProxy.user().isEmpty() ? "it asks for a user name and a password"
+                                              : "it refused the user name and password that its address gives");
+}
+
 void Download::sendRequest() {
     mSocket->write(requestText(mUrl));
 }
 
-void Download::receive() {
+bool Download::receive() {
     mStall.start();
     const QByteArray body = mReply.read(mSocket->readAll());
     if (mReply.state() == HttpReply::State::Malformed) {
         finish("sent " + mReply.fault());
-        return;
+        return false;
     }
     if (mReply.state() == HttpReply::State::Head)
-        return;
+        return true;
     if (!std::exchange(mHeadChecked, true)) {
         if (isRedirect(mReply.status())) {
             follow();
-            return;
+            return false;
         }
         if (const QString failure = headFailure(); !failure.isEmpty()) {
             finish(failure);
-            return;
+            return false;
         }
     }
     store(body);
     if (!mFinished && mReply.state() == HttpReply::State::Complete)
         finish({});
+    return !mFinished;
 }
 
 /// Refused before a byte of the body is stored.
 QString Download::headFailure() const {
     if (mReply.status() != HttpOk)
-        return QString("status code %1 %2").arg(mReply.status()).arg(shownText(mReply.reason()));
+        return QString("status code %1 %2").arg(mReply.status()).arg(HttpReply::shown(mReply.reason()));
     if (const QString refused = codingFailure(); !refused.isEmpty())
         return refused;
     if (mReply.length() > mMaxBytes)
@@ -180,15 +204,13 @@ QString Download::headFailure() const {
 }
 
 /// The request asks for the file as it is, so a coded body (gzip, deflate, br ...) would be stored, and installed, as
-/// if its bytes were the file.
+/// if its bytes were the file. A transfer coding is the framing's, and the reply refuses any but chunked.
 QString Download::codingFailure() const {
-    QByteArray coding = changingCoding(mReply.field("content-encoding"), false);
-    if (coding.isEmpty())
-        coding = changingCoding(mReply.field("transfer-encoding"), true);
+    const QByteArray coding = changingCoding(mReply.items("content-encoding"));
     if (coding.isEmpty())
         return {};
     return QString("sent in the coding \"%1\" that was not asked for, so it is not the file itself")
-        .arg(shownText(coding));
+        .arg(HttpReply::shown(coding));
 }
 
 void Download::follow() {
@@ -225,13 +247,12 @@ void Download::store(const QByteArray& bytes) {
     emit progressed(mReceived, mReply.length());
 }
 
-/// What is still buffered is read first: the end of the body may be in it.
+/// What is still buffered is read first: the end of the body may be in it, or the rest of a redirect's head, which
+/// is a whole answer and leads on to a connection of its own.
 void Download::connectionEnded() {
     if (mFinished)
         return;
-    if (mSocket->bytesAvailable() > 0)
-        receive();
-    if (mFinished)
+    if (mSocket->bytesAvailable() > 0 && !receive())
         return;
     if (mReply.state() == HttpReply::State::Head)
         finish("the connection ended before a whole answer");

@@ -2,7 +2,9 @@
 
 #include "HttpReply.h"
 
+#include <QAbstractSocket>
 #include <QIODevice>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
@@ -51,8 +53,11 @@ signals:
 
 private:
     void connectTo(const QUrl& url);
+    QString socketFailure(QAbstractSocket::SocketError error) const;
     void sendRequest();
-    void receive();
+    /// Returns whether the answer on this connection still waits for bytes: false once the download has finished or
+    /// follows a redirect.
+    bool receive();
     QString headFailure() const;
     QString codingFailure() const;
     void follow();
@@ -63,6 +68,9 @@ private:
 
     const std::shared_ptr<QIODevice> mTarget;
     QTcpSocket* mSocket = nullptr;
+    QNetworkProxy mProxy;
+    /// To the server, through the proxy if there is one.
+    bool mConnected = false;
     HttpReply mReply;
     QUrl mUrl;
     int mRedirects = 0;

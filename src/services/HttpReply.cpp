@@ -20,22 +20,24 @@ bool isDigits(QByteArrayView text, qsizetype most, bool hexadecimal) {
     return !text.isEmpty() && text.size() <= most && std::all_of(text.begin(), text.end(), isDigit);
 }
 
-/// A stated length, which may be repeated in a list as long as every copy says the same; -1 if it says nothing clear.
-qint64 statedLength(const QByteArray& field) {
-    qint64 length = -1;
-    for (const QByteArray& entry : field.split(',')) {
-        const QByteArray digits = entry.trimmed();
-        if (!isDigits(digits, MaxDecimalDigits, false))
-            return -1;
-        const qint64 number = digits.toLongLong();
-        if (length != -1 && number != length)
-            return -1;
-        length = number;
-    }
-    return length;
-}
+constexpr qsizetype MaxShownText = 40;
 
 } // namespace
+
+QList<QByteArray> HttpReply::items(const QByteArray& name) const {
+    QList<QByteArray> items = mFields.value(name).split(',');
+    for (QByteArray& item : items)
+        item = item.trimmed().toLower();
+    return items;
+}
+
+QString HttpReply::shown(QByteArrayView text) {
+    QString shown = QString::fromLatin1(text.first(std::min(text.size(), MaxShownText)));
+    for (QChar& c : shown)
+        if (c.unicode() < u' ' || c.unicode() > u'~')
+            c = u'?';
+    return shown;
+}
 
 QByteArray HttpReply::read(QByteArrayView bytes) {
     QByteArray body;
@@ -125,39 +127,62 @@ void HttpReply::readField(const QByteArray& line) {
         fail("a field of its head that cannot be read");
         return;
     }
+    // The lines of a field are one list, and an empty line is an empty item of it.
     const QByteArray value = line.mid(colon + 1).trimmed();
-    QByteArray& joined = mFields[name];
-    joined = joined.isEmpty() ? value : joined + ", " + value;
+    if (const auto joined = mFields.find(name); joined != mFields.end())
+        *joined += ", " + value;
+    else
+        mFields.insert(name, value);
 }
 
+/// Where the body ends is told by its chunks, or else by its length, never in a list that says anything else: a server
+/// that codes it in a way that is not read here leaves bytes whose end or meaning is a guess. Chunks say more than a
+/// length beside them, and so they decide, as HTTP/1.1 has it.
 void HttpReply::beginBody() {
     mState = State::Body;
+    mStep = Step::Data;
     if (mStatus == NoContent || mStatus == NotModified) {
         mState = State::Complete;
         return;
     }
-    if (mFields.contains("transfer-encoding")) {
-        // The length is left aside then; only a last coding of chunked tells where the body ends.
-        const QByteArray last = mFields.value("transfer-encoding").split(',').last().trimmed().toLower();
-        mFraming = last == "chunked" ? Framing::Chunks : Framing::Connection;
-        mStep = last == "chunked" ? Step::ChunkSize : Step::Data;
-        return;
-    }
-    if (mFields.contains("content-length")) {
-        mLength = statedLength(mFields.value("content-length"));
-        if (mLength == -1) {
-            fail("a length that is no number");
+    const bool isChunked = mFields.contains("transfer-encoding");
+    const bool isMeasured = mFields.contains("content-length");
+    if (isChunked) {
+        // Chunked is applied once and last; the request asks for no other coding.
+        if (items("transfer-encoding") != QList<QByteArray>{"chunked"}) {
+            fail(QString("the transfer coding \"%1\", where chunked alone is read")
+                     .arg(shown(mFields.value("transfer-encoding"))));
             return;
         }
-        mFraming = Framing::Length;
-        mLeft = mLength;
-        mStep = Step::Data;
-        if (mLeft == 0)
-            mState = State::Complete;
+        mFraming = Framing::Chunks;
+        mStep = Step::ChunkSize;
+        return;
+    }
+    if (isMeasured) {
+        measureBody();
         return;
     }
     mFraming = Framing::Connection;
-    mStep = Step::Data;
+}
+
+/// A length may be repeated, in one line or in several, as long as every copy is a number and says the same.
+void HttpReply::measureBody() {
+    for (const QByteArray& item : items("content-length")) {
+        if (!isDigits(item, MaxDecimalDigits, false)) {
+            fail("a length that is no number");
+            return;
+        }
+        const qint64 length = item.toLongLong();
+        if (mLength != -1 && length != mLength) {
+            fail("lengths that differ");
+            return;
+        }
+        mLength = length;
+    }
+    mFraming = Framing::Length;
+    mLeft = mLength;
+    if (mLeft == 0)
+        mState = State::Complete;
 }
 
 void HttpReply::readChunkSize(const QByteArray& line) {

@@ -19,14 +19,13 @@ public:
         Malformed, ///< Something is not HTTP; fault() says what.
     };
 
-    /// How the end of the body is known.
+    /// How the end of the body is known. A body that only the end of its connection ends may have been cut there, so
+    /// it never completes.
     enum class Framing { Length, Chunks, Connection };
 
     /// Reads the bytes that followed those already read, and returns those of the body among them. Nothing is read
     /// past the end of the body, or once the reply is malformed.
     QByteArray read(QByteArrayView bytes);
-    /// The connection has ended. A body whose end it marks is then complete; any other stays as it is.
-    void endOfConnection();
 
     State state() const { return mState; }
     QString fault() const { return mFault; }
@@ -39,6 +38,12 @@ public:
     qint64 length() const { return mLength; }
     /// A field of the head by its name in lower case, its lines joined with ", "; empty if it is missing.
     QByteArray field(const QByteArray& name) const { return mFields.value(name); }
+    /// The items of a field's list, trimmed and in lower case. An empty item stays, as an empty line of the field does,
+    /// so that a list that says nothing clear is never read as one that does.
+    QList<QByteArray> items(const QByteArray& name) const;
+
+    /// A server's word, fit for a log: printable ASCII alone, and not much of it.
+    static QString shown(QByteArrayView text);
 
     /// What a head (or the trailer of a chunked body) may take, so that a server cannot fill the memory with one.
     static constexpr qsizetype maxHeadBytes = 64 << 10;
@@ -50,6 +55,7 @@ private:
     void readStatusLine(const QByteArray& line);
     void readField(const QByteArray& line);
     void beginBody();
+    void measureBody();
     void readChunkSize(const QByteArray& line);
     QByteArray readData(QByteArrayView& bytes);
     void fail(const QString& fault);

@@ -51,8 +51,9 @@ void UpdaterSoftware::doUpdate(const QString& path) {
     const InstallRequest request{folder->filePath("install.sh"), QFileInfo(path).absoluteFilePath(),
                                  applicationBundle()};
     if (!QFileInfo(path).isFile() || !writeScript(request.script) || !Platform::current().installer().start(request)) {
+        // Not the download's failure: it was whole, and another would end here again.
         qWarning() << "Failed to start the installation of" << path;
-        report("DownloadState", "Failed");
+        report("UpdateState", "Failed");
         return;
     }
     // The script clears its folder away. The reports that are still queued go out before the end.

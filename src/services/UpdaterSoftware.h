@@ -12,7 +12,7 @@ public:
     static QString offeredVersion() { return manifestText("Software", "Mac", "Version"); }
     static QString offeredUrl() { return manifestText("Software", "Mac", "URL"); }
 
-    /// Starts the install script and ends the application, or reports "DownloadState" "Failed".
+    /// Starts the install script and ends the application, or reports "UpdateState" "Failed".
     void doUpdate(const QString& path) override;
 
 private:

@@ -44,6 +44,38 @@ private slots:
         QCOMPARE(program.click("PageTyro/Loopback_LB12", "MUTE"), (QStringList{"5106=0", "5206=0"}));
     }
 
+    void aTypedFractionSendsTheWholeNumberBelow_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("fader");
+        QTest::newRow("Pro loopback") << "pro"
+                                      << "PageProf/Loopback_LB12/widgetLinkedVSlider";
+        QTest::newRow("Pro Mix A's AUX") << "pro"
+                                         << "PageProf/Mixer_AUX/widgetLinkedVSlider";
+        QTest::newRow("Live loopback") << "live"
+                                       << "PageLive/Loopback_LB12/widgetLinkedVSlider";
+        QTest::newRow("Easy playback") << "easy"
+                                       << "PageTyro/Mixer_PB12/widgetLinkedVSlider";
+    }
+
+    /// What a typed fraction sends is what its whole number below sends, with either decimal mark.
+    void aTypedFractionSendsTheWholeNumberBelow() {
+        QFETCH(QString, mode);
+        QFETCH(QString, fader);
+        Q91Program program(mode, mode == u"easy" ? QVariantMap{{"Q91/PageID", 4}} : QVariantMap{});
+        program.start();
+        const auto sentFor = [&](const QString& typed) {
+            program.type(fader, "-20");
+            return program.type(fader, typed);
+        };
+        for (const auto& [fraction, whole] :
+             {std::pair("-7.5", "-8"), std::pair("-7,5", "-8"), std::pair("-2.5", "-3"), std::pair("-0.5", "-1")}) {
+            const QStringList sent = sentFor(fraction);
+            QVERIFY2(!sent.isEmpty(), fraction);
+            QCOMPARE(sent, sentFor(whole));
+            QCOMPARE(program.value(fader), QString(whole).toFloat());
+        }
+    }
+
     void aNewWorkspaceShowsEachMixsStrips_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("page");

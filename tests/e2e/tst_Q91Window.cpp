@@ -101,7 +101,8 @@ private slots:
         QCOMPARE(withIds(routing, "3...").size(), 30);
         QCOMPARE(routing.filter("=33554432").size(), 16);
         QCOMPARE(routing.size(), 33);
-        QCOMPARE(program.window().size(), QSize(1100, 645));
+        // No page was shown before it: the size is the one that the default scale of 150 % gives.
+        QCOMPARE(program.window().size(), QSize(1650, 967));
 
         QCOMPARE(program.type("PageTyro/Input_IN1/widgetVSlider", "41"), QStringList{"2104=41"});
         QCOMPARE(withIds(program.reconnect(), "2104"), QStringList{"2104=41"});

@@ -1,9 +1,13 @@
 #include "ButtonBlock.h"
 #include "Children.h"
+#include "FieldMixerS1M1.h"
+#include "IniText.h"
 #include "PageProgram.h"
 #include "TestMain.h"
 #include "ValueControl.h"
 #include "WrittenWorkspace.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -18,6 +22,19 @@ QString storedText(const QString& group, const QString& key) {
     bool isNumber = false;
     const double number = text.toDouble(&isNumber);
     return isNumber ? numberText(number) : text;
+}
+
+/// The channel names of the mixer's strips that a mix shows, which is then the mix on show.
+QStringList shownIn(PageProgram& program, const QString& mix) {
+    auto* field = Children::named<FieldMixerS1M1>(program.page(), "FieldMixer");
+    if (ConsoleProgram::stored("FieldMixer", "Mixer") != mix)
+        QTest::mouseClick(Children::named<QLabel>(*field, mix), Qt::LeftButton);
+    QStringList names;
+    for (const MixerBase* strip : field->findChildren<MixerBase*>()) {
+        if (strip->isVisible())
+            names.append(strip->getChannelName());
+    }
+    return names;
 }
 
 } // namespace
@@ -191,6 +208,74 @@ private slots:
             stored.append(group + '/' + key + '=' + storedText(group, key));
         }
         QCOMPARE(stored, kept);
+    }
+
+    void aListOfStripsThatNamesNoneSilencesNothing_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("mix");
+        QTest::addColumn<QByteArray>("list"); ///< as the file holds it
+        QTest::newRow("Pro, a number") << "pro"
+                                       << "Q91/Prof"
+                                       << "MixA" << QByteArray("5");
+        QTest::newRow("Pro, a fraction") << "pro"
+                                         << "Q91/Prof"
+                                         << "MixA" << QByteArray("-1.5");
+        QTest::newRow("Pro, a damaged item") << "pro"
+                                             << "Q91/Prof"
+                                             << "MixA" << QByteArray("IN, @Invalid()");
+        QTest::newRow("Pro, Mix B") << "pro"
+                                    << "Q91/Prof"
+                                    << "MixB" << QByteArray("7");
+        QTest::newRow("Pro, Mix C") << "pro"
+                                    << "Q91/Prof"
+                                    << "MixC" << QByteArray("1e3");
+        QTest::newRow("Live") << "live"
+                              << "Q91/Live"
+                              << "MixA" << QByteArray("5");
+        QTest::newRow("J35") << "j35"
+                             << "J35/Prof"
+                             << "MixA" << QByteArray("5");
+    }
+
+    /// Such a list names none of the mix's strips, and is no choice of the user's: the mix shows and sends what a new
+    /// workspace does, where it showed no strip and silenced every term of the mix. The file keeps the list.
+    void aListOfStripsThatNamesNoneSilencesNothing() {
+        QFETCH(QString, mode);
+        QFETCH(QString, page);
+        QFETCH(QString, mix);
+        QFETCH(QByteArray, list);
+        QMap<quint16, qint32> fresh;
+        QVariantMap mixer;
+        QStringList freshlyShown;
+        {
+            PageProgram program(mode);
+            for (const QString& command : program.start())
+                fresh.insert(frameIn(command).first, 0);
+            for (auto [id, value] : fresh.asKeyValueRange())
+                value = program.simulation->value(id);
+            mixer = PageProgram::store().content().value("FieldMixer");
+            freshlyShown = shownIn(program, mix);
+        }
+        QVERIFY(!freshlyShown.isEmpty());
+
+        const QString key = mix + "_Visible";
+        QByteArray groups = "[FieldMixer]\n";
+        for (const auto& [name, value] : std::as_const(mixer).asKeyValueRange())
+            groups += name.toUtf8() + '=' + (name == key ? list : IniText::valueText(value)) + '\n';
+        PageProgram program(mode);
+        QVERIFY(writeWorkspace(page, "Edited", groups));
+        program.start();
+        QCOMPARE(WorkspaceSubject::mInstance.openWorkspaceName(), "Edited");
+        QStringList changed;
+        for (const auto& [id, value] : std::as_const(fresh).asKeyValueRange()) {
+            if (program.simulation->value(id) != value)
+                changed.append(Simulation::text(id, program.simulation->value(id)));
+        }
+        QCOMPARE(changed, QStringList{});
+        QCOMPARE(shownIn(program, mix), freshlyShown);
+        if (!list.contains(','))
+            QCOMPARE(ConsoleProgram::stored("FieldMixer", key), QString(list));
     }
 
     /// Phantom power, mute and phase of IN 1, the headphones' mute, and the mute of IN 1+2 in Mix A, all with one text,

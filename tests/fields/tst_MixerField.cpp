@@ -66,6 +66,9 @@ private slots:
     void aBalanceRespectsWhatChangedSinceTheLoad();
     void aValueBeingTypedStaysInItsMix();
     void survivesAnUnknownMix();
+    void aListThatNamesNoStripIsNone_data();
+    void aListThatNamesNoStripIsNone();
+    void aChangeAfterAListThatIsNoneStartsFromWhatIsShown();
     void tabsShowPointerAndSelection();
 };
 
@@ -208,6 +211,83 @@ void MixerFieldTest::survivesAnUnknownMix() {
     page.workspace.add(&withoutMixes);
     withoutMixes.loadSettings();
     withoutMixes.setMixer("MixA").show();
+}
+
+/// A list that names none of the mix's strips is a damaged or hand-edited file, not a choice: it shows the strips of a
+/// new workspace, and their terms go out, where showing none would silence the mix. The list stays in the file.
+void MixerFieldTest::aListThatNamesNoStripIsNone_data() {
+    QTest::addColumn<QString>("mix");
+    QTest::addColumn<QVariant>("list");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("heard");
+    const QStringList all{"IN", "AUX", "OTG IN"};
+    const QStringList both{"MixA", "MixB"};
+    QTest::newRow("a number") << "MixA" << QVariant("5") << all << both;
+    QTest::newRow("a fraction") << "MixA" << QVariant("-1.5") << all << both;
+    QTest::newRow("a damaged item") << "MixA" << QVariant(QVariantList{"IN", QVariant()}) << all << both;
+    QTest::newRow("a number in Mix B") << "MixB" << QVariant("7") << all << both;
+    QTest::newRow("an exponent") << "MixB" << QVariant("1e3") << all << both;
+    QTest::newRow("no strip's name") << "MixA" << QVariant(QStringList{"Loopback 1/2", "in"}) << all << both;
+    QTest::newRow("an empty text") << "MixA" << QVariant("") << all << both;
+    // Mix C shows nothing in a new workspace.
+    QTest::newRow("a number in Mix C") << "MixC" << QVariant("1e3") << QStringList{} << both;
+
+    // The user's own choices.
+    QTest::newRow("one strip") << "MixA" << QVariant("AUX") << QStringList{"AUX"} << QStringList{"MixB"};
+    QTest::newRow("a strip and a stranger")
+        << "MixA" << QVariant(QStringList{"IN", "Loopback 1/2"}) << QStringList{"IN"} << both;
+    QTest::newRow("the microphones in Mix C")
+        << "MixC" << QVariant("IN") << QStringList{"IN"} << QStringList{"MixA", "MixB", "MixC"};
+    QTest::newRow("all hidden") << "MixA" << QVariant() << QStringList{} << QStringList{"MixB"};
+}
+
+void MixerFieldTest::aListThatNamesNoStripIsNone() {
+    QFETCH(QString, mix);
+    QFETCH(QVariant, list);
+    Page page;
+    page.workspace.load();
+    page.workspace.plant("FieldMixer", mix + "_Visible", list);
+    const QString planted = page.stored(mix + "_Visible");
+    page.microphones.take();
+    page.workspace.load();
+    QTEST(page.mixesWithMicrophones(), "heard");
+
+    page.pick(mix);
+    QStringList shown;
+    for (const MixerBase* strip :
+         {static_cast<MixerBase*>(&page.in), static_cast<MixerBase*>(&page.aux), static_cast<MixerBase*>(&page.otg)}) {
+        QCOMPARE(strip->isVisible(), strip->isWidgetEnable());
+        QCOMPARE(strip->isVisibleIn(mix), strip->isWidgetEnable());
+        if (strip->isVisible())
+            shown.append(strip->getChannelName());
+    }
+    QTEST(shown, "shown");
+    QCOMPARE(page.stored(mix + "_Visible"), planted);
+}
+
+/// What the user hides after such a list is taken from the strips on show, and hiding every one leaves a list that
+/// shows none.
+void MixerFieldTest::aChangeAfterAListThatIsNoneStartsFromWhatIsShown() {
+    Page page;
+    page.workspace.load();
+    page.workspace.plant("FieldMixer", "MixA_Visible", "5");
+    page.workspace.load();
+    closeStrip(page.aux);
+    QCOMPARE(page.stored("MixA_Visible"), "IN|OTG IN");
+    closeStrip(page.in);
+    closeStrip(page.otg);
+    QCOMPARE(page.stored("MixA_Visible"), "");
+    page.workspace.load();
+    QVERIFY(page.in.isHidden() && page.aux.isHidden() && page.otg.isHidden());
+    QCOMPARE(page.mixesWithMicrophones(), QStringList({"MixB"}));
+
+    // A stranger in the list goes with the user's change, or hiding the last strip would leave it alone in the list.
+    page.workspace.plant("FieldMixer", "MixA_Visible", QStringList{"AUX", "Loopback 1/2"});
+    page.workspace.load();
+    closeStrip(page.aux);
+    QCOMPARE(page.stored("MixA_Visible"), "");
+    page.workspace.load();
+    QVERIFY(page.aux.isHidden());
 }
 
 void MixerFieldTest::tabsShowPointerAndSelection() {

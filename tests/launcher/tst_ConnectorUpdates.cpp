@@ -106,7 +106,7 @@ private slots:
         View& view = *program.connector().view();
         view.disconnect(&program.connector());
         Triples triples(view);
-        for (int page = View::NoDevice; page <= View::FirmwareUpdateDone; ++page) {
+        for (int page = View::NoDevice; page <= View::lastPage; ++page) {
             view.showPage(page);
             for (const QAbstractButton* button : view.findChildren<QAbstractButton*>()) {
                 if (button->isVisible())
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(triples.take().join(", ").remove("Update="),
                  "Page6 Cancel, Page6 UpdateSoftware, Page6 AutoCheckOFF, Page7 Cancel, Page7 RetryFetch, "
                  "Page7 AutoCheckOFF, Page9 Cancel, Page9 RetryDownloadSoftware, Page9 AutoCheckOFF, PageA Cancel, "
-                 "PageA RetryDownloadFirmware, PageB Cancel, PageC Cancel");
+                 "PageA RetryDownloadFirmware, PageB Cancel, PageC Cancel, PageD Cancel");
     }
 
     void softwareIsDownloadedForAMainWindow() {
@@ -133,11 +133,22 @@ private slots:
         QCC_AWAIT(program.page() == View::SoftwareDownloadFailed);
         QVERIFY(!program.window());
 
+        // A whole download that this system cannot install is not told as a failed download, and has no Retry, which
+        // would only download it again to fail in the same way.
         program.server().setConduct(Conduct::Normal);
         program.click("Page9PushButton2");
         QCOMPARE(program.page(), View::Progress);
-        QCC_AWAIT(program.page() == View::SoftwareDownloadFailed);
+        QCC_AWAIT(program.page() == View::SoftwareInstallFailed);
         QCOMPARE(program.simulation.platform().installer().requests().size(), 1);
+        QCOMPARE(program.text("PageDLabel"), "The update was downloaded, but it could not be installed.");
+        QStringList buttons;
+        for (const QAbstractButton* button : program.connector().view()->findChildren<QAbstractButton*>()) {
+            if (button->isVisible())
+                buttons.append(button->text());
+        }
+        QCOMPARE(buttons, QStringList{"Ok"});
+        program.click("PageDPushButton");
+        QCC_AWAIT(program.isConnected());
     }
 
     void firmwareFromAFileIsWrittenOnceTheWindowIsGone() {
@@ -239,8 +250,10 @@ private slots:
         row("a start forgets", true, "English",
             "DownloadProgress=9 DownloadFileSize=2MB DownloadSpeed=5KB/s UpdateState=Start UpdateCompleted=1KB",
             "Updating  0%|0|1KB / 0B  ( 0B/s )");
-        row("software has no update phase", false, "English",
-            "DownloadState=Start UpdateProgress=42 UpdateState=Failed DownloadState=Odd Odd=1", "Downloading  0%|0|");
+        // Installing software ends the program, so of that phase only its failure shows, on a page of its own.
+        row("software shows no update's progress", false, "English",
+            "DownloadState=Start UpdateState=Start UpdateProgress=42 UpdateState=Success DownloadState=Odd Odd=1",
+            "Downloading  0%|0|");
     }
 
     void progressIsShown() {

@@ -176,7 +176,7 @@ private slots:
             for (const char* language : {"English", "Chinese"}) {
                 program.connector().view()->setLanguage(language);
                 program.connector().view()->modifyVersion("1.8.0", "1.10.2");
-                for (int page = View::NoDevice; page <= View::FirmwareUpdateDone; ++page)
+                for (int page = View::NoDevice; page <= View::lastPage; ++page)
                     verifyTextsFit(*program.connector().view(), page);
             }
         }

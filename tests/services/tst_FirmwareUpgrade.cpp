@@ -245,10 +245,13 @@ private slots:
         server.setCoding(coding);
 
         const UpdateReports reports(updater());
+        // A transfer coding is refused with the framing, which reads chunked alone.
+        const QString refusal =
+            conduct == ServerConduct::EncodedInChunks
+                ? "sent the transfer coding \"" + coding + ", chunked\""
+                : "sent in the coding \"" + coding.split(',').last().trimmed().toLower() + "\" that was not asked for";
         if (!installs)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sent in the coding \"" +
-                                                                  coding.split(',').last().trimmed().toLower() +
-                                                                  "\" that was not asked for"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(refusal)));
         updater().update(url);
         if (installs) {
             QCOMPARE(reports.statesAtEnd().last(), "UpdateState=Success");

@@ -48,7 +48,6 @@ private slots:
         row("chunks in capitals, with extensions and a trailer", "TRANSFER-ENCODING: Chunked\r\n",
             "A;x=1\r\n0123456789\r\n0 ; last\r\nChecked: yes\r\n\r\n", State::Complete, "0123456789");
         row("bare line feeds", chunked, "3\nabc\n0\n\n", State::Complete, "abc");
-        row("chunks after a length", "Content-Length: 99\r\n" + chunked, "1\r\nx\r\n0\r\n\r\n", State::Complete, "x");
         row("cut inside a chunk", chunked, "3\r\nabc\r\n9\r\nde", State::Body, "abcde");
         row("cut after a chunk", chunked, "3\r\nabc\r\n", State::Body, "abc");
         row("cut inside a size line", chunked, "3\r\nabc\r\n1", State::Body, "abc");
@@ -63,6 +62,20 @@ private slots:
         row("a length that is no number", "Content-Length: 5x\r\n", "abcde", State::Malformed, "");
         row("lengths that differ", "Content-Length: 5, 6\r\n", "abcde", State::Malformed, "");
         row("a negative length", "Content-Length: -1\r\n", "abcde", State::Malformed, "");
+        row("an empty length before a length", "Content-Length:\r\nContent-Length: 3\r\n", "abcde", State::Malformed,
+            "");
+        row("a length with an empty item", "Content-Length: 3,\r\n", "abcde", State::Malformed, "");
+
+        // One framing, in one way: chunked once and last, which decides over a length beside it.
+        row("chunks after a length", "Content-Length: 99\r\n" + chunked, "1\r\nx\r\n0\r\n\r\n", State::Complete, "x");
+        row("a length after chunks", chunked + "Content-Length: 1\r\n", "3\r\nxyz\r\n0\r\n\r\n", State::Complete,
+            "xyz");
+        row("chunked twice", "Transfer-Encoding: chunked, chunked\r\n", "1\r\nx\r\n0\r\n\r\n", State::Malformed, "");
+        row("chunked in two fields", chunked + chunked, "1\r\nx\r\n0\r\n\r\n", State::Malformed, "");
+        row("another coding before chunked", "Transfer-Encoding: gzip, chunked\r\n", "1\r\nx\r\n0\r\n\r\n",
+            State::Malformed, "");
+        row("chunked before another coding", "Transfer-Encoding: chunked, gzip\r\n", "x", State::Malformed, "");
+        row("an empty coding", "Transfer-Encoding:\r\n", "x", State::Malformed, "");
     }
 
     void findsTheEndOfTheBody() {
@@ -90,6 +103,12 @@ private slots:
         QCOMPARE(reply.field("location"), "/b, /c");
         QCOMPARE(reply.field("x"), "");
         QCOMPARE(reply.length(), 0);
+
+        // An empty line of a field is an empty item of its list, not nothing.
+        reply = {};
+        reply.read("HTTP/1.1 200 OK\r\nVia:\r\nVia: a,\tB \r\nVia: \r\n\r\n");
+        QCOMPARE(reply.field("via"), ", a,\tB, ");
+        QCOMPARE(reply.items("via"), (QList<QByteArray>{"", "a", "b", ""}));
     }
 
     void refusesWhatIsNotAHead_data() {

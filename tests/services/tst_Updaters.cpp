@@ -164,7 +164,8 @@ private slots:
         QVERIFY(updater().fetchUpdateData());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to start the installation"));
         updater().update(UpdaterSoftware::offeredUrl());
-        QCOMPARE(reports.statesAtEnd().last(), "DownloadState=Failed");
+        // The download was whole: it is the install that failed.
+        QCOMPARE(reports.statesAtEnd().last(2), (QStringList{"DownloadState=Success", "UpdateState=Failed"}));
         QCOMPARE(installer().requests().size(), 1);
         QTRY_COMPARE(temporaryFolders(), QStringList());
         QVERIFY2(updater().fetchUpdateData(), "event loops still run");

@@ -137,9 +137,21 @@ void ConsoleWindow::activatePage(int index) {
     showPage(index);
     fitScale();
     WorkspaceSubject::mInstance.removeObserverAll();
-    mPages.at(index)->activate(*this);
+    Page& page = *mPages.at(index);
+    page.activate(*this);
+    if (!page.keepsWindowSize())
+        mSizedByPage = true;
+    sizeUnsizedWindow();
     keepOnScreen();
     sendSystemCommand("NeedSync");
+}
+
+/// A page that keeps the window's size has none to keep before another page has sized the window: at a start it takes
+/// the size that the scale gives, as every other page does then.
+void ConsoleWindow::sizeUnsizedWindow() {
+    const auto* page = qobject_cast<const Page*>(mStack->currentWidget());
+    if (!mSizedByPage && page && page->keepsWindowSize())
+        Page::sizeAtScale(*this);
 }
 
 ModePage* ConsoleWindow::activeModePage() const {
@@ -285,6 +297,8 @@ void ConsoleWindow::applyScale(double factor) {
     }
     if (ModePage* page = activeModePage())
         page->adjustGeometry(*this);
+    else
+        sizeUnsizedWindow();
     keepOnScreen();
     if (mSettings) {
         mSettings->setScaleFactor(factor);

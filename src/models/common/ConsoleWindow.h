@@ -105,6 +105,7 @@ private:
     /// Whether all of the window, frame and all, lies within its screen's free area at that scale, whichever page it
     /// shows.
     bool fitsItsScreen(double factor) const;
+    void sizeUnsizedWindow();
     ModePage* activeModePage() const;
     QList<FramelessWindow*> floatingWindows() const;
 
@@ -136,6 +137,8 @@ private:
     double mAppliedScale;
     int mFittedHeight = 0;
     bool mPlaced = false;
+    /// Whether a page has given the window a size of its own, which a page that keeps the size then keeps.
+    bool mSizedByPage = false;
     /// The window system tells the frame's size only once the window is on the screen.
     bool mAwaitsFrame = false;
 

@@ -15,6 +15,7 @@ public:
 
     /// Fixes the window's size.
     void activate(QMainWindow& window) override;
+    bool keepsWindowSize() const override { return false; }
 
     void setLanguage(Language language);
 

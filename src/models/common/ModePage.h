@@ -14,6 +14,7 @@ class ModePage : public StripPage {
 public:
     /// Opens the workspace that was open last, and sizes the window.
     void activate(QMainWindow& window) override;
+    bool keepsWindowSize() const override { return false; }
 
     /// Gives the window the page's height and its remembered width, and restores the splitters.
     void adjustGeometry(QMainWindow& window);

@@ -2,7 +2,9 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QSplitter>
+#include <QStatusBar>
 
 namespace {
 
@@ -32,6 +34,15 @@ class QuietSplitter : public QSplitter {
 
 int Page::scaled(int length) {
     return static_cast<int>(AppSettingsSubject::scaleFactor() * length);
+}
+
+void Page::sizeAtScale(QMainWindow& window) {
+    const QSize size(scaled(baseSize.width()), scaled(baseSize.height()));
+    window.statusBar()->show();
+    window.setFixedHeight(size.height());
+    window.setMaximumWidth(QWIDGETSIZE_MAX);
+    window.setMinimumWidth(size.width());
+    window.resize(size);
 }
 
 Page::Page(const QString& name) {

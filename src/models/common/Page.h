@@ -30,6 +30,12 @@ public:
     /// Called when the page has become the active one, with no observer left in the workspace service.
     virtual void activate(QMainWindow& /*window*/) {}
 
+    /// Whether the page leaves the window at the size of the page shown before it, having none of its own.
+    virtual bool keepsWindowSize() const { return true; }
+
+    /// The size that a page of the window takes at a start at the scale in use, wider than which it may be made.
+    static void sizeAtScale(QMainWindow& window);
+
     void setGap(int gap);
 
     // The parts of a body. Each takes over the widgets that it is given.

@@ -3,6 +3,7 @@
 #include "DialS1M1.h"
 #include "DialS1M3.h"
 #include "DialS1M5.h"
+#include "NumberEntry.h"
 #include "PagingSlider.h"
 #include "StoredNumber.h"
 #include "VolumeMeterS1M3.h"
@@ -478,10 +479,10 @@ double J35_PrivateWidget1::typedTempo() const {
 }
 
 void J35_PrivateWidget1::finishTempoEdit() {
-    bool isNumber = false;
-    // A tempo is whole, as the device takes it.
-    const double tempo = std::floor(mForm.delay.timeText->text().toDouble(&isNumber));
-    if (!isNumber || tempo < 0 || tempo != bounded(tempo)) {
+    // A tempo is whole, as the device takes it: a typed fraction goes to the whole number below.
+    const std::optional<double> typed = NumberEntry::read(mForm.delay.timeText->text(), 0);
+    const double tempo = typed.value_or(-1);
+    if (tempo < 0 || tempo != bounded(tempo)) {
         showUnitText();
         return;
     }

@@ -21,7 +21,8 @@ class Q91EasyPage : public StripPage {
 public:
     explicit Q91EasyPage(DeviceQ91& device);
 
-    /// Sends the fixed routing and opens the workspace. The window keeps the size that it has.
+    /// Sends the fixed routing and opens the workspace. The window keeps the size of the page shown before, and at a
+    /// start takes the one that the scale gives.
     void activate(QMainWindow& window) override;
 
     OriginS1M1 in1;

@@ -2,6 +2,7 @@
 
 #include "FontFitting.h"
 #include "GlobalFont.h"
+#include "NoValueMark.h"
 #include "ScaledPicture.h"
 #include "Styling.h"
 
@@ -23,6 +24,7 @@ constexpr double halfSweep = DialFace::sweep / 2.0;
 // Shares of the diameter.
 constexpr double textHeight = 0.3;
 constexpr double widestText = 0.66;
+constexpr double noValueWidth = 0.5;
 constexpr double imageArcRadius = 0.46;
 /// What the pointer keeps clear around the text. Close beside it, it would read as a minus.
 constexpr QSizeF textClearance{0.13, 0.05};
@@ -71,14 +73,16 @@ public:
         mPainter.setPen(QPen(mFace.circleBackground, mRim));
         mPainter.setBrush(mFace.dial);
         mPainter.drawEllipse(mCircle);
+        if (!mReading.known)
+            return paintNoValue();
 
         const int inset = static_cast<int>(0.08 * mDiameter);
         const int radius = mDiameter / 2 - 2 * inset;
         const QRect box(mCircle.topLeft() + QPoint(mDiameter / 4, mDiameter / 4), QSize(mDiameter / 2, mDiameter / 2));
         const int points = GlobalFont::getSuitablePointSize(mReading.font, "-88", box.width()) - 3;
-        const QSizeF text = paintText(box, points > 3 ? points : points + 2, known(mFace.text));
-        paintPointer({0.42 * mDiameter, {0.06 * radius, 0.36 * radius}, inset}, text, known(mFace.handle));
-        if (mFace.showsCircle && mReading.known)
+        const QSizeF text = paintText(box, points > 3 ? points : points + 2, mFace.text);
+        paintPointer({0.42 * mDiameter, {0.06 * radius, 0.36 * radius}, inset}, text, mFace.handle);
+        if (mFace.showsCircle)
             paintArc(mArc, mRim, mFace.circleValue);
     }
 
@@ -90,19 +94,22 @@ public:
         mPainter.setPen(QPen(mFace.dial, static_cast<int>(0.6 * mRim)));
         mPainter.setBrush(mFace.circleBackground);
         mPainter.drawEllipse(mCircle.adjusted(inset, inset, -inset, -inset));
-        if (mReading.known)
-            paintArc(mArc, trackWidth, mFace.circleValue);
+        if (!mReading.known)
+            return paintNoValue();
+        paintArc(mArc, trackWidth, mFace.circleValue);
 
         const QSize size(static_cast<int>(0.6 * mDiameter), static_cast<int>(textHeight * mDiameter));
         const QPoint offset((mDiameter - size.width()) / 2, (mDiameter - size.height()) / 2);
-        const QSizeF text = paintFittedText({mCircle.topLeft() + offset, size}, "+88", known(mFace.text));
+        const QSizeF text = paintFittedText({mCircle.topLeft() + offset, size}, "+88", mFace.text);
         const int radius = mDiameter / 2 - 2 * mRim;
-        paintPointer({0.5 * mDiameter - 1.5 * mRim, {0.05 * radius, 0.23 * radius}, mRim}, text, known(mFace.handle));
+        paintPointer({0.5 * mDiameter - 1.5 * mRim, {0.05 * radius, 0.23 * radius}, mRim}, text, mFace.handle);
     }
 
     void paintImage() const {
         mPainter.drawPixmap(mCircle, picture(":/Icon/EllipseBackground.png"));
-        if (!mFace.dimmed && mReading.known) {
+        if (!mReading.known)
+            return paintNoValue();
+        if (!mFace.dimmed) {
             const QString ring = mReading.enabled ? ":/Icon/Ellipse.png" : ":/Icon/EllipseBackgroundDisabled.png";
             mPainter.drawPixmap(mCircle, extractArcPartSquare(picture(ring), mArc));
         }
@@ -112,9 +119,8 @@ public:
         const int inset = static_cast<int>(0.08 * mDiameter);
         const int radius = mDiameter / 2 - 2 * inset;
         const QSizeF text = paintFittedText(DialFace::textBand(mCircle, mFace.textWidth), mFace.placeText,
-                                            isLit ? known(mFace.text) : mFace.disabled);
-        paintPointer({0.46 * knob, {0.03 * radius, 0.23 * radius}, inset}, text,
-                     isLit ? known(mFace.handle) : mFace.disabled);
+                                            isLit ? mFace.text : mFace.disabled);
+        paintPointer({0.46 * knob, {0.03 * radius, 0.23 * radius}, inset}, text, isLit ? mFace.handle : mFace.disabled);
     }
 
 private:
@@ -124,8 +130,12 @@ private:
         int weight; ///< its outline grows with this
     };
 
-    /// A colour of the value, or the one that stands back while no value is known.
-    QColor known(const QColor& colour) const { return mReading.known ? colour : mFace.unknown; }
+    /// In the middle of every look, where the value's text would be, whether the dial shows a text or not.
+    void paintNoValue() const {
+        const QSizeF box(noValueWidth * mDiameter, textHeight * mDiameter);
+        NoValueMark::paintDash(mPainter,
+                               QRectF(QRectF(mCircle).center() - QPointF(box.width(), box.height()) / 2, box));
+    }
 
     QPixmap picture(const QString& path) const {
         return scaledPicture(path, mCircle.size(), mPainter.device()->devicePixelRatio());

@@ -23,7 +23,7 @@ struct DialFace {
         QString text;     ///< empty for none
         QFont font;
         bool enabled = true;
-        /// Without a known value a face draws no arc, and its pointer and text in a colour that stands back.
+        /// Without a known value a face draws neither arc, pointer nor text, only the NoValueMark.
         bool known = true;
     };
 
@@ -41,7 +41,6 @@ struct DialFace {
     QColor circleValue = Theme::accent;
     QColor handle = Theme::accent;
     QColor text = Theme::accent;
-    QColor unknown = Theme::noValue;
 
     // The image look alone reads these.
     QColor disabled{28, 28, 28};

@@ -1,23 +1,13 @@
 #include "DialS1M5.h"
 
 #include "GlobalFont.h"
+#include "NumberEntry.h"
 #include "Styling.h"
 
-#include <QDoubleValidator>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
-#include <cmath>
-
-QRegularExpression makeDecimalRegex(int decimals, bool sign, float minimum, float maximum) {
-    const float largest = std::floor(std::max(std::abs(minimum), std::abs(maximum)));
-    const QString whole = QString("[0-9]{1,%1}").arg(QString::number(largest, 'f', 0).size());
-    const QString fraction = decimals > 0 ? QString(R"((\.[0-9]{0,%1})?)").arg(decimals) : QString();
-    return QRegularExpression(QString("^%1%2%3$").arg(sign ? "[-+]?" : "", whole, fraction));
-}
 
 DialS1M5::DialS1M5(QWidget* parent) : ChainedLinearDial(DialFace::Look::Image, parent) {}
 
@@ -51,20 +41,13 @@ DialS1M5& DialS1M5::setEditable(bool editable) {
     mEditable = editable;
     mEditStyle =
         QString("QLineEdit { background-color: transparent; border: none; color: %1; }").arg(face().text.name());
-
-    // Values are written and read with a decimal point, whatever the user's locale.
-    QLocale locale = QLocale::c();
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    auto* validator = new QDoubleValidator(minimum(), maximum(), mEditPrecision, this);
-    validator->setLocale(locale);
-    setEditValidator(validator);
+    setEditValidator(NumberEntry::shared(minimum(), maximum(), false));
     return *this;
 }
 
 DialS1M5& DialS1M5::setEditPrecision(int decimals) {
-    mEditPrecision = decimals;
-    setEditValidator(
-        new QRegularExpressionValidator(makeDecimalRegex(decimals, showsSign(), minimum(), maximum()), this));
+    mEditPrecision = std::max(decimals, 0);
+    setEditValidator(NumberEntry::shared(minimum(), maximum(), false));
     return *this;
 }
 
@@ -189,10 +172,9 @@ bool DialS1M5::isEditing() const {
     return mEditor && !mEditor->isHidden();
 }
 
-void DialS1M5::setEditValidator(QValidator* validator) {
+void DialS1M5::setEditValidator(const QValidator* validator) {
     if (mEditor)
         mEditor->setValidator(validator);
-    delete mEditValidator;
     mEditValidator = validator;
 }
 
@@ -224,10 +206,9 @@ void DialS1M5::openEditor() {
 
 void DialS1M5::finishEdit() {
     setDisabledBackground(false);
-    bool isNumber = false;
-    const float typed = mEditor->text().toFloat(&isNumber);
-    if (isNumber)
-        confirm(typed);
+    // A fraction finer than the editor shows goes to the step below, as a whole unit's does to the whole number below.
+    if (const std::optional<double> typed = NumberEntry::read(mEditor->text(), mEditPrecision))
+        confirm(float(*typed));
 
     // Hiding the editor with the focus in it would pass the keys on to some other control.
     if (mEditor->hasFocus())

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "LinearDial.h"
+#include "NumberEntry.h"
 
 #include <QList>
-#include <QRegularExpression>
 
 class QLineEdit;
 class QValidator;
-
-/// The pattern of a number with as many whole digits as the range needs and up to `decimals` after the point.
-QRegularExpression makeDecimalRegex(int decimals, bool sign, float minimum, float maximum);
 
 /// The main value dial: the knob's picture, a unit, an optional list of values and an editor behind the right button.
 /// Unlike the other dials it clamps a value outside its range.
@@ -42,9 +39,9 @@ public:
     DialS1M5& setDisabledBackground(bool dimmed) { return self(restyle(face().dimmed, dimmed)); }
     DialS1M5& setEnabled(bool enabled);
 
-    /// Also limits the editor to the present range.
+    /// Limits the editor to the numbers of the present range, so call it once the range is set.
     DialS1M5& setEditable(bool editable);
-    /// Limits the editor by makeDecimalRegex() instead. That takes the present range and sign, so call it last.
+    /// The decimals that the editor shows, and keeps of a typed number; 0 at first. Also takes the present range.
     DialS1M5& setEditPrecision(int decimals);
     DialS1M5& setEditBackground(const QColor& colour);
     DialS1M5& setLineEditFontRatio(double ratio);
@@ -77,7 +74,7 @@ private:
     void stepBy(float distance);
 
     bool isEditing() const;
-    void setEditValidator(QValidator* validator);
+    void setEditValidator(const QValidator* validator);
     void createEditor();
     void openEditor();
     void finishEdit();
@@ -92,6 +89,6 @@ private:
     int mEditPrecision = 0;
     float mEditFontRatio = 1;
     QString mEditStyle;
-    QValidator* mEditValidator = nullptr;
+    const QValidator* mEditValidator = nullptr;
     QLineEdit* mEditor = nullptr; ///< made when it is first opened, which on most dials is never
 };

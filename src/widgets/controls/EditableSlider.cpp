@@ -3,6 +3,8 @@
 #include "FontFitting.h"
 #include "GlobalFont.h"
 #include "LayoutPass.h"
+#include "NoValueMark.h"
+#include "NumberEntry.h"
 #include "SliderStyle.h"
 #include "Styling.h"
 #include "Theme.h"
@@ -51,6 +53,7 @@ void EditableSlider::textFontChanged() {
 
 void EditableSlider::knownChanged() {
     showValue(value());
+    restyleEditor();
     restyleSlider();
 }
 
@@ -77,11 +80,15 @@ void EditableSlider::in_mLineEdit_editingFinished() {
         moveTo(mSlider.minimum());
     else if (typed == plusInfinity)
         moveTo(mSlider.maximum());
-    else if (std::any_of(typed.begin(), typed.end(), [](QChar character) { return character.isDigit(); }))
-        enter(typed.toFloat());
+    else if (const std::optional<double> number = readTyped(typed))
+        enter(float(*number));
     else
         showValue(value());
     mLineEdit.clearFocus();
+}
+
+std::optional<double> EditableSlider::readTyped(QStringView text) const {
+    return NumberEntry::read(text);
 }
 
 void EditableSlider::in_mSlider_valueChanged(int position) {
@@ -127,7 +134,7 @@ bool EditableSlider::filterSliderKey(int key) {
 }
 
 void EditableSlider::resizeEvent(QResizeEvent*) {
-    Styling::setStyleSheet(&mLineEdit, SliderStyle::editor(Theme::textOff));
+    restyleEditor();
     if (mSlider.orientation() == Qt::Vertical)
         layOutVertically();
     else
@@ -162,10 +169,15 @@ void EditableSlider::layOutHorizontally() {
     restyleSlider();
 }
 
+void EditableSlider::restyleEditor() {
+    Styling::setStyleSheet(&mLineEdit, SliderStyle::editor(isKnown() ? Theme::textOff : NoValueMark::colour));
+}
+
 void EditableSlider::restyleSlider() {
     const SliderStyle::Colours colours;
     const SliderStyle::Handle handle = isKnown() ? SliderStyle::Handle::Value : SliderStyle::Handle::NoValue;
     Styling::setStyleSheet(&mSlider, mSlider.orientation() == Qt::Vertical
                                          ? SliderStyle::vertical(mSlider.width(), colours, handle)
                                          : SliderStyle::horizontal(mSlider.height(), colours, handle));
+    mSlider.showNoValue(!isKnown());
 }

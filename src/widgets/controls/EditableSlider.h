@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 /// A slider with a small editor that shows its value and accepts a typed one: above it when it is vertical, to its
 /// right otherwise. A subclass says which value a position stands for. A value outside the range is clamped.
 class EditableSlider : public ValueControl {
@@ -28,6 +30,8 @@ protected:
     virtual QString digits(float value) const = 0;
     /// Goes to a number as if the user had entered it.
     virtual void enter(float value) = 0;
+    /// The number that a text typed into the editor reads as, before the slider holds it to its range and steps.
+    virtual std::optional<double> readTyped(QStringView text) const;
     virtual void turnWheel(int notches) = 0;
     /// Returns whether the key is dealt with; the slider moves by its single step otherwise.
     virtual bool pressArrow(int /*direction*/) { return false; }
@@ -62,7 +66,8 @@ private:
 
     void layOutVertically();
     void layOutHorizontally();
-    /// The handle and the filled part of the groove, which show whether the value is known.
+    /// The colour of the text, the handle and the filled part of the groove, which show whether the value is known.
+    void restyleEditor();
     void restyleSlider();
 
     QLineEdit mLineEdit;

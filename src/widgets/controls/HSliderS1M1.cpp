@@ -1,14 +1,17 @@
 #include "HSliderS1M1.h"
 
 #include "FontFitting.h"
-#include "SharedValidator.h"
+#include "NoValueMark.h"
+#include "NumberEntry.h"
 #include "SliderStyle.h"
 #include "Styling.h"
 #include "Theme.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -24,6 +27,38 @@ constexpr int dragScale = 2;
 constexpr double marginShare = 0.1;
 constexpr double grooveShare = 0.3;
 
+/// The furthest that a side's distance from the centre goes.
+constexpr double widestDistance = 100;
+
+/// "C", or a side and its distance from the centre, which is a number as any editor reads one: "L", "R12", "L5,5".
+class PanEntry : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& position) const override {
+        if (text.isEmpty())
+            return Intermediate;
+        if (text == u"C")
+            return Acceptable;
+        if (!text.startsWith('L') && !text.startsWith('R'))
+            return Invalid;
+        QString distance = text.mid(1);
+        if (distance.startsWith('-') || distance.startsWith('+'))
+            return Invalid;
+        return mDistance.validate(distance, position);
+    }
+
+    static const PanEntry* shared() {
+        static QPointer<PanEntry> entry;
+        if (!entry)
+            entry = new PanEntry(QCoreApplication::instance());
+        return entry;
+    }
+
+private:
+    NumberEntry mDistance{0, widestDistance, false};
+};
+
 } // namespace
 
 HSliderS1M1::HSliderS1M1(QWidget* parent) : ValueControl(parent), mLineEdit(this) {
@@ -34,7 +69,7 @@ HSliderS1M1::HSliderS1M1(QWidget* parent) : ValueControl(parent), mLineEdit(this
     setValue(centre()).setDefaultValue(centre()).setTextColor(Theme::accent);
 
     mLineEdit.setAlignment(Qt::AlignCenter);
-    mLineEdit.setValidator(sharedValidator("C|[LR]([1-9][0-9]?)?"));
+    mLineEdit.setValidator(PanEntry::shared());
     mLineEdit.setContextMenuPolicy(Qt::NoContextMenu);
     mLineEdit.installEventFilter(this);
     whenEditEnds(&mLineEdit, [this] { finishEdit(); });
@@ -89,8 +124,13 @@ HSliderS1M1& HSliderS1M1::setFont(const QFont& font) {
 }
 
 HSliderS1M1& HSliderS1M1::setTextColor(const QColor& colour) {
-    Styling::setStyleSheet(&mLineEdit, SliderStyle::editor(colour));
+    mTextColour = colour;
+    restyleEditor();
     return *this;
+}
+
+void HSliderS1M1::restyleEditor() {
+    Styling::setStyleSheet(&mLineEdit, SliderStyle::editor(isKnown() ? mTextColour : NoValueMark::colour));
 }
 
 QString HSliderS1M1::getTextFromValue(float value) const {
@@ -102,12 +142,13 @@ QString HSliderS1M1::getTextFromValue(float value) const {
 }
 
 float HSliderS1M1::getValueFromText(const QString& text) const {
-    const QString distance = text.mid(1);
-    if (text.startsWith('L'))
-        return distance.isEmpty() ? minimum() : centre() - distance.toFloat();
-    if (text.startsWith('R'))
-        return distance.isEmpty() ? maximum() : centre() + distance.toFloat();
-    return text.startsWith('C') ? centre() : std::numeric_limits<float>::max();
+    const QStringView distance = QStringView(text).mid(1);
+    const std::optional<double> number = NumberEntry::read(distance);
+    if (text.startsWith('L') && (distance.isEmpty() || number))
+        return distance.isEmpty() ? minimum() : centre() - float(*number);
+    if (text.startsWith('R') && (distance.isEmpty() || number))
+        return distance.isEmpty() ? maximum() : centre() + float(*number);
+    return text == u"C" ? centre() : std::numeric_limits<float>::max();
 }
 
 int HSliderS1M1::posFromValue(float value) const {
@@ -153,7 +194,13 @@ void HSliderS1M1::paintEvent(QPaintEvent*) {
     const double grooveRadius = 0.3 * mGroove.height();
     painter.setBrush(mGrooveColour);
     painter.drawRoundedRect(mGroove, grooveRadius, grooveRadius);
-    painter.fillRect(mHandle, isKnown() ? mHandleColour : Theme::noValue);
+    if (isKnown()) {
+        painter.fillRect(mHandle, mHandleColour);
+        return;
+    }
+    // Wide enough for the dash, where the handle is a thin bar.
+    const QRectF marker(mHandle.center().x() - mGroove.height(), mGroove.top(), 2 * mGroove.height(), mGroove.height());
+    NoValueMark::paintMarker(painter, marker, mBackgroundColour);
 }
 
 void HSliderS1M1::mousePressEvent(QMouseEvent* event) {
@@ -226,6 +273,7 @@ QRectF HSliderS1M1::textRect() const {
 
 void HSliderS1M1::knownChanged() {
     showValue();
+    restyleEditor();
     update();
 }
 
@@ -234,6 +282,10 @@ void HSliderS1M1::showValue() {
 }
 
 void HSliderS1M1::finishEdit() {
-    updateValue(getValueFromText(text()), true);
+    // A fraction goes to the whole position below it, as a stored one does, and the editor then shows where the
+    // slider stands: "L5.5" is L6. A typed centre on a slider that knows no value is news too.
+    if (const float typed = getValueFromText(text()); typed != std::numeric_limits<float>::max())
+        setValue(wholeValueOf(typed), true);
+    showValue();
     mLineEdit.clearFocus();
 }

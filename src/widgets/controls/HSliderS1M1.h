@@ -67,12 +67,15 @@ private:
     QRectF textRect() const;
     void showValue();
     void finishEdit();
+    /// The text in its colour, or in the NoValueMark's while no value is known.
+    void restyleEditor();
 
     QRectF mGroove;
     QRectF mHandle;
     QColor mBackgroundColour = Theme::buttonOff;
     QColor mGrooveColour{102, 102, 102};
     QColor mHandleColour = Theme::accent;
+    QColor mTextColour = Theme::accent;
     std::optional<int> mDragOffset; ///< from the mouse's x to the position it stands for
     float mPressedValue = 0;        ///< where a press beside the handle moves it
     HeldPress mHeldPress{[this] { setValue(mPressedValue, true); }};

@@ -1,20 +1,6 @@
 #include "IntegerSlider.h"
 
-#include "SharedValidator.h"
-
-#include <QStringList>
-
-namespace {
-
-/// Naming every number lets the validator refuse the very key that would leave the range.
-QString entryPattern(int minimum, int maximum) {
-    QStringList numbers;
-    for (int number = minimum; number <= maximum; ++number)
-        numbers.append((number == 0 ? "[-+]?" : number > 0 ? "\\+?" : "") + QString::number(number));
-    return "|[-+]∞?|" + numbers.join('|');
-}
-
-} // namespace
+#include "NumberEntry.h"
 
 IntegerSlider::IntegerSlider(Qt::Orientation orientation, const QString& zeroText, QWidget* parent)
     : ChainedSlider(orientation, parent), mZeroText(zeroText) {
@@ -23,7 +9,7 @@ IntegerSlider::IntegerSlider(Qt::Orientation orientation, const QString& zeroTex
 }
 
 IntegerSlider& IntegerSlider::setRange(int minimum, int maximum) {
-    editor().setValidator(sharedValidator(entryPattern(minimum, maximum)));
+    editor().setValidator(NumberEntry::shared(minimum, maximum, true));
     setPositions(minimum, maximum);
     return *this;
 }

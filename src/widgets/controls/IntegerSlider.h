@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditableSlider.h"
+#include "NumberEntry.h"
 
 /// A slider of whole numbers. It starts at 18 in -50 to 50, with the default 0.
 ///
@@ -22,6 +23,8 @@ protected:
 
 private:
     float valueAt(int position) const final { return position; }
+    /// A typed fraction goes to the whole number below it, as a stored one does.
+    std::optional<double> readTyped(QStringView text) const final { return NumberEntry::read(text, 0); }
     QString digits(float value) const final;
     void enter(float value) final { moveTo(nearestPosition(value)); }
     void turnWheel(int notches) final { moveTo(value() + notches); }

@@ -1,8 +1,27 @@
 #include "PagingSlider.h"
 
+#include "NoValueMark.h"
+#include "Theme.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+void PagingSlider::showNoValue(bool shown) {
+    if (shown != mShowsNoValue) {
+        mShowsNoValue = shown;
+        update();
+    }
+}
+
+void PagingSlider::paintEvent(QPaintEvent* event) {
+    QSlider::paintEvent(event);
+    if (mShowsNoValue) {
+        QPainter painter(this);
+        NoValueMark::paintMarker(painter, handleRect(), Theme::strip);
+    }
+}
 
 void PagingSlider::mousePressEvent(QMouseEvent* event) {
     mHeld.letGo();
@@ -39,6 +58,12 @@ bool PagingSlider::isOnHandle(QPointF point) const {
     QStyleOptionSlider option;
     initStyleOption(&option);
     return style()->hitTestComplexControl(QStyle::CC_Slider, &option, point.toPoint(), this) == QStyle::SC_SliderHandle;
+}
+
+QRect PagingSlider::handleRect() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 }
 
 void PagingSlider::replay() {

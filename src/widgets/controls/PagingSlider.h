@@ -12,10 +12,14 @@ public:
     explicit PagingSlider(QWidget* parent = nullptr) : QSlider(parent) {}
     explicit PagingSlider(Qt::Orientation orientation, QWidget* parent = nullptr) : QSlider(orientation, parent) {}
 
+    /// Draws the handle as the NoValueMark's marker, over a style sheet that leaves the handle's place empty.
+    void showNoValue(bool shown);
+
 signals:
     void doubleClicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -34,6 +38,9 @@ private:
     /// Gives QSlider the press that was kept back, and its release if that has come meanwhile.
     void replay();
 
+    QRect handleRect() const;
+
     Press mPress;
     HeldPress mHeld{[this] { replay(); }};
+    bool mShowsNoValue = false;
 };

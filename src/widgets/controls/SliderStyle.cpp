@@ -7,8 +7,8 @@ QString filledColour(const SliderStyle::Colours& colours, SliderStyle::Handle ha
 }
 
 QString handlePicture(SliderStyle::Handle handle) {
-    return handle == SliderStyle::Handle::Value ? QStringLiteral(":/Icon/SliderHandle.png")
-                                                : QStringLiteral(":/Icon/SliderHandleNoValue.png");
+    return handle == SliderStyle::Handle::Value ? QStringLiteral("border-image: url(:/Icon/SliderHandle.png);")
+                                                : QStringLiteral("border-image: none; background: transparent;");
 }
 
 } // namespace
@@ -17,7 +17,7 @@ QString SliderStyle::vertical(int width, const Colours& colours, Handle handle) 
     return QString("QSlider { background-color: transparent; }"
                    "QSlider::groove:vertical { background: %1; border-radius: %3px; width: %4px; }"
                    "QSlider::add-page:vertical { background: %2; border-radius: %3px; width: %4px; }"
-                   "QSlider::handle:vertical { border-image: url(%7); height: %5px;"
+                   "QSlider::handle:vertical { %7 height: %5px;"
                    " margin: 0px -%6px -1px -%6px; }")
         .arg(colours.groove.name(), filledColour(colours, handle))
         .arg(0.1 * width)
@@ -31,7 +31,7 @@ QString SliderStyle::horizontal(int height, const Colours& colours, Handle handl
     return QString("QSlider { background-color: transparent; }"
                    "QSlider::groove:horizontal { background: %1; border-radius: %3px; margin: %4px 0px; }"
                    "QSlider::sub-page:horizontal { background: %2; border-radius: %3px; margin: %4px 0px; }"
-                   "QSlider::handle:horizontal { border-image: url(%6); width: %5px;"
+                   "QSlider::handle:horizontal { %6 width: %5px;"
                    " margin: -%4px 0px -%4px -1px; }")
         .arg(colours.groove.name(), filledColour(colours, handle))
         .arg(height / 8)

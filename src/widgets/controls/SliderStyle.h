@@ -11,7 +11,7 @@ struct Colours {
     QColor filled{0xCC, 0xCC, 0xCC}; ///< from the minimum to the handle
 };
 
-/// A slider that knows no value has a hollow handle and no filled part.
+/// A slider that knows no value has no filled part, and leaves its handle's place for PagingSlider::showNoValue().
 enum class Handle { Value, NoValue };
 
 QString vertical(int width, const Colours& colours = {}, Handle handle = Handle::Value);

@@ -25,6 +25,14 @@ bool SteppedGainScale::isOnGrid(float value) const {
     return value >= upper || std::fmod(value, value >= lower ? 1.0F : 2.0F) == 0;
 }
 
+float SteppedGainScale::below(float value) const {
+    value = clamped(value);
+    const float step = value >= upper ? finestStep : value >= lower ? 1.0F : 2.0F;
+    // The tolerance keeps a value that float arithmetic left a hair below a grid value on it.
+    constexpr float tolerance = 1e-4F;
+    return std::max<float>(bottom, std::floor(value / step + tolerance) * step);
+}
+
 float SteppedGainScale::walk(float value, int count) const {
     const bool upwards = count > 0;
     for (int left = std::abs(count); left > 0; --left)

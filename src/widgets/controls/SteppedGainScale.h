@@ -14,6 +14,8 @@ struct SteppedGainScale {
 
     float clamped(float value) const;
     bool isOnGrid(float value) const;
+    /// The grid value at or below a value held to the range: never the louder one.
+    float below(float value) const;
 
     /// Takes `count` steps, up when positive, each as long as the zone it starts in asks.
     float walk(float value, int count) const;

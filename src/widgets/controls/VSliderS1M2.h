@@ -5,7 +5,8 @@
 
 /// The gain fader of the outputs, on a SteppedGainScale. It starts at 0 on (0, -10, -20, -30).
 ///
-/// The handle moves in halves of a decibel throughout; value() is the last grid value that it reached.
+/// The handle moves in halves of a decibel throughout; value() is the last grid value that it reached. A value off the
+/// grid, typed or given, goes to the grid value below it, which is never the louder.
 class VSliderS1M2 : public ChainedSlider<VSliderS1M2> {
     Q_OBJECT
 public:
@@ -14,9 +15,6 @@ public:
     /// Leaves text and value alone unless the handle has to move, although its position may now stand for another
     /// gain: raising the top must not turn a stored 0 dB into that top. Follow it with setValue().
     VSliderS1M2& setRange(int top, int upper, int lower, int bottom);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     float valueAt(int position) const final { return mScale.top + SteppedGainScale::finestStep * position; }
@@ -27,10 +25,6 @@ private:
     bool pressArrow(int direction) final;
 
     int positionOf(float value) const;
-    /// What the editor keeps of a text: no number outside the range, and no fraction that its zone lacks.
-    QString guarded(QString text) const;
-    void in_mLineEdit_textChanged(const QString& text);
-    void completeEntry();
 
     SteppedGainScale mScale;
 };

@@ -336,6 +336,7 @@ private slots:
         QTest::newRow("typed") << "96" << false << 96 << "96";
         QTest::newRow("typed, then turned") << "96" << true << 95 << "95";
         QTest::newRow("beyond the dial") << "120" << false << 100 << "120";
+        QTest::newRow("a fraction with a decimal comma") << "96,5" << false << 96 << "96";
     }
 
     void aLoadEndsOnTheTempoShown() {

@@ -261,7 +261,7 @@ private slots:
 
         Gestures::enter(openEditor(dial), "-3.25");
         Gestures::enter(openEditor(dial), "99");
-        QCOMPARE(reported.take(), (Values{-3.2F, 12}));
+        QCOMPARE(reported.take(), (Values{-3.3F, 12}));
 
         openEditor(dial)->selectAll();
         QTest::keyClicks(editor, "7");
@@ -305,9 +305,9 @@ private slots:
     }
 
     void decimalPatterns() {
-        QCOMPARE(makeDecimalRegex(1, true, -12, 12).pattern(), R"(^[-+]?[0-9]{1,2}(\.[0-9]{0,1})?$)");
+        QCOMPARE(makeDecimalRegex(1, true, -12, 12).pattern(), R"(^[-+]?[0-9]{1,2}([.,][0-9]{0,1})?$)");
         QCOMPARE(makeDecimalRegex(0, false, -100, 0).pattern(), "^[0-9]{1,3}$");
-        QCOMPARE(makeDecimalRegex(2, false, 0.1F, 0.9F).pattern(), R"(^[0-9]{1,1}(\.[0-9]{0,2})?$)");
+        QCOMPARE(makeDecimalRegex(2, false, 0.1F, 0.9F).pattern(), R"(^[0-9]{1,1}([.,][0-9]{0,2})?$)");
     }
 };
 

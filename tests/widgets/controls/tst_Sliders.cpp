@@ -139,8 +139,9 @@ private slots:
                                  << "+5" << Values{5};
         QTest::newRow("signed zero") << "-0"
                                      << "0" << Values{0};
-        QTest::newRow("a key too many") << "-51"
-                                        << "-5" << Values{-5};
+        // Held to the range, never left at what was typed before the last digit.
+        QTest::newRow("below the bottom") << "-51"
+                                          << "-50" << Values{-50};
         QTest::newRow("a lone sign") << "-"
                                      << "+18" << Values{};
         QTest::newRow("nothing") << ""
@@ -179,20 +180,20 @@ private slots:
                                 << "-3.5"
                                 << "-3.5" << Values{-3.5};
         QTest::newRow("another fraction") << "-3.7"
-                                          << "-3."
-                                          << "-3.0" << Values{-3};
+                                          << "-3.7"
+                                          << "-4.0" << Values{-4};
         QTest::newRow("whole zone") << "-15."
-                                    << "-15"
+                                    << "-15."
                                     << "-15" << Values{-15};
         QTest::newRow("odd in the even zone") << "-21"
                                               << "-21"
                                               << "-22" << Values{-22};
-        QTest::newRow("below the bottom") << "-35"
-                                          << "-3"
-                                          << "-3.0" << Values{-3};
-        QTest::newRow("above the top") << "4"
-                                       << ""
-                                       << "-1.0" << Values{};
+        QTest::newRow("below the bottom") << "-95"
+                                          << "-95"
+                                          << "-30" << Values{-30};
+        QTest::newRow("above the top") << "14"
+                                       << "14"
+                                       << "0" << Values{0};
     }
 
     void faderEntries() {
@@ -212,7 +213,7 @@ private slots:
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("shown");
         QTest::newRow("a half") << 2.5F << 2.5F << "+2.5";
-        QTest::newRow("a fraction in the whole zone") << -3.2F << -3.0F << "-3";
+        QTest::newRow("a fraction in the whole zone") << -3.2F << -4.0F << "-4";
         QTest::newRow("a fraction in the even zone") << -41.5F << -42.0F << "-42";
         QTest::newRow("tiny") << 1e-7F << 0.0F << "0";
         QTest::newRow("below the bottom") << -95.0F << -60.0F << "-60";
@@ -330,9 +331,9 @@ private slots:
     void panEntries() {
         HSliderS1M1 pan;
         Reported reported(pan);
-        for (const char* typed : {"R12", "L", "C", "C", "L100", "R0", ""})
+        for (const char* typed : {"R12", "L", "C", "C", "L100", "R0", "L101", ""})
             Gestures::enter(editorOf(pan), typed);
-        QCOMPARE(reported.take(), (Values{112, 0, 100, 90, 200}));
+        QCOMPARE(reported.take(), (Values{112, 0, 100, 0, 100, 0}));
     }
 
     void panMouse() {

@@ -32,7 +32,7 @@ void shootPages(const Camera& camera, const UiScale& scale, const QList<int>& pa
 
 const Scene connector("connector", [](const Camera& camera) {
     QList<int> allPages;
-    for (int page = View::NoDevice; page <= View::FirmwareUpdateDone; ++page)
+    for (int page = View::NoDevice; page <= View::lastPage; ++page)
         allPages.append(page);
     for (const UiScale& scale : uiScales)
         shootPages(camera, scale, allPages);

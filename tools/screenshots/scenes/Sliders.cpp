@@ -26,6 +26,7 @@ const Scene sliders("sliders", [](const Camera& camera) {
     sheet.nextRow();
     for (const QSize size : {QSize(300, 20), QSize(560, 34)})
         sheet.add("HSliderS2M1", new HSliderS2M1, size)->setFont(font);
+    sheet.add("no value", new HSliderS2M1, {300, 20})->setFont(font).setUnknown();
     camera.shoot("sliders", sheet);
 });
 
