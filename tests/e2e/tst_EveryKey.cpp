@@ -69,19 +69,22 @@ bool isNumber(const QVariant& value) {
     return read && !isFlag(value);
 }
 
+/// The empty list, which a first workspace holds where a field shows no strip, reads as what Qt writes for it: no
+/// value, which is no other kind's value in a first workspace.
 bool isList(const QVariant& value) {
-    return value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
+    return value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList || !value.isValid();
 }
 
-/// The texts of values that are none of the kind of a key's own: a word that is no value of any kind and what Qt
-/// writes for an empty value, for every key; a list where one value is wanted; a number where a word or a list is; and
-/// the key's own list or fields with one item damaged.
+/// The texts of values that are none of the kind of a key's own: a word that is no value of any kind, for every key;
+/// what Qt writes for an empty value, for every key but a list, of which it is the empty list; a list where one value
+/// is wanted; a number where a word or a list is; and the key's own list or fields with one item damaged. A list's word
+/// is the list of that one, which names none of the field's strips.
 QStringList damagesOf(const QVariant& value) {
+    if (isList(value))
+        return {"abc", "5", value.toStringList().value(0, "abc") + ", @Invalid()"};
     QStringList damages{"abc", "@Invalid()"};
     const QString text = value.toString();
-    if (isList(value)) {
-        damages += {"5", value.toStringList().value(0, "abc") + ", @Invalid()"};
-    } else if (text.contains('|')) {
+    if (text.contains('|')) {
         QStringList fields = text.split('|');
         fields.first() = "abc";
         damages += {"5", fields.join('|')};
@@ -91,6 +94,25 @@ QStringList damagesOf(const QVariant& value) {
         damages += {"5", "abc, def"};
     }
     return damages;
+}
+
+/// Texts that a file may hold for a good value of the key's kind, each with the value that it is read as: for a list,
+/// what Qt writes for the empty one and a single word; for a flag, either in another case and as a number; for a
+/// number, with white space around it and with an exponent; for a word, in another case.
+QList<std::pair<QString, QVariant>> formsOf(const QVariant& value) {
+    const QString text = value.toString();
+    if (isList(value)) {
+        const QString first = value.toStringList().value(0, "IN");
+        return {{"@Invalid()", QStringList{}}, {first, QStringList{first}}};
+    }
+    if (isFlag(value))
+        return {{"True", true}, {"2", true}, {"FALSE", false}, {"-0", false}};
+    if (isNumber(value))
+        return {{' ' + text + ' ', value}, {QString::number(text.toDouble(), 'e', 6), value}};
+    if (text.contains('|') || text.isEmpty())
+        return {};
+    const QString otherCase = text.toLower() == text ? text.toUpper() : text.toLower();
+    return {{otherCase, text}};
 }
 
 using Values = std::map<quint16, qint32>;
@@ -245,7 +267,16 @@ struct Driven {
     /// The good value that gives them.
     QVariant value;
     Values ids;
+    /// What the interface holds of the same ids under the state's own value.
+    Values own;
     QList<Control> controls;
+    /// Whether the state's own value is a list.
+    bool listsStrips = false;
+
+    /// What the interface holds of the ids once a damaged value of the key is loaded over the probes: its own, which a
+    /// key that holds no value leaves it. A list of visible strips that is none shows the strips of a new workspace,
+    /// which the first workspace lists, and sends their terms and the silence of the others.
+    const Values& keptUnderDamage() const { return listsStrips ? own : ids; }
 
     bool anyIn(const std::set<quint16>& reported) const {
         return std::any_of(ids.begin(), ids.end(), [&](const auto& entry) { return reported.contains(entry.first); });
@@ -349,11 +380,15 @@ struct PageUnderTest {
     Driven driven(WorkspaceObserver& keeper, const QString& group, const QString& key, const QVariantMap& state) {
         const QVariant value = state.value(key);
         auto* widget = dynamic_cast<QWidget*>(&keeper);
+        // What the state's own value gives, and not what a report or an earlier row left: a bypassed reverb's dials,
+        // for one, show another type's values after a load and the interface's after a report.
+        restore(keeper, group, state);
         const Values before = held();
         const auto own = shownBy(widget);
         QList<Driven> changes;
         for (const QVariant& other : othersThan(value, wordsNear(fresh, widget))) {
-            Driven change{.value = other, .ids = changedFrom(before, load(keeper, group, key, other)), .controls = {}};
+            Driven change{
+                .value = other, .ids = changedFrom(before, load(keeper, group, key, other)), .own = {}, .controls = {}};
             if (isNumber(value)) {
                 for (const auto& [control, shown] : shownBy(widget)) {
                     const std::optional<float> ownShown = own.contains(control) ? own.at(control) : std::nullopt;
@@ -376,6 +411,9 @@ struct PageUnderTest {
                 break;
             }
         }
+        for (const auto& [id, probe] : chosen.ids)
+            chosen.own[id] = program.simulation->value(id);
+        chosen.listsStrips = isList(value);
         if (!chosen.controls.isEmpty()) {
             // Which of the controls show what the interface tells, where it tells the values that the probes are.
             for (const auto& [id, value] : chosen.ids)
@@ -485,10 +523,11 @@ private slots:
 
     /// The interface holds for each id what another good value of the key would have given it, and the controls stand
     /// where the state's own value put them. A load of the damaged key, and then the report that follows it at a
-    /// start, must leave the interface as it was, and the key's controls showing no value, or what the interface
-    /// reported; so must the mute of the strip turned on and off again, but for the silence that the mute itself is,
-    /// and a load of what the workspace holds by then, as the next start reads it. A key that drives nothing in the
-    /// state is skipped. Every row leaves the page as the first workspace has it.
+    /// start, must leave the interface as it was, or for a list of visible strips as the state's own list has it, and
+    /// the key's controls showing no value, or what the interface reported; so must the mute of the strip turned on and
+    /// off again, but for the silence that the mute itself is, and a load of what the workspace holds by then, as the
+    /// next start reads it. A key that drives nothing in the state is skipped. Every row leaves the page as the first
+    /// workspace has it.
     void aDamagedKeyLeavesTheInterfaceItsOwn() {
         if (!QTest::currentDataTag())
             QSKIP("This share holds no row of it");
@@ -513,18 +552,21 @@ private slots:
         }
 
         tested.sendProbes(probes);
-        const Values before = tested.held();
+        const Values& kept = probes.keptUnderDamage();
+        Values wanted = tested.held();
+        for (const auto& [id, value] : kept)
+            wanted[id] = value;
         program.store().setValue(group, key, fromFile(damaged));
         PageUnderTest::loadKeeper(*keeper);
         tested.settle();
         // Looked at before the report too, which brings in what a value that the load sent may have been worked out
         // from, and so can set that value right again.
-        const Values afterLoad = changedFrom(before, tested.held());
+        const Values afterLoad = changedFrom(wanted, tested.held());
         const std::set<quint16> reported = reportedDuring(program.window().device(), [&] {
             program.window().device().sendFrame({synchronise, 1});
             tested.settle();
         });
-        const Values atStart = changedFrom(before, tested.held());
+        const Values atStart = changedFrom(wanted, tested.held());
         const bool told = probes.anyIn(reported);
         const QString shownAtStart = misShown(probes, told, &Driven::Control::other);
 
@@ -533,12 +575,12 @@ private slots:
         if (mute && !key.contains(u"MUTE")) {
             mute->first->setClicked(mute->second, true);
             for (const auto& [id, value] : parsed(program.settle())) {
-                if (probes.ids.contains(id) && value != probes.ids.at(id) && value != 0)
+                if (kept.contains(id) && value != kept.at(id) && value != 0)
                     afterMute[id] = value;
             }
             mute->first->setClicked(mute->second, false);
             for (const auto& [id, value] : parsed(program.settle())) {
-                if (probes.ids.contains(id) && value != probes.ids.at(id))
+                if (kept.contains(id) && value != kept.at(id))
                     afterMute[id] = value;
             }
         }
@@ -546,20 +588,74 @@ private slots:
         Values atNextStart;
         PageUnderTest::loadKeeper(*keeper);
         for (const auto& [id, value] : parsed(program.settle())) {
-            if (probes.ids.contains(id) && value != probes.ids.at(id))
+            if (kept.contains(id) && value != kept.at(id))
                 atNextStart[id] = value;
         }
         // Where the interface told the key's value, the workspace may hold it by now.
         const QString shownAtNextStart = told ? QString() : misShown(probes, false, &Driven::Control::other);
         tested.restore(*keeper, group, tested.fresh.value(group));
 
-        const QString held = " where the interface held " + listed(probes.ids);
-        QVERIFY2(afterLoad.empty(), qPrintable("after the load " + listed(afterLoad, before)));
-        QVERIFY2(atStart.empty(), qPrintable("at the start " + listed(atStart, before)));
+        const QString held = " where the interface held " + listed(kept);
+        QVERIFY2(afterLoad.empty(), qPrintable("after the load " + listed(afterLoad, wanted)));
+        QVERIFY2(atStart.empty(), qPrintable("at the start " + listed(atStart, wanted)));
         QVERIFY2(shownAtStart.isEmpty(), qPrintable("at the start " + shownAtStart));
         QVERIFY2(afterMute.empty(), qPrintable("after the mute " + listed(afterMute) + held));
         QVERIFY2(atNextStart.empty(), qPrintable("at the next start " + listed(atNextStart) + held));
         QVERIFY2(shownAtNextStart.isEmpty(), qPrintable("at the next start " + shownAtNextStart));
+    }
+
+    void aGoodValueInAnyOfItsFormsIsReadAsItself_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QVariant>("value");
+        addShared([](PageUnderTest& tested, const QString& group, const QVariantMap& values, const auto& newRow) {
+            for (const auto& [key, value] : values.asKeyValueRange()) {
+                for (const auto& [written, read] : formsOf(value)) {
+                    if (QTestData* row = newRow(group + '/' + key + '=' + written))
+                        *row << tested.page << group << key << written << read;
+                }
+            }
+        });
+    }
+
+    /// Over an interface that holds what another good value gives, a load of the text gives the interface and the
+    /// controls what a load of the value that it is read as gives: it is no damage, which would leave them as they
+    /// were.
+    void aGoodValueInAnyOfItsFormsIsReadAsItself() {
+        if (!QTest::currentDataTag())
+            QSKIP("This share holds no row of it");
+        QFETCH(QString, page);
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(QString, written);
+        QFETCH(QVariant, value);
+        PageUnderTest& tested = pageUnderTest(page);
+        WorkspaceObserver* keeper = tested.program.keeperOf(group);
+        QVERIFY2(keeper, qPrintable(group));
+        const Driven probes = tested.probesOf(*keeper, group, key, false);
+        if (probes.ids.empty())
+            QSKIP("No good value of the key changes what the interface holds");
+
+        const auto loaded = [&](const QVariant& loadedValue) {
+            tested.sendProbes(probes);
+            const Values held = tested.load(*keeper, group, key, loadedValue);
+            const auto shown = shownBy(dynamic_cast<QWidget*>(keeper));
+            tested.restore(*keeper, group, tested.fresh.value(group));
+            return std::pair{held, shown};
+        };
+        const auto [asRead, shownAsRead] = loaded(value);
+        const auto [asWritten, shownAsWritten] = loaded(fromFile(written));
+
+        QStringList misShown;
+        for (const auto& [control, shown] : shownAsWritten) {
+            if (shownAsRead.contains(control) && shownAsRead.at(control) != shown)
+                misShown.append(nameOf(*control));
+        }
+        const Values changed = changedFrom(asRead, asWritten);
+        QVERIFY2(changed.empty(), qPrintable("the load sent " + listed(changed, asRead)));
+        QVERIFY2(misShown.isEmpty(), qPrintable(misShown.join(", ") + " show otherwise"));
     }
 
     void aPresetsLoadLeavesNothingOfWhatItReplaced_data() {
