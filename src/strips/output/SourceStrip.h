@@ -85,9 +85,12 @@ protected:
 private:
     static inline const QString sourceKey = QStringLiteral("AudioSource");
 
-    /// A source that this page's menu lacks is still the workspace's, and the device's table refuses a word that
-    /// names none.
-    QString storedSource() const { return this->storedText(sourceKey).orKept(getAudioSource()); }
+    /// A source that the menu offers is read in any case, as every choice is, and spelt as the menu has it. One that
+    /// this page's menu lacks is still the workspace's, and the device's table refuses a word that names none.
+    QString storedSource() const {
+        return this->storedChoice(sourceKey, mSourceButton->actionTexts())
+            .orKept(this->storedText(sourceKey).orKept(getAudioSource()));
+    }
 
     const SourceForm& mForm;
     ToolButtonS1M1* mSourceButton = nullptr;
