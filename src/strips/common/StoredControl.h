@@ -8,6 +8,7 @@
 
 class QLabel;
 class QSlider;
+class QWidget;
 class ValueControl;
 class WorkspaceObserver;
 
