@@ -82,11 +82,11 @@ inline std::optional<QString> text(const QVariant& stored) {
 }
 
 /// A list of texts: what the file holds as one, and a single text as the list of that one, as Qt reads it. Qt writes
-/// an empty list as `@Invalid()`, so an invalid value is the empty list. A number is none.
+/// an empty list as `@Invalid()`, so an invalid value is the empty list. A number is none, and so is a binary value
+/// that the reader keeps undecoded: it is no list that anybody wrote, and as the empty list it would hide every strip.
 inline std::optional<QStringList> texts(const QVariant& stored) {
-    // A damaged value, whose text the file keeps, reads as the invalid value does.
     if (IniText::isDamaged(stored) && stored.isValid())
-        return texts(QVariant());
+        return std::nullopt;
     switch (stored.typeId()) {
     case QMetaType::UnknownType:
         return QStringList();

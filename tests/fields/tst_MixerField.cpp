@@ -1,6 +1,7 @@
 #include "FieldMixerS1M1.h"
 #include "FieldUse.h"
 #include "GlobalFont.h"
+#include "IniText.h"
 #include "MixerS1M2.h"
 #include "MixerS1M3.h"
 #include "TestMain.h"
@@ -229,6 +230,11 @@ void MixerFieldTest::aListThatNamesNoStripIsNone_data() {
     QTest::newRow("an exponent") << "MixB" << QVariant("1e3") << all << both;
     QTest::newRow("no strip's name") << "MixA" << QVariant(QStringList{"Loopback 1/2", "in"}) << all << both;
     QTest::newRow("an empty text") << "MixA" << QVariant("") << all << both;
+    // A binary value that the reader cannot decode is a damaged file too, not the empty list that Qt writes.
+    QTest::newRow("a binary value that does not decode")
+        << "MixA" << QVariant::fromValue(IniText::Unread{"@Variant(junk)"}) << all << both;
+    QTest::newRow("a text in Qt's binary form")
+        << "MixB" << QVariant::fromValue(IniText::Unread{R"(@Variant(\0\0\0\n\0\0\0\0\x4\0I\0N))"}) << all << both;
     // Mix C shows nothing in a new workspace.
     QTest::newRow("a number in Mix C") << "MixC" << QVariant("1e3") << QStringList{} << both;
 

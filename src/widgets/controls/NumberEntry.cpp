@@ -77,8 +77,10 @@ QString NumberEntry::pattern() {
 }
 
 QRegularExpression makeDecimalRegex(int decimals, bool sign, float minimum, float maximum) {
+    // One whole digit more than the larger end has, so that what is left when the next keystroke is refused lies
+    // beyond that end and is held to it: "-1000" on a fader whose bottom is -90 stops at "-100", never at "-10".
     const float largest = std::floor(std::max(std::abs(minimum), std::abs(maximum)));
-    const QString whole = QString("[0-9]{1,%1}").arg(QString::number(largest, 'f', 0).size());
+    const QString whole = QString("[0-9]{0,%1}").arg(QString::number(largest, 'f', 0).size() + 1);
     const QString fraction = decimals > 0 ? QString("([.,][0-9]{0,%1})?").arg(decimals) : QString();
     return QRegularExpression(QString("^%1%2%3$").arg(sign ? "[-+]?" : "", whole, fraction));
 }

@@ -6,9 +6,10 @@
 
 #include <optional>
 
-/// The shape of a typed number: a sign where `sign`, as many whole digits as the larger end of the range has, and up to
-/// `decimals` places after the decimal mark, "." or ",". It limits the digits, not the value: 99 has the shape of a
-/// number from -12 to 12, and the control holds it to its range once the edit is finished.
+/// The shape of a typed number: a sign where `sign`, up to one whole digit more than the larger end of the range has,
+/// and up to `decimals` places after the decimal mark, "." or ",", which may come first (".5"). It limits the digits,
+/// not the value: 99 and 120 have the shape of a number from -12 to 12, and the control holds them to its range once
+/// the edit is finished.
 QRegularExpression makeDecimalRegex(int decimals, bool sign, float minimum, float maximum);
 
 /// What a user may type into the editor of a number, and the number that it reads as. Every editor of a number takes

@@ -305,9 +305,9 @@ private slots:
     }
 
     void decimalPatterns() {
-        QCOMPARE(makeDecimalRegex(1, true, -12, 12).pattern(), R"(^[-+]?[0-9]{1,2}([.,][0-9]{0,1})?$)");
-        QCOMPARE(makeDecimalRegex(0, false, -100, 0).pattern(), "^[0-9]{1,3}$");
-        QCOMPARE(makeDecimalRegex(2, false, 0.1F, 0.9F).pattern(), R"(^[0-9]{1,1}([.,][0-9]{0,2})?$)");
+        QCOMPARE(makeDecimalRegex(1, true, -12, 12).pattern(), R"(^[-+]?[0-9]{0,3}([.,][0-9]{0,1})?$)");
+        QCOMPARE(makeDecimalRegex(0, false, -100, 0).pattern(), "^[0-9]{0,4}$");
+        QCOMPARE(makeDecimalRegex(2, false, 0.1F, 0.9F).pattern(), R"(^[0-9]{0,2}([.,][0-9]{0,2})?$)");
     }
 };
 

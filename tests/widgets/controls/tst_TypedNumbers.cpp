@@ -100,6 +100,11 @@ private slots:
                                                         << "-90" << Values{-90};
             QTest::addRow("%s, above the top", kind) << kind << "99"
                                                      << "+12" << Values{12};
+            // Digits beyond what the range's end has are still beyond it, never a tenth of what was asked for.
+            QTest::addRow("%s, far below the bottom", kind) << kind << "-100"
+                                                            << "-90" << Values{-90};
+            QTest::addRow("%s, a fraction with no whole digits", kind) << kind << "-.5"
+                                                                       << "-1" << Values{-1};
         }
         QTest::newRow("fader, a half") << "fader"
                                        << "-7.5"
@@ -116,6 +121,12 @@ private slots:
         QTest::newRow("fader, a half where even dB are") << "fader"
                                                          << "-60.5"
                                                          << "-62" << Values{-62};
+        QTest::newRow("fader, far below the bottom") << "fader"
+                                                     << "-1000"
+                                                     << "-90" << Values{-90};
+        QTest::newRow("fader, a half with no whole digits") << "fader"
+                                                            << "-,5"
+                                                            << "-0.5" << Values{-0.5};
         QTest::newRow("fader, half a dB below 0") << "fader"
                                                   << "-0.5"
                                                   << "-0.5" << Values{-0.5};
@@ -131,6 +142,12 @@ private slots:
         QTest::newRow("whole dial, below the bottom") << "whole dial"
                                                       << "-37"
                                                       << "-36" << Values{-36};
+        QTest::newRow("whole dial, far below the bottom") << "whole dial"
+                                                          << "-100"
+                                                          << "-36" << Values{-36};
+        QTest::newRow("tenths dial, a tenth with no whole digits") << "tenths dial"
+                                                                   << "-.5"
+                                                                   << "-0.5" << Values{-0.5};
         QTest::newRow("tenths dial, above the top") << "tenths dial"
                                                     << "99"
                                                     << "+12.0" << Values{12};
@@ -149,6 +166,9 @@ private slots:
         QTest::newRow("pan, a comma to the right") << "pan"
                                                    << "R5,5"
                                                    << "R5" << Values{105};
+        QTest::newRow("pan, a fraction with no whole digits") << "pan"
+                                                              << "L.5"
+                                                              << "L1" << Values{99};
         QTest::newRow("pan, a whole distance") << "pan"
                                                << "L50"
                                                << "L50" << Values{50};
@@ -186,8 +206,12 @@ private slots:
         QTest::newRow("beyond the range") << -50.0 << 50.0 << "-51" << State::Acceptable;
         QTest::newRow("a fraction beyond the end") << -50.0 << 50.0 << "50.5" << State::Acceptable;
         QTest::newRow("a sign that the range lacks") << 0.0 << 100.0 << "-5" << State::Acceptable;
-        QTest::newRow("more whole digits than the range has") << -50.0 << 50.0 << "-500" << State::Invalid;
-        QTest::newRow("a point before any digit") << -50.0 << 50.0 << ".5" << State::Invalid;
+        // One whole digit more than the range's end has, so that the keystroke refused after it leaves a number
+        // beyond that end, which is held to it: refusing the last "0" of "-1000" leaves "-100", never "-10".
+        QTest::newRow("a whole digit more than the range has") << -50.0 << 50.0 << "-500" << State::Acceptable;
+        QTest::newRow("two whole digits more than the range has") << -50.0 << 50.0 << "-5000" << State::Invalid;
+        QTest::newRow("a point before any digit") << -50.0 << 50.0 << ".5" << State::Acceptable;
+        QTest::newRow("a sign and a point before any digit") << -50.0 << 50.0 << "-,5" << State::Acceptable;
         QTest::newRow("two decimal marks") << -50.0 << 50.0 << "1.2.3" << State::Invalid;
         QTest::newRow("an exponent") << -50.0 << 50.0 << "1e1" << State::Invalid;
         QTest::newRow("a word") << -50.0 << 50.0 << "nan" << State::Invalid;
