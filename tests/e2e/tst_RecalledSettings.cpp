@@ -1,8 +1,11 @@
 #include "DeviceQ91.h"
+#include "LevelMeter.h"
+#include "LoopbackStrip.h"
 #include "Q91Program.h"
 #include "TestMain.h"
 
 #include <QSlider>
+#include <QToolButton>
 
 // A preset's load and a restore of the factory settings have the interface take other values for everything that it
 // plays, of which it reports only some. What it does not report, the page no longer knows: it shows no value, keeps
@@ -166,6 +169,60 @@ private slots:
             QCOMPARE(withIds(sent, unsaid.ids), QStringList());
         }
         QCOMPARE(withIds(program.restart(), unsaid.ids), QStringList());
+    }
+
+    void aLoopbackThatKnowsNoSourceSaysSoAndItsMetersMove_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<Recall>("recall");
+        QTest::addColumn<QString>("ids");
+        QTest::newRow("Pro, Load preset1")
+            << "pro"
+            << "PageProf/Loopback_LB12" << Recall{"ConfigMenuProf", "Load preset1", {}} << "5[1357]02";
+        QTest::newRow("Live, factory settings")
+            << "live"
+            << "PageLive/Loopback_LB34" << Recall{"SettingsDevice", "RestoreDefault", "1"} << "5[1357]02";
+        QTest::newRow("Pro, a damaged source") << "pro"
+                                               << "PageProf/Loopback_LB56" << Recall{} << "5502";
+    }
+
+    /// Over the next start, a loopback whose source the interface changed without saying to what, or whose source the
+    /// file holds damaged, says that it knows none and sends none. Its meters show the levels of the source that the
+    /// interface starts from, Mix A, rather than none.
+    void aLoopbackThatKnowsNoSourceSaysSoAndItsMetersMove() {
+        QFETCH(QString, mode);
+        QFETCH(QString, strip);
+        QFETCH(Recall, recall);
+        QFETCH(QString, ids);
+        Q91Program program(mode);
+        program.start();
+        program.chooseSource(strip, "AUX");
+        if (recall.object.isEmpty()) {
+            static_cast<WorkspaceObserver&>(program.part<LoopbackStrip>(strip)).setValue(u"AudioSource", QVariant());
+        } else {
+            auto& device = static_cast<DeviceQ91&>(program.window().device());
+            device.in_Others_attributeChanged(recall.object, recall.attribute, recall.value);
+            program.settle();
+        }
+        const QToolButton& menu = *program.part(strip).findChild<QToolButton*>();
+        if (!recall.object.isEmpty())
+            QCOMPARE(menu.text(), ValueControl::unknownText);
+
+        QCOMPARE(withIds(program.restart(), ids), QStringList());
+        QCOMPARE(program.part(strip).findChild<QToolButton*>()->text(), ValueControl::unknownText);
+        const auto meterTargets = [&](int level) {
+            program.report(0x3115, level);
+            program.report(0x3215, level);
+            QList<int> targets;
+            for (const LevelMeter* meter : program.part(strip).findChildren<LevelMeter*>()) {
+                for (qsizetype bar = 0; bar < meter->design().columns.size(); ++bar) {
+                    if (meter->design().columns[bar].kind == MeterDesign::Column::Bar)
+                        targets.append(meter->bar(meter->design().columns[bar].bar).target());
+                }
+            }
+            return targets;
+        };
+        QVERIFY(meterTargets(-400) != meterTargets(-100));
     }
 
     /// The interface reports the compressor, its slope before its automatic gain: no gain is worked out from the slope

@@ -2,12 +2,9 @@
 
 void LoopbackMeters::watch(LoopbackStrip& strip) {
     const size_t index = mLoopbacks.size();
-    mLoopbacks.push_back({&strip, -1});
-    // After any triple, because a load that finds no source announces none.
-    connect(&strip, &StripBase::attributeChanged, this, [this, index] {
-        Loopback& loopback = mLoopbacks[index];
-        loopback.source = mSources.indexOf(loopback.strip->getAudioSource());
-    });
+    mLoopbacks.push_back({&strip, std::nullopt});
+    // After any triple, since the strip's source may have changed with it.
+    connect(&strip, &StripBase::attributeChanged, this, [this, index] { mLoopbacks[index].source.reset(); });
 }
 
 void LoopbackMeters::route(FrameRouter& frames, const Page& page, int leftId, int rightId, const QString& source) {
@@ -22,10 +19,12 @@ void LoopbackMeters::routeMicrophones(FrameRouter& frames, const Page& page, int
     route(frames, page, firstId, secondId, "IN 1+2");
 }
 
-FrameRouter::Handler LoopbackMeters::feeder(qsizetype source, StereoChannel& (StereoChannel::*setLevel)(int)) const {
+FrameRouter::Handler LoopbackMeters::feeder(qsizetype source, StereoChannel& (StereoChannel::*setLevel)(int)) {
     return [this, source, setLevel](int level) {
-        for (const Loopback& loopback : mLoopbacks) {
-            if (loopback.source == source)
+        for (Loopback& loopback : mLoopbacks) {
+            if (!loopback.source)
+                loopback.source = mSources.indexOf(loopback.strip->meteredSource());
+            if (*loopback.source == source)
                 (loopback.strip->*setLevel)(level);
         }
     };

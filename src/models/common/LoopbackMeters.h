@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 /// The device does not meter its loopbacks, so each loopback strip shows the levels of the source that it records.
@@ -22,10 +23,12 @@ public:
 private:
     struct Loopback {
         LoopbackStrip* strip;
-        qsizetype source; ///< Index into mSources, so that no text is compared for a frame.
+        /// Index into mSources, so that no text is compared for each frame; none until the first frame after the
+        /// strip's last triple looks it up.
+        std::optional<qsizetype> source;
     };
 
-    FrameRouter::Handler feeder(qsizetype source, StereoChannel& (StereoChannel::*setLevel)(int)) const;
+    FrameRouter::Handler feeder(qsizetype source, StereoChannel& (StereoChannel::*setLevel)(int));
 
     std::vector<Loopback> mLoopbacks;
     QStringList mSources;

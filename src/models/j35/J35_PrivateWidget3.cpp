@@ -208,6 +208,8 @@ void J35_PrivateWidget3::restoreControls() {
     showTitle();
     if (const std::optional<QString> source = storedSource().read())
         mSourceButton->setActionTriggered(*source);
+    else
+        mSourceButton->showNoAction();
     setVolumeMeterLeftSlip().setVolumeMeterRightSlip();
 
     const int configuration = storedInt(configurationKey);

@@ -34,8 +34,11 @@ StoredControl::StoredControl(WorkspaceObserver& group, ValueControl& control, Ke
     mReading = [this, &control](const QString& key) { return mGroup.storedWholeFor(key, control); };
 }
 
-StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys)
-    : StoredControl(group, widget, {.show = [](float) {}, .showNone = [] {}}, [](const QString& key) { return key; },
+StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys,
+                             std::function<void()> showNone)
+    : StoredControl(group, widget,
+                    {.show = [](float) {}, .showNone = showNone ? std::move(showNone) : std::function<void()>([] {})},
+                    [](const QString& key) { return key; },
                     {.all = [keys] { return keys; }, .shown = [keys] { return keys.value(0); }}) {
     mReading = [](const QString&) { return 0.F; };
 }

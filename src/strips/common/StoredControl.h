@@ -44,9 +44,11 @@ public:
     StoredControl(WorkspaceObserver& group, ValueControl& control, const QString& key);
     /// A control with a key in each setting.
     StoredControl(WorkspaceObserver& group, ValueControl& control, KeyIn keyIn, Settings settings);
-    /// A button or a choice and the keys of what it shows. Where they hold no value, it keeps its look, and its owner's
-    /// readers of flags and words hold back what it sends: of this piece only forget() is asked.
-    StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys);
+    /// A button or a choice and the keys of what it shows. Where they hold no value, it keeps its look, or shows so by
+    /// `showNone`, and its owner's readers of flags and words hold back what it sends: of this piece only forget() is
+    /// asked.
+    StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys,
+                  std::function<void()> showNone = {});
     /// A plain slider and the text that shows its level, which writes ValueControl::unknownText where none is known.
     /// It reads a stored level in whole units.
     StoredControl(WorkspaceObserver& group, QSlider& slider, QLabel& text, const QString& key);

@@ -60,8 +60,10 @@ protected:
         return mValues.emplace_back(*this, control, std::move(keyIn), std::move(settings));
     }
 
-    /// Ties a button or a choice to the keys of what it shows.
-    void keepChoice(QWidget& widget, const QStringList& keys) { mValues.emplace_back(*this, widget, keys); }
+    /// Ties a button or a choice to the keys of what it shows, and how it shows that it knows none, if it does.
+    void keepChoice(QWidget& widget, const QStringList& keys, std::function<void()> showNone = {}) {
+        mValues.emplace_back(*this, widget, keys, std::move(showNone));
+    }
 
     /// The piece that keeps the value of a control.
     const StoredControl& valueOf(const ValueControl* control) const {

@@ -31,6 +31,11 @@ public:
     /// The source that the device was last told; empty while it has been told none since the last load.
     QString getAudioSource() const { return this->lastSent().text(sourceKey); }
 
+    /// The source whose levels the meters show: the one that the device was last told in this run, which it keeps
+    /// over a load that tells it none. Before that, it plays its own, most likely the one that it starts from, which
+    /// is the strip's default; the meters show that source's levels rather than none.
+    QString meteredSource() const { return mToldSource.isEmpty() ? mAudioSourceDefault : mToldSource; }
+
 protected:
     using StoredKeys = typename FaderStrip<Base>::StoredKeys;
 
@@ -43,8 +48,8 @@ protected:
         this->makeRowTall(form.meterWidths);
 
         mSourceButton = this->template addTextControl<ToolButtonS1M1>("widgetToolButton");
-        // The interface reports no source.
-        this->keepChoice(*mSourceButton, {sourceKey});
+        // The interface reports no source, and a menu that knows none shows so.
+        this->keepChoice(*mSourceButton, {sourceKey}, [this] { mSourceButton->showNoAction(); });
         QObject::connect(mSourceButton, &ToolButtonS1M1::actionChanged, this,
                          [this, onNewSource](const QString& source) {
                              this->change(sourceKey, source);
@@ -65,14 +70,20 @@ protected:
     StoredKeys storedKeys() const override { return sourceKeys() + FaderStrip<Base>::storedKeys(); }
 
     void restoreControls() override {
-        mSourceButton->setActionTriggered(storedSource());
+        if (const std::optional<QString> source = storedSource())
+            mSourceButton->setActionTriggered(*source);
+        else
+            mSourceButton->showNoAction();
         slipMeters();
         FaderStrip<Base>::restoreControls();
     }
 
     void sendValues() override {
-        if (this->isWidgetEnable())
-            this->announceIfChanged(sourceKey, storedSource());
+        // Where the workspace holds no source, the device keeps its own until the user picks one.
+        if (const std::optional<QString> source = storedSource(); source && this->isWidgetEnable()) {
+            this->announceIfChanged(sourceKey, *source);
+            mToldSource = *source;
+        }
         FaderStrip<Base>::sendValues();
     }
 
@@ -86,13 +97,15 @@ private:
     static inline const QString sourceKey = QStringLiteral("AudioSource");
 
     /// A source that the menu offers is read in any case, as every choice is, and spelt as the menu has it. One that
-    /// this page's menu lacks is still the workspace's, and the device's table refuses a word that names none.
-    QString storedSource() const {
-        return this->storedChoice(sourceKey, mSourceButton->actionTexts())
-            .orKept(this->storedText(sourceKey).orKept(getAudioSource()));
+    /// this page's menu lacks is still the workspace's, and the device's table refuses a word that names none. None
+    /// where the workspace holds no text.
+    std::optional<QString> storedSource() const {
+        const Stored<QString> offered = this->storedChoice(sourceKey, mSourceButton->actionTexts());
+        return offered.isRead() ? offered.read() : this->storedText(sourceKey).read();
     }
 
     const SourceForm& mForm;
     ToolButtonS1M1* mSourceButton = nullptr;
     QString mAudioSourceDefault;
+    QString mToldSource;
 };

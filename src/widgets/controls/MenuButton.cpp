@@ -57,6 +57,12 @@ MenuButton& MenuButton::setActionTriggered(const QString& text) {
     return *this;
 }
 
+MenuButton& MenuButton::showNoAction() {
+    mShownAction.clear();
+    showChoice({});
+    return *this;
+}
+
 QStringList MenuButton::actionTexts() const {
     QStringList texts;
     for (const QMenu* group : groups()) {

@@ -24,7 +24,9 @@ public:
     MenuButton& setActionTriggered(const QString& text);
     /// The texts of every group's entries.
     QStringList actionTexts() const;
-    /// The entry shown as the chosen one; empty before the first.
+    /// Shows that no entry is known to be the chosen one, silently, until one is chosen or shown.
+    MenuButton& showNoAction();
+    /// The entry shown as the chosen one; empty before the first, and while none is known.
     QString shownAction() const { return mShownAction; }
     MenuButton& setColor(const QColor& color);
     MenuButton& setFont(const QFont& font);

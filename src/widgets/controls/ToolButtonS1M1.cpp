@@ -1,6 +1,8 @@
 #include "ToolButtonS1M1.h"
 
 #include "Styling.h"
+#include "Theme.h"
+#include "ValueControl.h"
 
 void ToolButtonS1M1::styleButton() {
     const int arrow = int(0.3 * height());
@@ -10,8 +12,14 @@ void ToolButtonS1M1::styleButton() {
         "QToolButton:hover { background-color: rgb(66, 66, 66); }"
         "QToolButton::menu-indicator { image: url(:/Icon/ArrowDown.png); width: %2px; height: %2px; right: %4px;"
         " subcontrol-origin: padding; subcontrol-position: right center; }");
-    Styling::setStyleSheet(&mButton, sheet.arg(mColor.name()).arg(arrow).arg(arrow + margin).arg(margin));
+    const QColor colour = shownAction().isEmpty() ? Theme::noValue : mColor;
+    Styling::setStyleSheet(&mButton, sheet.arg(colour.name()).arg(arrow).arg(arrow + margin).arg(margin));
     Styling::setFont(&mButton, fittedFont());
+}
+
+void ToolButtonS1M1::showChoice(const QString& text) {
+    mButton.setText(text.isEmpty() ? ValueControl::unknownText.toString() : text);
+    styleButton();
 }
 
 void ToolButtonS1M1::styleMenu() {

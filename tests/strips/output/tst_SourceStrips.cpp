@@ -7,6 +7,8 @@
 #include "PageStrips.h"
 #include "StripRig.h"
 #include "TestMain.h"
+#include "Theme.h"
+#include "ValueControl.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -63,6 +65,7 @@ private slots:
     void headphoneMetersShowOnlyWhatTheyAreFed();
     void loopbackDropsItsMetersForANewSource();
     void aHiddenLoopbackKeepsItsSourceBack();
+    void aMenuThatKnowsNoSourceSaysSoAndSendsNone();
     void theLinkChoosesWhoseGainsGoOut();
     void aLoadRepeatsNoMuteOfASide();
     void aMuteThatIsNoFlagHoldsBackTheGainThatCarriesIt_data();
@@ -163,6 +166,25 @@ void SourceStripsTest::aHiddenLoopbackKeepsItsSourceBack() {
 
     strip->setWidgetEnableWithUpdate(true);
     QCOMPARE(rig.sent(), "AudioSource=Mix A GAINLeft=0 GAINRight=0 MUTE=0");
+}
+
+/// A damaged source is shown as no value, in its grey, and the device keeps its own until the
+/// user picks one.
+void SourceStripsTest::aMenuThatKnowsNoSourceSaysSoAndSendsNone() {
+    for (const bool loopbackStrip : {true, false}) {
+        StripBase* strip = loopbackStrip ? static_cast<StripBase*>(loopback<LoopbackS1M2>()) : output<OutputS1M2>();
+        StripRig rig(strip);
+        QVERIFY(!rig.load({{"AudioSource", QVariant()}}).contains("AudioSource"));
+        const auto* menu = strip->findChild<QToolButton*>();
+        QCOMPARE(menu->text(), ValueControl::unknownText);
+        QVERIFY(menu->styleSheet().contains(QColor(Theme::noValue).name()));
+        if (loopbackStrip)
+            QCOMPARE(static_cast<LoopbackS1M2*>(strip)->meteredSource(), "Mix A");
+
+        QCOMPARE(choose(rig, "AUX"), "AudioSource=AUX");
+        QCOMPARE(menu->text(), "AUX");
+        QVERIFY(!menu->styleSheet().contains(QColor(Theme::noValue).name()));
+    }
 }
 
 void SourceStripsTest::theLinkChoosesWhoseGainsGoOut() {
