@@ -693,6 +693,9 @@ private slots:
         if (probes.ids.empty())
             QSKIP("No good value of the key changes what the interface holds");
         const Values own = tested.held();
+        // The load makes every group of the page know less, not only this one: the row opens the workspace as it
+        // found it again, as the next row expects it.
+        const WorkspaceContent before = program.store().content();
         presets.choose("Save");
         tested.settle();
         tested.load(*keeper, group, key, probes.value);
@@ -724,7 +727,7 @@ private slots:
             if (probes.ids.contains(id) && value != loaded.at(id))
                 atNextStart[id] = value;
         }
-        tested.restore(*keeper, group, tested.fresh.value(group));
+        tested.startWith(before);
 
         Values ownOfProbes;
         Values notRecalled;
