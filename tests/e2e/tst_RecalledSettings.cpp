@@ -168,6 +168,73 @@ private slots:
         QCOMPARE(withIds(program.restart(), unsaid.ids), QStringList());
     }
 
+    /// A mute that the interface plays in a mixer strip's terms, or in a strip's gain, and reports in neither: at the
+    /// recall it keeps its look and holds no value, so that a start sends nothing of what it carries. The user's first
+    /// move of the fader sends the gain or the terms with the mute as its button shows, and from then on the mute is
+    /// known so.
+    void aMuteThatTheGainCarriesGoesOutWithTheFirstMove_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<Recall>("recall");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("ids");
+        QTest::newRow("Pro, loopback") << "pro" << Recall{"ConfigMenuProf", "Load preset1", {}}
+                                       << "PageProf/Loopback_LB12"
+                                       << "MUTE"
+                                       << "5[12]06";
+        QTest::newRow("Live, mixer terms")
+            << "live" << Recall{"ConfigMenuLive", "Load preset2", {}} << "PageLive/Mixer_AUX"
+            << "MixA_MUTE"
+            << "3103|3204";
+        QTest::newRow("Easy, playback in the mixes")
+            << "easy" << Recall{"SettingsDevice", "RestoreDefault", "1"} << "PageTyro/Mixer_PB12"
+            << "MUTE"
+            << "3[35]0B|3[46]0C";
+    }
+
+    void aMuteThatTheGainCarriesGoesOutWithTheFirstMove() {
+        QFETCH(QString, mode);
+        QFETCH(Recall, recall);
+        QFETCH(QString, strip);
+        QFETCH(QString, key);
+        QFETCH(QString, ids);
+        Q91Program program(mode, mode == u"easy" ? QVariantMap{{"Q91/PageID", 4}} : QVariantMap{});
+        program.start();
+        QVERIFY(!withIds(program.click(strip, "MUTE"), ids).isEmpty());
+        const QString group = strip.section('/', -1);
+        QCOMPARE(program.stored(group, key), "true");
+
+        const auto recallNow = [&] {
+            auto& device = static_cast<DeviceQ91&>(program.window().device());
+            device.in_Others_attributeChanged(recall.object, recall.attribute, recall.value);
+            return program.settle();
+        };
+        QCOMPARE(withIds(recallNow(), ids), QStringList());
+        const WorkspaceStore& store = *WorkspaceSubject::mInstance.store();
+        QVERIFY(store.contains(group, key));
+        QVERIFY(!store.value(group, key).isValid());
+        QVERIFY(program.isLit(strip, "MUTE"));
+        QStringList moved = turn(program, strip + "/widgetLinkedVSlider", -1);
+        const auto carryTheMute = [&](bool muted) {
+            const QStringList carried = withIds(moved, ids);
+            QVERIFY(!carried.isEmpty());
+            for (const QString& term : carried)
+                QVERIFY2(term.endsWith("=0") == muted, qPrintable(term));
+            QCOMPARE(program.stored(group, key), muted ? "true" : "false");
+        };
+        carryTheMute(true);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!withIds(program.restart(), ids).isEmpty());
+
+        // A start after the recall sends nothing of it either, and the first move then carries what the mute shows.
+        recallNow();
+        QCOMPARE(withIds(program.restart(), ids), QStringList());
+        const bool shown = program.isLit(strip, "MUTE");
+        moved = turn(program, strip + "/widgetLinkedVSlider", 1);
+        carryTheMute(shown);
+    }
+
     /// The interface reports the compressor, its slope before its automatic gain: no gain is worked out from the slope
     /// meanwhile and sent over the preset's.
     void aRecalledCompressorIsNotGivenAWorkedOutGain() {

@@ -35,8 +35,11 @@ StoredControl::StoredControl(WorkspaceObserver& group, ValueControl& control, Ke
 }
 
 StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys)
+    : StoredControl(group, widget, [keys] { return keys; }) {}
+
+StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, std::function<QStringList()> keys)
     : StoredControl(group, widget, {.show = [](float) {}, .showNone = [] {}}, [](const QString& key) { return key; },
-                    {.all = [keys] { return keys; }, .shown = [keys] { return keys.value(0); }}) {
+                    {.all = keys, .shown = [keys] { return keys().value(0); }}) {
     mReading = [](const QString&) { return 0.F; };
 }
 

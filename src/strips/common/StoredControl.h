@@ -46,6 +46,8 @@ public:
     /// A button or a choice and the keys of what it shows. Where they hold no value, it keeps its look, and its owner's
     /// readers of flags and words hold back what it sends: of this piece only forget() is asked.
     StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys);
+    /// The same with keys that are known only when asked, as those of every mix of a mixer strip.
+    StoredControl(WorkspaceObserver& group, QWidget& widget, std::function<QStringList()> keys);
     /// A plain slider and the text that shows its level, which writes ValueControl::unknownText where none is known.
     /// It reads a stored level in whole units.
     StoredControl(WorkspaceObserver& group, QSlider& slider, QLabel& text, const QString& key);
