@@ -2,6 +2,7 @@
 #include "Q91Program.h"
 #include "TestMain.h"
 
+#include <QAbstractButton>
 #include <QSlider>
 
 // A preset's load and a restore of the factory settings have the interface take other values for everything that it
@@ -143,13 +144,19 @@ private slots:
         QTest::newRow("Pro, headphone source") << "pro" << Recall{"ConfigMenuProf", "Load preset1", {}} << headphones;
         QTest::newRow("Pro, OTG source") << "pro" << Recall{"SettingsDevice", "RestoreDefault", "1"} << otg;
         QTest::newRow("Live, ducking maps") << "live" << Recall{"ConfigMenuLive", "Load preset2", {}} << ducking;
+        // The interface tells its ducking switch to the ducking pop-up alone, and the effect types to no panel of the
+        // Easy page, whose routing of the microphones follows from them.
+        const Unsaid easyDucking{"ConfigMenuTyro", {"DuckingSwitch"}, "4307", {}};
+        const Unsaid easyEffects{"Effect", {"NCType", "ReverbType"}, "44(07|0B)|3[1-6]0[129A]", {}};
+        QTest::newRow("Easy, ducking switch") << "easy" << Recall{"ConfigMenuTyro", "Load", "User1"} << easyDucking;
+        QTest::newRow("Easy, effect types") << "easy" << Recall{"SettingsDevice", "RestoreDefault", "1"} << easyEffects;
     }
 
     void whatTheInterfaceDoesNotReportOfAChoiceIsHeldBack() {
         QFETCH(QString, mode);
         QFETCH(Recall, recall);
         QFETCH(Unsaid, unsaid);
-        Q91Program program(mode);
+        Q91Program program(mode, mode == u"easy" ? QVariantMap{{"Q91/PageID", 4}} : QVariantMap{});
         program.start();
         auto& device = static_cast<DeviceQ91&>(program.window().device());
         device.in_Others_attributeChanged(recall.object, recall.attribute, recall.value);
@@ -233,6 +240,27 @@ private slots:
         const bool shown = program.isLit(strip, "MUTE");
         moved = turn(program, strip + "/widgetLinkedVSlider", 1);
         carryTheMute(shown);
+    }
+
+    /// After a recall the Easy page knows neither effect type, nor so whether the microphones go through the effects:
+    /// a type chosen goes out whatever was sent before the recall, and the routing only once both are known.
+    void anEasyEffectTypeChosenAfterARecallGoesOut() {
+        Q91Program program("easy", {{"Q91/PageID", 4}});
+        program.start();
+        auto& device = static_cast<DeviceQ91&>(program.window().device());
+        device.in_Others_attributeChanged("ConfigMenuTyro", "Load", "User2");
+        program.settle();
+        const QString routing = "3[1-6]0[129A]";
+
+        QTest::mouseClick(&program.part<QAbstractButton>("PageTyro/Effect/buttonNCOFF"), Qt::LeftButton);
+        QStringList sent = program.settle();
+        QCOMPARE(withIds(sent, "4407"), QStringList{"4407=0"});
+        QCOMPARE(withIds(sent, routing), QStringList());
+
+        QTest::mouseClick(&program.part<QAbstractButton>("PageTyro/Effect/buttonReverbOFF"), Qt::LeftButton);
+        sent = program.settle();
+        QCOMPARE(withIds(sent, "440B"), QStringList{"440B=1"});
+        QVERIFY(!withIds(sent, routing).isEmpty());
     }
 
     /// The interface reports the compressor, its slope before its automatic gain: no gain is worked out from the slope
