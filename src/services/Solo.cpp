@@ -37,6 +37,10 @@ void Solo::loadSoloMuteState(bool link, bool solo, bool soloLeft, bool soloRight
     setMuteStateRight(isAnySoloed() ? !soloRight : muteRight);
 }
 
+bool Solo::givenMute(int side) const {
+    return isAnySoloed() ? mRememberedMutes.at(side) : std::invoke(buttons[side].mute, this);
+}
+
 void Solo::setLinkState(bool link) {
     mLinked = link;
 

@@ -58,6 +58,10 @@ public:
 
     bool isAnySoloed() const { return mSoloCount && *mSoloCount != 0; }
 
+    /// The mute that the user gave a side, 0 both, 1 left or 2 right: what its MUTE shows, or while the field has a
+    /// solo, what it will show once that ends.
+    bool givenMute(int side) const;
+
 signals:
     void soloStateChanged(const QString& objectName, bool state);
 

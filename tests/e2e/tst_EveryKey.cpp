@@ -692,7 +692,14 @@ private slots:
         const Driven probes = tested.probesOf(*keeper, group, key, false);
         if (probes.ids.empty())
             QSKIP("No good value of the key changes what the interface holds");
+        // Which strips a mix shows is the page's own choice, and no value of the interface: a preset cannot change it,
+        // and a strip that the list hides is silent in that mix by that choice, whatever the preset gave it.
+        if (probes.listsStrips)
+            QSKIP("A list of visible strips is the page's own, which a preset does not hold");
         const Values own = tested.held();
+        // The load makes every group of the page know less, not only this one: the row opens the workspace as it
+        // found it again, as the next row expects it.
+        const WorkspaceContent before = program.store().content();
         presets.choose("Save");
         tested.settle();
         tested.load(*keeper, group, key, probes.value);
@@ -724,7 +731,7 @@ private slots:
             if (probes.ids.contains(id) && value != loaded.at(id))
                 atNextStart[id] = value;
         }
-        tested.restore(*keeper, group, tested.fresh.value(group));
+        tested.startWith(before);
 
         Values ownOfProbes;
         Values notRecalled;

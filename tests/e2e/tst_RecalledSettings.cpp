@@ -4,6 +4,7 @@
 #include "Q91Program.h"
 #include "TestMain.h"
 
+#include <QAbstractButton>
 #include <QSlider>
 #include <QToolButton>
 
@@ -146,13 +147,19 @@ private slots:
         QTest::newRow("Pro, headphone source") << "pro" << Recall{"ConfigMenuProf", "Load preset1", {}} << headphones;
         QTest::newRow("Pro, OTG source") << "pro" << Recall{"SettingsDevice", "RestoreDefault", "1"} << otg;
         QTest::newRow("Live, ducking maps") << "live" << Recall{"ConfigMenuLive", "Load preset2", {}} << ducking;
+        // The interface tells its ducking switch to the ducking pop-up alone, and the effect types to no panel of the
+        // Easy page, whose routing of the microphones follows from them.
+        const Unsaid easyDucking{"ConfigMenuTyro", {"DuckingSwitch"}, "4307", {}};
+        const Unsaid easyEffects{"Effect", {"NCType", "ReverbType"}, "44(07|0B)|3[1-6]0[129A]", {}};
+        QTest::newRow("Easy, ducking switch") << "easy" << Recall{"ConfigMenuTyro", "Load", "User1"} << easyDucking;
+        QTest::newRow("Easy, effect types") << "easy" << Recall{"SettingsDevice", "RestoreDefault", "1"} << easyEffects;
     }
 
     void whatTheInterfaceDoesNotReportOfAChoiceIsHeldBack() {
         QFETCH(QString, mode);
         QFETCH(Recall, recall);
         QFETCH(Unsaid, unsaid);
-        Q91Program program(mode);
+        Q91Program program(mode, mode == u"easy" ? QVariantMap{{"Q91/PageID", 4}} : QVariantMap{});
         program.start();
         auto& device = static_cast<DeviceQ91&>(program.window().device());
         device.in_Others_attributeChanged(recall.object, recall.attribute, recall.value);
@@ -223,6 +230,94 @@ private slots:
             return targets;
         };
         QVERIFY(meterTargets(-400) != meterTargets(-100));
+    }
+
+    /// A mute that the interface plays in a mixer strip's terms, or in a strip's gain, and reports in neither: at the
+    /// recall it keeps its look and holds no value, so that a start sends nothing of what it carries. The user's first
+    /// move of the fader sends the gain or the terms with the mute as its button shows, and from then on the mute is
+    /// known so.
+    void aMuteThatTheGainCarriesGoesOutWithTheFirstMove_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<Recall>("recall");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("ids");
+        QTest::newRow("Pro, loopback") << "pro" << Recall{"ConfigMenuProf", "Load preset1", {}}
+                                       << "PageProf/Loopback_LB12"
+                                       << "MUTE"
+                                       << "5[12]06";
+        QTest::newRow("Live, mixer terms")
+            << "live" << Recall{"ConfigMenuLive", "Load preset2", {}} << "PageLive/Mixer_AUX"
+            << "MixA_MUTE"
+            << "3103|3204";
+        QTest::newRow("Easy, playback in the mixes")
+            << "easy" << Recall{"SettingsDevice", "RestoreDefault", "1"} << "PageTyro/Mixer_PB12"
+            << "MUTE"
+            << "3[35]0B|3[46]0C";
+    }
+
+    void aMuteThatTheGainCarriesGoesOutWithTheFirstMove() {
+        QFETCH(QString, mode);
+        QFETCH(Recall, recall);
+        QFETCH(QString, strip);
+        QFETCH(QString, key);
+        QFETCH(QString, ids);
+        Q91Program program(mode, mode == u"easy" ? QVariantMap{{"Q91/PageID", 4}} : QVariantMap{});
+        program.start();
+        QVERIFY(!withIds(program.click(strip, "MUTE"), ids).isEmpty());
+        const QString group = strip.section('/', -1);
+        QCOMPARE(program.stored(group, key), "true");
+
+        const auto recallNow = [&] {
+            auto& device = static_cast<DeviceQ91&>(program.window().device());
+            device.in_Others_attributeChanged(recall.object, recall.attribute, recall.value);
+            return program.settle();
+        };
+        QCOMPARE(withIds(recallNow(), ids), QStringList());
+        const WorkspaceStore& store = *WorkspaceSubject::mInstance.store();
+        QVERIFY(store.contains(group, key));
+        QVERIFY(!store.value(group, key).isValid());
+        QVERIFY(program.isLit(strip, "MUTE"));
+        QStringList moved = turn(program, strip + "/widgetLinkedVSlider", -1);
+        const auto carryTheMute = [&](bool muted) {
+            const QStringList carried = withIds(moved, ids);
+            QVERIFY(!carried.isEmpty());
+            for (const QString& term : carried)
+                QVERIFY2(term.endsWith("=0") == muted, qPrintable(term));
+            QCOMPARE(program.stored(group, key), muted ? "true" : "false");
+        };
+        carryTheMute(true);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!withIds(program.restart(), ids).isEmpty());
+
+        // A start after the recall sends nothing of it either, and the first move then carries what the mute shows.
+        recallNow();
+        QCOMPARE(withIds(program.restart(), ids), QStringList());
+        const bool shown = program.isLit(strip, "MUTE");
+        moved = turn(program, strip + "/widgetLinkedVSlider", 1);
+        carryTheMute(shown);
+    }
+
+    /// After a recall the Easy page knows neither effect type, nor so whether the microphones go through the effects:
+    /// a type chosen goes out whatever was sent before the recall, and the routing only once both are known.
+    void anEasyEffectTypeChosenAfterARecallGoesOut() {
+        Q91Program program("easy", {{"Q91/PageID", 4}});
+        program.start();
+        auto& device = static_cast<DeviceQ91&>(program.window().device());
+        device.in_Others_attributeChanged("ConfigMenuTyro", "Load", "User2");
+        program.settle();
+        const QString routing = "3[1-6]0[129A]";
+
+        QTest::mouseClick(&program.part<QAbstractButton>("PageTyro/Effect/buttonNCOFF"), Qt::LeftButton);
+        QStringList sent = program.settle();
+        QCOMPARE(withIds(sent, "4407"), QStringList{"4407=0"});
+        QCOMPARE(withIds(sent, routing), QStringList());
+
+        QTest::mouseClick(&program.part<QAbstractButton>("PageTyro/Effect/buttonReverbOFF"), Qt::LeftButton);
+        sent = program.settle();
+        QCOMPARE(withIds(sent, "440B"), QStringList{"440B=1"});
+        QVERIFY(!withIds(sent, routing).isEmpty());
     }
 
     /// The interface reports the compressor, its slope before its automatic gain: no gain is worked out from the slope

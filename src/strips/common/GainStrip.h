@@ -26,8 +26,14 @@ public:
         return *this;
     }
 
-    /// Whether a muted or hidden strip sends a fixed gain instead of the control's.
+    /// Whether a muted or hidden strip sends a fixed gain instead of the control's. Add the lanes first.
     GainStrip& setMuteAffectGain(bool affects) {
+        Q_ASSERT(!mLanes.isEmpty());
+        if (affects && !mMuteAffectGain) {
+            // The device has no mute of its own here, and reports none: a recall changes it without telling.
+            for (const GainLane& lane : lanes())
+                this->keepChoice(*lane.buttons, QStringList{lane.muteKey()});
+        }
         mMuteAffectGain = affects;
         return *this;
     }
@@ -79,8 +85,11 @@ protected:
     const QList<GainLane>& lanes() const { return mLanes; }
     const GainLane& mainLane() const { return mLanes.first(); }
 
-    /// The new gain goes out first, so that the channel never opens at the old one.
+    /// The new gain goes out first, so that the channel never opens at the old one. Where the gain carries the mute,
+    /// it goes out with the mute as shown.
     void changeGain(const GainLane& lane, float gain) {
+        if (mMuteAffectGain)
+            this->takeShownFlag(lane.muteKey(), lane.isMuted(), gainCarriers(lane));
         this->change(lane.gainKey(), lane.stored(gain));
         if (mGainAffectMute && lane.side.isEmpty() && lane.isMuted())
             lane.buttons->setClicked(GainLane::muteButton, false);
@@ -106,6 +115,9 @@ protected:
             keys.append({lane.muteKey(), false});
         return keys;
     }
+
+    /// The attributes that carry a lane's gain, and its mute where that silences through the gain.
+    virtual QStringList gainCarriers(const GainLane& lane) const { return {lane.gainKey()}; }
 
     /// Runs after a MUTE has changed, and returns whether its new state is to be stored.
     virtual bool acceptMute() { return true; }

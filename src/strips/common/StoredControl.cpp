@@ -36,10 +36,15 @@ StoredControl::StoredControl(WorkspaceObserver& group, ValueControl& control, Ke
 
 StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys,
                              std::function<void()> showNone)
+    : StoredControl(
+          group, widget, [keys] { return keys; }, std::move(showNone)) {}
+
+StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, std::function<QStringList()> keys,
+                             std::function<void()> showNone)
     : StoredControl(group, widget,
                     {.show = [](float) {}, .showNone = showNone ? std::move(showNone) : std::function<void()>([] {})},
                     [](const QString& key) { return key; },
-                    {.all = [keys] { return keys; }, .shown = [keys] { return keys.value(0); }}) {
+                    {.all = keys, .shown = [keys] { return keys().value(0); }}) {
     mReading = [](const QString&) { return 0.F; };
 }
 

@@ -64,6 +64,10 @@ protected:
     void keepChoice(QWidget& widget, const QStringList& keys, std::function<void()> showNone = {}) {
         mValues.emplace_back(*this, widget, keys, std::move(showNone));
     }
+    /// The same with keys that are known only when asked, as those of every mix.
+    void keepChoice(QWidget& widget, std::function<QStringList()> keys) {
+        mValues.emplace_back(*this, widget, std::move(keys));
+    }
 
     /// The piece that keeps the value of a control.
     const StoredControl& valueOf(const ValueControl* control) const {
@@ -76,6 +80,19 @@ protected:
     /// Whether the key of an enabled strip holds something that is neither on nor off, as holdsNoNumber() tells of a
     /// number.
     bool isUnreadFlag(const QString& key) const { return this->isWidgetEnable() && this->holdsNoFlag(key); }
+
+    /// The user has moved a control whose attributes, `carriers`, also carry the flag under the key, as a fader carries
+    /// a mute that silences through it. A flag that holds no value is taken as its button shows it, which is what the
+    /// user hears, so that the move goes out and the flag is known from then on. What the device held of the carriers
+    /// meanwhile is not known either, whatever was sent before. Nothing else makes the flag known: a load, a start or
+    /// any other send holds back what it carries until the user sets it.
+    void takeShownFlag(const QString& key, bool shown, const QStringList& carriers) {
+        if (!isUnreadFlag(key))
+            return;
+        this->save(key, shown);
+        for (const QString& carrier : carriers)
+            this->lastSent().forget(carrier);
+    }
 
     /// Whether the strip is loading its group and sending what it holds.
     bool isLoading() const { return mLoading; }

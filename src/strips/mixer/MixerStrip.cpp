@@ -90,7 +90,7 @@ void MixerStrip::addFader(Side side, const char* objectName) {
     auto* fader = addTextControl<VSliderS1M1>(objectName);
     fader->setRange(lowestFader, highestFader).setDefault(0).setValue(0).showInfinitesimal(true);
     connect(fader, &ValueControl::valueChanged, this,
-            [this, side](float gain) { changeInMix(suffix("GAIN", side), qRound(gain)); });
+            [this, side](float gain) { moveInMix(side, suffix("GAIN", side), qRound(gain)); });
     keepValue(
         *fader, [side](const QString& mix) { return mix + suffix("GAIN", side); }, inEveryMix());
     mControls[side].fader = fader;
@@ -104,12 +104,33 @@ void MixerStrip::attachButtons(Side side, ButtonBlock* block) {
     mControls[side].solo = find("SOLO");
     mControls[side].mute = find("MUTE");
     mControls[side].anti = find("ANTI");
+    // The device plays the mute in the terms, and reports neither: a recall changes it without telling.
+    if (mControls[side].mute.block) {
+        keepChoice(*block, [this, side] {
+            QStringList keys;
+            for (const QString& mix : mixes())
+                keys.append(mix + suffix("MUTE", side));
+            return keys;
+        });
+    }
     connect(block, &ButtonBlock::stateChanged, this,
             [this, side](const QString& name, const QString& state) { buttonChanged(side, name, state.toInt() != 0); });
 }
 
 void MixerStrip::changeInMix(const QString& suffix, const QVariant& value) {
     change(currentMix() + suffix, value);
+}
+
+void MixerStrip::moveInMix(Side carrier, const QString& suffix, const QVariant& value) {
+    QStringList terms;
+    for (const char* term : termSuffixes)
+        terms.append(currentMix() + term);
+    takeShownFlag(currentMix() + MixerStrip::suffix("MUTE", carrier), givenMute(carrier), terms);
+    changeInMix(suffix, value);
+}
+
+MixerStrip::Side MixerStrip::sideOf(Channel channel) const {
+    return sideOf(shownState(), channel);
 }
 
 void MixerStrip::sendStoredMix(const QString& mix) {

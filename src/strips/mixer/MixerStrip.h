@@ -82,6 +82,11 @@ protected:
 
     /// Stores a value of the current mix, and sends the terms that it changed.
     void changeInMix(const QString& suffix, const QVariant& value);
+    /// The same for the user's move of a fader or a pan, which the terms of the side carry with its mute: see
+    /// takeShownFlag().
+    void moveInMix(Side carrier, const QString& suffix, const QVariant& value);
+    /// The side whose fader and buttons a channel's terms carry, in the view shown.
+    Side sideOf(Channel channel) const;
 
     /// Sends all four terms of a mix that is not the current one.
     void sendStoredMix(const QString& mix);

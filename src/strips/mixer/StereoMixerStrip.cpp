@@ -49,7 +49,7 @@ void StereoMixerStrip::assemble(const PerChannel<LinearDial*>& dials,
     for (const Channel channel : channels) {
         dials[channel]->setRange(0, panRight).setDoublePercent(true).showText(false).setDefault(panCentre);
         connect(dials[channel], &ValueControl::valueChanged, this,
-                [this, channel](float pan) { changeInMix(panOf(getLinkState(), channel).suffix, pan); });
+                [this, channel](float pan) { moveInMix(sideOf(channel), panOf(getLinkState(), channel).suffix, pan); });
         for (const bool linked : {true, false}) {
             const char* suffix = panOf(linked, channel).suffix;
             mPanValues[channel][linked] =

@@ -18,7 +18,7 @@ constexpr char routerStyle[] =
 
 OriginS1M3::OriginS1M3(QWidget* parent, const QString& name)
     : EasyPanel(parent, name, Theme::band), mDuckMenu(addMenu("Duck", 40)), mConfigMenu(addMenu("Config", 14)),
-      mRouterButton(new QToolButton(box())) {
+      mRouterButton(new QToolButton(box())), mDuckingKept(*this, *mDuckMenu, QStringList{duckingSwitch}) {
     mDuckMenu->addButton({"OFF", duckingSwitch, true});
     connect(mDuckMenu, &MenuS1M1::attributeChanged, this,
             [this](const QString&, const QString& button, const QString& checked) {

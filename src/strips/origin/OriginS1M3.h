@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EasyPanel.h"
+#include "StoredControl.h"
 
 class MenuS1M1;
 class QToolButton;
@@ -26,4 +27,6 @@ private:
     MenuS1M1* mDuckMenu;
     MenuS1M1* mConfigMenu;
     QToolButton* mRouterButton;
+    /// The interface reports its ducking switch to the ducking pop-up alone, and a recall changes it without telling.
+    StoredControl mDuckingKept;
 };

@@ -61,6 +61,12 @@ OriginS1M4::OriginS1M4(QWidget* parent, const QString& name)
     mDial->setObjectName("DialReverb");
     mDial->setColorBG(Qt::transparent).showCircle(false);
     mDryWet.emplace(*this, *mDial, dryWet);
+    // The interface reports neither type to this panel, and a recall changes both without telling: the routing that
+    // follows from them is then unknown too, until the user chooses a type.
+    mTypes.emplace(*this, *mArea, QStringList{noiseType, reverbType}).whenForgotten([this] {
+        lastSent().forget(noiseType);
+        lastSent().forget(reverbType);
+    });
     connect(mDial, &DialS1M1::valueChanged, this,
             [this](float position) { in_mWidgetListAll_attributeChanged(objectName(), dryWet, numberText(position)); });
 }

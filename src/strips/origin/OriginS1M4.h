@@ -50,6 +50,7 @@ private:
     QLabel* mReverbTitle;
     DialS1M1* mDial;
     std::optional<StoredControl> mDryWet;
+    std::optional<StoredControl> mTypes;
     QLabel* mDryLabel;
     QLabel* mWetLabel;
     Choices mReverbChoices;

@@ -2,6 +2,15 @@
 
 #include "USBAudioAPI.h"
 
+namespace {
+const QString straightLeft = QStringLiteral("GainMLCL");
+const QString straightRight = QStringLiteral("GainMRCR");
+} // namespace
+
+QStringList OriginS1M8::gainCarriers(const GainLane& /*lane*/) const {
+    return {straightLeft, straightRight};
+}
+
 void OriginS1M8::sendValues() {
     const GainLane& lane = mainLane();
     const QString straight =
@@ -12,8 +21,8 @@ void OriginS1M8::sendValues() {
         if (recordGain(attribute, text, lane))
             announce(attribute, text);
     };
-    sendStraight(QStringLiteral("GainMLCL"), straight);
+    sendStraight(straightLeft, straight);
     announceIfChanged(QStringLiteral("GainMLCR"), crossed);
     announceIfChanged(QStringLiteral("GainMRCL"), crossed);
-    sendStraight(QStringLiteral("GainMRCR"), straight);
+    sendStraight(straightRight, straight);
 }

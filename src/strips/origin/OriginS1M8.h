@@ -16,4 +16,5 @@ public:
 
 protected:
     void sendValues() override;
+    QStringList gainCarriers(const GainLane& lane) const override;
 };

@@ -68,6 +68,13 @@ protected:
         }
     }
 
+    /// The gain of both sides carries the gain and the mute of both, and that of a side those of the side.
+    QStringList gainCarriers(const GainLane& lane) const override {
+        if (!lane.side.isEmpty())
+            return {lane.gainKey()};
+        return {sideLane(Stereo::LeftChannel).gainKey(), sideLane(Stereo::RightChannel).gainKey()};
+    }
+
     void layOutControls(const StripGrid& grid) override {
         SourceStrip<Base>::layOutControls(grid);
         layOutLinkButton(grid);
