@@ -120,13 +120,15 @@ private slots:
             QVERIFY2(!program.part<ValueControl>(each.control).isKnown(), qPrintable(each.control));
         }
 
-        // The first move starts from where an unknown control is parked.
-        const Unreported& first = unreported.first();
-        auto& control = program.part<ValueControl>(first.control);
-        const QStringList moved = turn(program, first.control, -1);
-        QVERIFY(control.isKnown());
-        QVERIFY(control.value() < control.defaultValue());
-        QVERIFY(!withIds(moved, first.ids).isEmpty());
+        // The first move starts from where an unknown control is parked, and goes out: a stereo fader's with its pans
+        // as they stand.
+        for (const Unreported& each : unreported) {
+            auto& control = program.part<ValueControl>(each.control);
+            const QStringList moved = turn(program, each.control, -1);
+            QVERIFY2(control.isKnown(), qPrintable(each.control));
+            QVERIFY(control.value() < control.defaultValue());
+            QVERIFY2(!withIds(moved, each.ids).isEmpty(), qPrintable(each.control));
+        }
     }
 
     /// A button or a choice keeps its look, and what it carries goes out with no send of its owner, in this run or the

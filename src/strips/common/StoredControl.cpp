@@ -111,6 +111,13 @@ std::optional<float> StoredControl::restoreIn(const QString& setting, const Take
     return stored;
 }
 
+void StoredControl::takeShown(float shown) const {
+    if (knows())
+        return;
+    mGroup.setValue(key(), shown);
+    mFace.show(shown);
+}
+
 void StoredControl::forget() const {
     for (const QString& setting : mSettings.all()) {
         if (const QString key = keyIn(setting); !key.isEmpty())

@@ -86,6 +86,11 @@ public:
     /// The same for another setting, which the control is about to show.
     std::optional<float> restoreIn(const QString& setting, const Take& take = {}) const;
 
+    /// The user has moved another control whose send carries this one's value too, as a stereo fader carries its pans:
+    /// where the setting shown knows no value, it takes `shown`, where the control stands and what the user hears, so
+    /// that the move goes out. Nothing else makes it known but the user's own move of it or a report.
+    void takeShown(float shown) const;
+
     /// Makes the control know no value, and has the workspace hold none under any of its keys, so that neither this
     /// run nor the next start sends one until the user or the interface sets it.
     void forget() const;

@@ -126,6 +126,7 @@ void MixerStrip::moveInMix(Side carrier, const QString& suffix, const QVariant& 
     for (const char* term : termSuffixes)
         terms.append(currentMix() + term);
     takeShownFlag(currentMix() + MixerStrip::suffix("MUTE", carrier), givenMute(carrier), terms);
+    takeShownTerms();
     changeInMix(suffix, value);
 }
 

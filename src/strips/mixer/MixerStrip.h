@@ -96,6 +96,9 @@ protected:
     TermFlags unreadTerms(const QString& mix, const MixState& state) const;
     /// Whether a key that sets a channel's terms holds no number: its fader's, in this class.
     virtual bool holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const;
+    /// What else the terms of the shown view carry, which the user's move takes as it stands where it knows no value:
+    /// nothing, in this class.
+    virtual void takeShownTerms() {}
     /// Whether a flag that sets the terms of a side holds no flag.
     bool holdsUnreadFlags(const QString& mix, Side side) const;
     static Side sideOf(const MixState& state, Channel channel);

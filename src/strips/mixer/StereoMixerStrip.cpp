@@ -128,6 +128,11 @@ bool StereoMixerStrip::holdsUnreadTerms(const QString& mix, const MixState& stat
            !panValue(state.linked, channel).knowsIn(mix);
 }
 
+void StereoMixerStrip::takeShownTerms() {
+    for (const Channel channel : channels)
+        panValue(getLinkState(), channel).takeShown(mDials[channel]->value());
+}
+
 const StoredControl& StereoMixerStrip::panValue(bool linked, Channel channel) const {
     return *mPanValues[channel][linked];
 }

@@ -30,6 +30,8 @@ private:
     void showState(const MixState& state) override;
     MixTerms::Terms termsOf(const MixState& state) const override;
     bool holdsUnreadTerms(const QString& mix, const MixState& state, Channel channel) const override;
+    /// The pans of the view shown, which every term of the strip carries.
+    void takeShownTerms() override;
 
     void takeLevel(Channel channel, int level) override;
 
