@@ -73,8 +73,8 @@ protected:
         return *found;
     }
 
-    /// Whether the key of an enabled strip holds something that is neither on nor off, as holdsNoNumber() tells of a
-    /// number.
+    /// Whether the key of an enabled strip holds something that is neither on nor off: a flag held back, as a
+    /// StoredControl holds back a number.
     bool isUnreadFlag(const QString& key) const { return this->isWidgetEnable() && this->holdsNoFlag(key); }
 
     /// Whether the strip is loading its group and sending what it holds.
