@@ -52,6 +52,12 @@ QList<std::pair<QString, ValueControl*>> dialsOf(const J35EffectForm::Reverb& re
             {Panel::Width, reverb.width}};
 }
 
+QList<std::pair<QString, J35EffectForm::Level>> levelsOf(const J35EffectForm& form) {
+    return {{Panel::Input1Level, form.send1.level},
+            {Panel::Input2Level, form.send2.level},
+            {Panel::SliderFx, form.fxReturn.level}};
+}
+
 QList<std::pair<QString, QPushButton*>> typesOf(const J35EffectForm::Reverb& reverb) {
     return {{Panel::Studio, reverb.studio},
             {Panel::Live, reverb.live},
@@ -74,6 +80,7 @@ J35_PrivateWidget1::J35_PrivateWidget1(QWidget* parent, const QString& name) : E
     mForm.delay.timeText->installEventFilter(this);
     connectValues();
     connectButtons();
+    attachStored();
 }
 
 J35_PrivateWidget1::~J35_PrivateWidget1() {
@@ -132,6 +139,43 @@ void J35_PrivateWidget1::connectButtons() {
             setReverbType(endsBypass ? mLastReverbType : type, false, true);
         });
     }
+}
+
+void J35_PrivateWidget1::attachStored() {
+    // A level reaches down to silence, below the slider's range, which then shows it only in its text.
+    for (const auto& entry : levelsOf(mForm)) {
+        mStored.emplace_back(*this, *entry.second.slider, *entry.second.text, entry.first)
+            .readAs([this, key = entry.first, slider = entry.second.slider](const QString& stored) {
+                return float(storedWhole(stored, silentLevel, slider->maximum(), mShownLevels.value(key)));
+            });
+    }
+    for (const J35EffectForm::Send* input : {&mForm.send1, &mForm.send2})
+        mStored.emplace_back(*this, *input->pan, input == &mForm.send1 ? Input1Dial : Input2Dial)
+            .withText(*input->panText);
+    mStored.emplace_back(*this, *mForm.delay.mix, Delay);
+    mStored.emplace_back(*this, *mForm.delay.feedback, Feedback);
+    // Each unit keeps its own value under its own word.
+    mStored.emplace_back(
+        *this, *mForm.delay.time, [](const QString& unit) { return unit; },
+        StoredControl::Settings{.all = [] { return units; }, .shown = [this] { return getUnit(); }});
+    mStored.emplace_back(*this, *mForm.delay.timeText, QStringList{BMPLineEdit});
+    // Each reverb type keeps its own values; only the width takes fractions.
+    for (const auto& entry : dialsOf(mForm.reverb)) {
+        StoredControl& piece = mStored.emplace_back(
+            *this, *entry.second, [key = entry.first](const QString& type) { return key + type; },
+            StoredControl::Settings{.all = [] { return reverbTypes; }, .shown = [this] { return getCurReverbType(); }});
+        if (entry.first == Width)
+            piece.readAs([this, dial = entry.second](const QString& key) {
+                return float(storedDouble(key, 0, dial->maximum()));
+            });
+    }
+}
+
+const StoredControl& J35_PrivateWidget1::storedOf(const QWidget* control) const {
+    const auto found =
+        std::ranges::find_if(mStored, [control](const StoredControl& piece) { return piece.isFor(control); });
+    Q_ASSERT(found != mStored.end());
+    return *found;
 }
 
 J35_PrivateWidget1& J35_PrivateWidget1::setName(const QString& name) {
@@ -197,7 +241,7 @@ void J35_PrivateWidget1::setUnit(const QString& unit, bool announce) {
         // The unit's value as the dial takes it, which is what a load sends.
         save(unit, storedWholeFor(unit, dial));
     }
-    dial.setValue(float(storedNumber(unit)));
+    storedOf(&dial).restore();
     showUnitText();
     AppSettingsChanged({}, "Language", mLanguage);
     if (announce)
@@ -256,10 +300,10 @@ void J35_PrivateWidget1::setReverbType(const QString& type, bool restore, bool a
         mLastReverbType = type;
     mShownReverbType = type;
     save(ReverbType, type);
-    for (const auto& [key, dial] : dialsOf(mForm.reverb)) {
-        dial->setEnabled(active);
+    for (const auto& entry : dialsOf(mForm.reverb)) {
+        entry.second->setEnabled(active);
         if (active && restore)
-            dial->setValue(key == Width ? float(storedNumber(key + type)) : storedWholeFor(key + type, *dial));
+            storedOf(entry.second).restoreIn(type);
     }
     for (const auto& [word, button] : typesOf(mForm.reverb)) {
         if (word == type)
@@ -327,46 +371,16 @@ void J35_PrivateWidget1::loadSettings() {
     // Read before the restore, which stores what it shows of the others.
     mHeldBack = unreadKeys();
     restoreControls();
-    showUnknown(mHeldBack);
     sendAll(std::exchange(mHeldBack, {}));
-}
-
-void J35_PrivateWidget1::showUnknown(const QSet<QString>& unread) {
-    const auto show = [&](const QString& key, ValueControl* dial, QLabel* text = nullptr) {
-        if (!unread.contains(key))
-            return;
-        dial->setUnknown();
-        if (text)
-            text->setText(ValueControl::unknownText.toString());
-    };
-    show(Input1Dial, mForm.send1.pan, mForm.send1.panText);
-    show(Input2Dial, mForm.send2.pan, mForm.send2.panText);
-    show(Delay, mForm.delay.mix);
-    show(Feedback, mForm.delay.feedback);
-    show(getUnit(), mForm.delay.time);
-    for (const auto& [key, dial] : dialsOf(mForm.reverb))
-        show(key + mLastReverbType, dial);
-    for (const auto& [key, level] :
-         {std::pair{Input1Level, mForm.send1.level}, std::pair{Input2Level, mForm.send2.level},
-          std::pair{SliderFx, mForm.fxReturn.level}}) {
-        if (unread.contains(key))
-            level.text->setText(ValueControl::unknownText.toString());
-    }
 }
 
 /// The keys that hold no value of their kind: a text that is no number, a flag that is no flag, a unit or a type that
 /// is none of the panel's. Their controls show no value or keep their state, nothing is sent for them and nothing is
 /// stored in their place: the device keeps its own, which its report then shows.
 QSet<QString> J35_PrivateWidget1::unreadKeys() const {
-    QStringList keys{Input1Level, Input1Dial, Input2Level, Input2Dial,  BPM,
-                     Time,        Feedback,   Delay,       BMPLineEdit, SliderFx};
-    for (const QString& type : reverbTypes) {
-        for (const QString& key : {DryWet, Room, Decay, Width})
-            keys.append(key + type);
-    }
     QSet<QString> unread;
-    for (const QString& key : std::as_const(keys)) {
-        if (holdsNoNumber(key))
+    for (const StoredControl& piece : mStored) {
+        for (const QString& key : piece.unknownKeys())
             unread.insert(key);
     }
     for (const QString& key : {PingPong, Channel, Bypass, ProcessMode, MuteFX}) {
@@ -523,21 +537,17 @@ void J35_PrivateWidget1::writeDefaults() {
 
 void J35_PrivateWidget1::restoreControls() {
     // What is restored is also stored again and sent, so nothing may be louder than its control can go. The setters
-    // take each value as its control does.
-    const auto level = [this](const QString& key, const J35EffectForm::Level& control) {
-        return int(storedWhole(key, silentLevel, control.slider->maximum(), mShownLevels.value(key)));
+    // take each value as its control does; a control whose key holds no number shows that it knows none.
+    using Setter = void (Panel::*)(double, bool);
+    const auto restore = [this](const QWidget* control, Setter set) {
+        storedOf(control).restore([this, set](float value) { (this->*set)(value, false); });
     };
-    const auto amount = [this](const QString& key, const ValueControl* dial) {
-        if (!key.startsWith(Width))
-            return double(storedWholeFor(key, *dial));
-        return holdsNoNumber(key) ? double(dial->value()) : storedDouble(key, 0, dial->maximum());
-    };
-    setLevelValueInput1(level(Input1Level, mForm.send1.level), false);
-    setDialInput1(amount(Input1Dial, mForm.send1.pan), false);
-    setLevelValueInput2(level(Input2Level, mForm.send2.level), false);
-    setDialInput2(amount(Input2Dial, mForm.send2.pan), false);
-    setvalueDelay(amount(Delay, mForm.delay.mix), false);
-    setValueFeedback(amount(Feedback, mForm.delay.feedback), false);
+    restore(mForm.send1.level.slider, &Panel::setLevelValueInput1);
+    restore(mForm.send1.pan, &Panel::setDialInput1);
+    restore(mForm.send2.level.slider, &Panel::setLevelValueInput2);
+    restore(mForm.send2.pan, &Panel::setDialInput2);
+    restore(mForm.delay.mix, &Panel::setvalueDelay);
+    restore(mForm.delay.feedback, &Panel::setValueFeedback);
     setUnit(getUnit(), false);
     const J35EffectForm::Delay& delay = mForm.delay;
     setPingpong(storedFlag(PingPong).orKept(delay.pingPong->isChecked()), false);
@@ -546,24 +556,35 @@ void J35_PrivateWidget1::restoreControls() {
     setProcessMode(storedFlag(ProcessMode).orKept(mForm.expand->isChecked()), false);
     // A bypassed reverb shows the values of the type that it will return to.
     setReverbType(getCurReverbType(), false, false);
-    for (const auto& [key, dial] : dialsOf(mForm.reverb))
-        setDial(dial, key, amount(key + mLastReverbType, dial), false, getCurReverbType());
+    for (const auto& entry : dialsOf(mForm.reverb)) {
+        storedOf(entry.second).restoreIn(mLastReverbType, [this, &entry](float value) {
+            setDial(entry.second, entry.first, value, false, getCurReverbType());
+        });
+    }
     setMUTEFX(storedFlag(MuteFX).orKept(mForm.fxReturn.mute->isChecked()), false);
-    setValueSliderFX(level(SliderFx, mForm.fxReturn.level), false);
+    restore(mForm.fxReturn.level.slider, &Panel::setValueSliderFX);
 }
 
+/// The flags and words that the workspace holds none of its kind for are `unread`; the numbers' controls know theirs.
 void J35_PrivateWidget1::sendAll(const QSet<QString>& unread) {
     const QString unit = getUnit();
     const QString type = getCurReverbType();
-    // `read` is the key that the restore took the value from.
-    const auto sendNumber = [&](const QString& attribute, const QString& stored, const QString& read) {
-        if (!unread.contains(read))
+    const auto sendNumber = [this](const QString& attribute, const QString& stored, bool known) {
+        if (known)
             send(attribute, numberText(storedNumber(stored)));
     };
-    for (const QString& key : {Input1Level, Input1Dial, Input2Level, Input2Dial, unit, Feedback, Delay})
-        sendNumber(key, key, key);
+    const auto sendOwn = [&](const QString& key, const QWidget* control) {
+        sendNumber(key, key, storedOf(control).knows());
+    };
+    sendOwn(Input1Level, mForm.send1.level.slider);
+    sendOwn(Input1Dial, mForm.send1.pan);
+    sendOwn(Input2Level, mForm.send2.level.slider);
+    sendOwn(Input2Dial, mForm.send2.pan);
+    sendOwn(unit, mForm.delay.time);
+    sendOwn(Feedback, mForm.delay.feedback);
+    sendOwn(Delay, mForm.delay.mix);
     // A typed tempo that is no number is the dial's.
-    if (!unread.contains(BMPLineEdit) || !unread.contains(BPM))
+    if (storedOf(mForm.delay.timeText).knows() || storedOf(mForm.delay.time).knowsIn(BPM))
         send(BMPLineEdit, numberText(typedTempo()));
     // The device keeps its own of what the workspace holds no value for.
     const auto sendText = [&](const QString& key, const QString& text) {
@@ -575,8 +596,8 @@ void J35_PrivateWidget1::sendAll(const QSet<QString>& unread) {
         sendText(key, flagText(storedFlag(key).orKept(false)));
     sendText(ReverbType, type);
     // A bypassed reverb has shown the values of the type that it returns to.
-    for (const QString& key : {DryWet, Room, Decay, Width})
-        sendNumber(key, key + type, key + mLastReverbType);
+    for (const auto& entry : dialsOf(mForm.reverb))
+        sendNumber(entry.first, entry.first + type, storedOf(entry.second).knowsIn(mLastReverbType));
     sendText(MuteFX, flagText(storedFlag(MuteFX).orKept(false)));
-    sendNumber(SliderFx, SliderFx, SliderFx);
+    sendOwn(SliderFx, mForm.fxReturn.level.slider);
 }

@@ -2,11 +2,14 @@
 
 #include "EffectBase.h"
 #include "J35EffectForm.h"
+#include "StoredControl.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
+
+#include <list>
 
 class ValueControl;
 
@@ -133,6 +136,9 @@ protected:
 private:
     void connectValues();
     void connectButtons();
+    /// Ties each number's control to its keys.
+    void attachStored();
+    const StoredControl& storedOf(const QWidget* control) const;
 
     double storedNumber(const QString& key) const;
     double typedTempo() const;
@@ -151,10 +157,10 @@ private:
     QSet<QString> unreadKeys() const;
     void restoreControls();
     void sendAll(const QSet<QString>& unread);
-    /// The controls of what the workspace holds no number for show that they know no value.
-    void showUnknown(const QSet<QString>& unread);
 
     J35EffectForm mForm{this};
+    /// Every control of a number with its keys: the levels, the dials and the tempo edit.
+    std::list<StoredControl> mStored;
     QString mLastReverbType; ///< where a second click on BYPASS leads back to
     QString mShownUnit = BPM;
     QString mShownReverbType = Bypass;

@@ -8,6 +8,7 @@
 #include "ToolButtonS1M1.h"
 #include "VSliderS1M2.h"
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -28,6 +29,7 @@ const QString gainDeviceAttribute = QStringLiteral("GainDevice");
 /// Line Out, HPA 6.35, HPA 3.5 and HPA ALL.
 constexpr int defaultConfigurationList = 0b0011110;
 constexpr int defaultBandCount = 10;
+constexpr double floatLimit = std::numeric_limits<float>::max();
 
 QString switchText(bool on) {
     return on ? QStringLiteral("On") : QStringLiteral("Off");
@@ -53,6 +55,20 @@ J35_PrivateWidget3::J35_PrivateWidget3(QWidget* parent, const QString& name)
     addJackRow();
     addFaderRow();
     addTypeButton();
+    // A missing level is the fader's default.
+    mGain.emplace(
+        *this, *mFader, [](const QString& prefix) { return QString(prefix + OutputConfigData::gainKey); },
+        StoredControl::Settings{.all =
+                                    [] {
+                                        QStringList prefixes;
+                                        for (const OutputConfiguration& configuration : outputConfigurations)
+                                            prefixes.append(QString::fromLatin1(configuration.prefix));
+                                        return prefixes;
+                                    },
+                                .shown = [] { return prefixOf(0); }});
+    mGain->readAs([this](const QString& key) {
+        return float(storedDouble(key, -floatLimit, floatLimit, mFader->defaultValue()));
+    });
     setEqualizerBands(defaultBandCount);
     setStateDeivce(mDeviceState);
     lastSent().record(equalizerAttribute, switchText(false));
@@ -155,7 +171,7 @@ void J35_PrivateWidget3::loadSettings_ByDeviceType(const QString& prefix) {
         data->gainDevice = working().gainDevice;
         data->mute = working().mute;
         data->eqSwitch = working().eqSwitch;
-        const QList<quint8> kept = data->read(*this, prefix, mFader->defaultValue());
+        const QList<quint8> kept = data->read(*this, prefix, *mGain);
         if (data == &working())
             mKeptBandFields = kept;
     }
@@ -249,10 +265,8 @@ void J35_PrivateWidget3::in_widgetPushButtonType_selectTypeChanged(int mask) {
 
 void J35_PrivateWidget3::showWorkingRecord() {
     setStateEQ(working().eqSwitch).setStateGain(working().gainDevice).setStateMute(working().mute);
-    if (holdsNoNumber(QString(prefixOf(0) + OutputConfigData::gainKey)))
-        mFader->setUnknown();
-    else
-        setGain(working().gain);
+    // The working record was read from the key shown, or written to it.
+    mGain->restore([this](float gain) { setGain(gain); });
 }
 
 // Sending
@@ -315,8 +329,7 @@ void J35_PrivateWidget3::sendGain() {
     // A level that is no number keeps the fader and is not sent until the user or the device gives it one: the device
     // keeps its own, which its report then shows.
     // A silenced level follows the mute, and is held back with it.
-    const bool unread = isSilenced() ? isWidgetEnable() && holdsBack(OutputConfigData::muteKey)
-                                     : holdsNoNumber(QString(prefixOf(0) + OutputConfigData::gainKey));
+    const bool unread = isSilenced() ? isWidgetEnable() && holdsBack(OutputConfigData::muteKey) : !mGain->knows();
     if (lastSent().record(gainAttribute, gain) && !unread) {
         announce(QStringLiteral("GAINLeft"), gain);
         announce(QStringLiteral("GAINRight"), gain);

@@ -6,10 +6,12 @@
 #include "OutputBase.h"
 #include "OutputConfigData.h"
 #include "OutputConfiguration.h"
+#include "StoredControl.h"
 
 #include <QList>
 
 #include <array>
+#include <optional>
 
 class GainMeter;
 class J35_PrivateWidget3_1;
@@ -192,6 +194,8 @@ private:
     GainMeter* mMeterLeft = nullptr;
     GainMeter* mMeterRight = nullptr;
     VSliderS1M2* mFader = nullptr;
+    /// The fader's level, with a key in each record; the working record's is the one shown.
+    std::optional<StoredControl> mGain;
     QWidget* mSwitchRow = nullptr;
     PictureSwitch* mEqualizerButton = nullptr;
     PictureSwitch* mGainButton = nullptr;

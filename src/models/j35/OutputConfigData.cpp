@@ -1,6 +1,7 @@
 #include "OutputConfigData.h"
 
 #include "LastSent.h"
+#include "StoredControl.h"
 #include "WorkspaceObserver.h"
 
 #include <QStringList>
@@ -15,8 +16,6 @@ namespace {
 QString bandKey(const QString& prefix, const EqWidgetItemData& band) {
     return prefix + "Eq@" + QString::number(band.index);
 }
-
-constexpr double floatLimit = std::numeric_limits<float>::max();
 
 /// Reads a band as the workspace holds it, and returns the fields that it kept. Its frequency is a whole number, of
 /// which a fraction is the whole number below it.
@@ -46,11 +45,11 @@ void OutputConfigData::write(WorkspaceObserver& group, const QString& prefix) co
         group.setValue(bandKey(prefix, band), band.storedText());
 }
 
-QList<quint8> OutputConfigData::read(const WorkspaceObserver& group, const QString& prefix, float defaultGain) {
+QList<quint8> OutputConfigData::read(const WorkspaceObserver& group, const QString& prefix, const StoredControl& gain) {
     const auto key = [&prefix](const QString& name) { return QString(prefix + name); };
-    // A gain that is no number keeps the one that the record has; a missing one is the default.
-    if (!group.holdsNoNumber(key(gainKey)))
-        gain = float(group.storedDouble(key(gainKey), -floatLimit, floatLimit, defaultGain));
+    // A gain that is no number keeps the one that the record has.
+    if (const std::optional<float> stored = gain.storedIn(prefix))
+        this->gain = *stored;
     // So does a flag that is no flag.
     gainDevice = group.storedFlag(key(gainDeviceKey)).orKept(gainDevice);
     mute = group.storedFlag(key(muteKey)).orKept(mute);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class StoredControl;
 class WorkspaceObserver;
 
 /// What the J35's analogue output is set to in one OutputConfiguration.
@@ -27,8 +28,9 @@ struct OutputConfigData {
     void resetBands(int count);
 
     void write(WorkspaceObserver& group, const QString& prefix) const;
-    /// A missing gain reads as the default, one that is no number keeps the record's, a missing flag reads as off and
-    /// one that is no flag keeps the record's; a band's field that is not of its kind keeps the band's, and so do all
-    /// fields of a band without a well-formed text. Returns, band by band, the fields that were kept.
-    QList<quint8> read(const WorkspaceObserver& group, const QString& prefix, float defaultGain);
+    /// The gain is what `gain`, the fader's piece with a key in each record, reads for this one: where it knows none,
+    /// the record keeps its own. A missing flag reads as off and one that is no flag keeps the record's; a band's
+    /// field that is not of its kind keeps the band's, and so do all fields of a band without a well-formed text.
+    /// Returns, band by band, the fields that were kept.
+    QList<quint8> read(const WorkspaceObserver& group, const QString& prefix, const StoredControl& gain);
 };

@@ -85,6 +85,14 @@ StoredControl& StoredControl::knownOnlyWhile(std::function<bool()> alsoKnown) {
     return *this;
 }
 
+StoredControl& StoredControl::withText(QLabel& text) {
+    mFace.showNone = [showNone = std::move(mFace.showNone), &text] {
+        showNone();
+        text.setText(ValueControl::unknownText.toString());
+    };
+    return *this;
+}
+
 bool StoredControl::knowsKey(const QString& key) const {
     return key.isEmpty() || !mGroup.holdsNoNumber(key);
 }
@@ -98,6 +106,15 @@ std::optional<float> StoredControl::storedIn(const QString& setting) const {
         return std::nullopt;
     const QString key = keyIn(setting);
     return key.isEmpty() ? 0.F : mReading(key);
+}
+
+QStringList StoredControl::unknownKeys() const {
+    QStringList unknown;
+    for (const QString& setting : mSettings.all()) {
+        if (const QString key = keyIn(setting); !knowsKey(key))
+            unknown.append(key);
+    }
+    return unknown;
 }
 
 std::optional<float> StoredControl::restoreIn(const QString& setting, const Take& take) const {

@@ -44,9 +44,9 @@ public:
     StoredControl(WorkspaceObserver& group, ValueControl& control, const QString& key);
     /// A control with a key in each setting.
     StoredControl(WorkspaceObserver& group, ValueControl& control, KeyIn keyIn, Settings settings);
-    /// A button or a choice and the keys of what it shows. Where they hold no value, it keeps its look, or shows so by
-    /// `showNone`, and its owner's readers of flags and words hold back what it sends: of this piece only forget() is
-    /// asked.
+    /// A button, a choice or an edit and the keys of what it shows. Where they hold no value, it keeps its look, or
+    /// shows so by `showNone`. Its owner's readers of flags and words hold back what a button or a choice sends: of
+    /// such a piece only forget() is asked.
     StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys,
                   std::function<void()> showNone = {});
     /// The same with keys that are known only when asked, as those of every mix of a mixer strip.
@@ -63,6 +63,9 @@ public:
     StoredControl& whenForgotten(std::function<void()> tell);
     /// A value that is known only while something else is too, as a make-up gain worked out from a slope is.
     StoredControl& knownOnlyWhile(std::function<bool()> alsoKnown);
+    /// A text beside the control that shows its value in words, as a pan's "L20" does: it shows that none is known
+    /// with the control.
+    StoredControl& withText(QLabel& text);
 
     /// Whether this is the piece of a widget.
     bool isFor(const QWidget* widget) const { return widget == &mWidget; }
@@ -79,6 +82,8 @@ public:
     /// The number stored for the setting shown, or for another, or none.
     std::optional<float> stored() const { return storedIn(mSettings.shown()); }
     std::optional<float> storedIn(const QString& setting) const;
+    /// The keys, in every setting, that hold no value: what a load leaves in the file as it stands.
+    QStringList unknownKeys() const;
 
     /// Shows the number that the workspace holds for the setting shown, silently, and returns it; or shows that none
     /// is known, and returns none. With `take`, that shows the number instead of the control alone.

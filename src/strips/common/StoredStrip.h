@@ -77,8 +77,8 @@ protected:
         return *found;
     }
 
-    /// Whether the key of an enabled strip holds something that is neither on nor off, as holdsNoNumber() tells of a
-    /// number.
+    /// Whether the key of an enabled strip holds something that is neither on nor off: a flag held back, as a
+    /// StoredControl holds back a number.
     bool isUnreadFlag(const QString& key) const { return this->isWidgetEnable() && this->holdsNoFlag(key); }
 
     /// The user has moved a control whose attributes, `carriers`, also carry the flag under the key, as a fader carries

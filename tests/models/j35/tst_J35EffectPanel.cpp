@@ -159,6 +159,15 @@ private slots:
         QTest::newRow("decay no number") << QVariantMap{{"ReverbType", "LIVE"}, {"DecayLIVE", "x"}} << "Decay"
                                          << "dialDecay"
                                          << "—";
+        QTest::newRow("pan no number") << QVariantMap{{"Input1Dial", "x"}} << "Input1Dial"
+                                       << "valueIN1"
+                                       << "—";
+        QTest::newRow("tempo no number") << QVariantMap{{"BPM", "x"}} << "BPM"
+                                         << "dialTime"
+                                         << "—";
+        QTest::newRow("width no number") << QVariantMap{{"ReverbType", "HALL"}, {"WidthHALL", "x"}} << "Width"
+                                         << "dialWidth"
+                                         << "—";
     }
 
     void storedValuesAreTakenAsTheControlsTakeThem() {
@@ -236,6 +245,12 @@ private slots:
         QCOMPARE(rig.dial("dialRoom"), 5);
         rig.panel().setReverbType("LIVE", true, false);
         QCOMPARE(rig.dial("dialRoom"), 4);
+
+        // A type whose stored value is no number shows that none is known when the device turns to it.
+        rig.load({{"ReverbType", "LIVE"}, {"RoomHALL", "x"}});
+        rig.panel().setReverbType("HALL", true, false);
+        QVERIFY(!rig.child<ValueControl>("dialRoom")->isKnown());
+        QCOMPARE(rig.stored("RoomHALL"), "x");
 
         QVERIFY(rig.load({{"ReverbType", "Bypass"}, {"DecaySTUDIO", 7}}).contains("Decay=7"));
         QCOMPARE(rig.stored("DecayBypass"), "7");
