@@ -6,6 +6,7 @@
 #include "Gestures.h"
 #include "HeldMouse.h"
 #include "PageProgram.h"
+#include "Sanitizers.h"
 #include "TestMain.h"
 #include "Unplugging.h"
 
@@ -98,17 +99,6 @@ void importAnUnusableFilterFile(PageProgram& program) {
 qint64 heapInUse() {
     const struct mallinfo2 heap = mallinfo2();
     return qint64(heap.uordblks) + qint64(heap.hblkhd);
-}
-
-/// The sanitizers' allocator keeps a heap of its own.
-constexpr bool isSanitized() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-    return __has_feature(address_sanitizer);
-#else
-    return false;
-#endif
 }
 
 void openSourceMenu(PageProgram& program) {

@@ -8,6 +8,7 @@
 #include "LoginItems.h"
 #include "Platform.h"
 #include "Sandbox.h"
+#include "Sanitizers.h"
 #include "SettingsStore.h"
 #include "SingleInstanceManager.h"
 #include "TrayIcon.h"
@@ -132,17 +133,6 @@ void starve() {
             close(descriptor);
         qInfo("fed");
     });
-}
-
-/// The sanitizers need descriptors of their own to check what a program does.
-constexpr bool isSanitized() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-    return __has_feature(address_sanitizer);
-#else
-    return false;
-#endif
 }
 
 QString guardPath() {
