@@ -545,7 +545,8 @@ private slots:
         QVERIFY(aSecondStartEndsWell());
 
         if (place == Place::StoreLock) {
-            QVERIFY(typeOf(path) == 0);
+            // The start writes the store within a moment of its first change, however long that takes under load.
+            QCC_AWAIT(typeOf(path) == 0);
             QVERIFY(thing != Thing::Folder || QFileInfo(path + ".1/kept").isFile());
             QVERIFY(thing != Thing::LinkToFifo || isFifo(elsewhere.filePath("fifo")));
             return;

@@ -39,7 +39,7 @@ StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, const QS
     : StoredControl(
           group, widget, [keys] { return keys; }, std::move(showNone)) {}
 
-StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, std::function<QStringList()> keys,
+StoredControl::StoredControl(WorkspaceObserver& group, QWidget& widget, const std::function<QStringList()>& keys,
                              std::function<void()> showNone)
     : StoredControl(group, widget,
                     {.show = [](float) {}, .showNone = showNone ? std::move(showNone) : std::function<void()>([] {})},

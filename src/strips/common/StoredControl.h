@@ -50,7 +50,7 @@ public:
     StoredControl(WorkspaceObserver& group, QWidget& widget, const QStringList& keys,
                   std::function<void()> showNone = {});
     /// The same with keys that are known only when asked, as those of every mix of a mixer strip.
-    StoredControl(WorkspaceObserver& group, QWidget& widget, std::function<QStringList()> keys,
+    StoredControl(WorkspaceObserver& group, QWidget& widget, const std::function<QStringList()>& keys,
                   std::function<void()> showNone = {});
     /// A plain slider and the text that shows its level, which writes ValueControl::unknownText where none is known.
     /// It reads a stored level in whole units.
